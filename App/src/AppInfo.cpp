@@ -1,0 +1,3 @@
+namespace App {
+const char* Name() { return "lugaw"; }
+} // namespace App
