@@ -1,10 +1,15 @@
 #include "LogCapture.h"
 
-LogCapture::LogCapture() { Engine::Log::AddCallback(&LogCapture::OnMessage, this); }
+LogCapture::LogCapture() {
+    Engine::Log::AddCallback(&LogCapture::OnMessage, this);
+}
 
-LogCapture::~LogCapture() { Engine::Log::RemoveCallback(&LogCapture::OnMessage, this); }
+LogCapture::~LogCapture() {
+    Engine::Log::RemoveCallback(&LogCapture::OnMessage, this);
+}
 
-void LogCapture::OnMessage(void* self, Engine::LogType type, std::string_view message, std::string_view stackTrace) {
+void LogCapture::OnMessage(void* self, Engine::LogType type, std::string_view message,
+                           std::string_view stackTrace) {
     auto* capture = static_cast<LogCapture*>(self);
     std::lock_guard lock(capture->mutex);
     capture->entries.push_back({type, std::string(message), std::string(stackTrace)});

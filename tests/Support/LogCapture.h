@@ -27,7 +27,8 @@ public:
     void Clear();
 
 private:
-    static void OnMessage(void* self, Engine::LogType type, std::string_view message, std::string_view stackTrace);
+    static void OnMessage(void* self, Engine::LogType type, std::string_view message,
+                          std::string_view stackTrace);
 
     mutable std::mutex mutex;
     std::vector<Entry> entries;

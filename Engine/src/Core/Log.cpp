@@ -46,7 +46,8 @@ std::string_view ToString(LogType type) {
 
 void Log::Write(LogType type, std::string_view message, std::string_view stackTrace) {
     LogState& state = State();
-    if (state.echo.load(std::memory_order_relaxed) && type >= state.echoLevel.load(std::memory_order_relaxed)) {
+    if (state.echo.load(std::memory_order_relaxed) &&
+        type >= state.echoLevel.load(std::memory_order_relaxed)) {
         std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(ToString(type).size()), ToString(type).data(),
                      static_cast<int>(message.size()), message.data());
         if (!stackTrace.empty()) {
@@ -78,8 +79,12 @@ void Log::RemoveCallback(Callback callback, void* context) {
     }
 }
 
-void Log::SetEchoLevel(LogType lowest) { State().echoLevel.store(lowest); }
+void Log::SetEchoLevel(LogType lowest) {
+    State().echoLevel.store(lowest);
+}
 
-void Log::SetEchoEnabled(bool enabled) { State().echo.store(enabled); }
+void Log::SetEchoEnabled(bool enabled) {
+    State().echo.store(enabled);
+}
 
 } // namespace Engine

@@ -11,7 +11,9 @@ std::mt19937_64& Generator() {
 }
 } // namespace
 
-void Random::Seed(uint64_t seed) { Generator().seed(seed); }
+void Random::Seed(uint64_t seed) {
+    Generator().seed(seed);
+}
 
 int32_t Random::Range(int32_t minInclusive, int32_t maxExclusive) {
     if (maxExclusive <= minInclusive) {

@@ -8,9 +8,15 @@ int64_t frameCount = 0;
 double timeSinceStart = 0.0;
 } // namespace
 
-float Time::DeltaTime() { return deltaTime; }
-int64_t Time::FrameCount() { return frameCount; }
-double Time::TimeSinceStart() { return timeSinceStart; }
+float Time::DeltaTime() {
+    return deltaTime;
+}
+int64_t Time::FrameCount() {
+    return frameCount;
+}
+double Time::TimeSinceStart() {
+    return timeSinceStart;
+}
 
 void Time::BeginFrame(float dt) {
     deltaTime = dt;

@@ -1,6 +1,5 @@
 #include "Engine/Math/Quaternion.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -11,13 +10,22 @@ constexpr float DEG_TO_RAD = std::numbers::pi_v<float> / 180.0f;
 constexpr float RAD_TO_DEG = 180.0f / std::numbers::pi_v<float>;
 
 float WrapDegrees(float degrees) {
-    float d = std::fmod(degrees, 360.0f);
-    return d < 0.0f ? d + 360.0f : d;
+    // Adding 0 turns -0 into 0.
+    float d = std::fmod(degrees, 360.0f) + 0.0f;
+    if (d < 0.0f) {
+        d += 360.0f;
+    }
+    // A tiny negative angle rounds up to exactly 360 when wrapped.
+    return d >= 360.0f ? 0.0f : d;
 }
 } // namespace
 
 Quaternion Quaternion::FromAxisAngle(Vector3 axis, float degrees) {
     Vector3 n = axis.Normalized();
+    if (n == Vector3{}) {
+        // No axis to turn about; a zero axis would otherwise give a quaternion that is not a rotation.
+        return Identity();
+    }
     float half = degrees * DEG_TO_RAD * 0.5f;
     float s = std::sin(half);
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};
@@ -32,24 +40,24 @@ Quaternion Quaternion::FromEuler(Vector3 degrees) {
 }
 
 Vector3 Quaternion::ToEuler() const {
-    // Inverse of FromEuler (y * x * z order), from the rotation matrix.
-    float m12 = 2.0f * (y * z - w * x); // row 1, column 2
-    float sx = std::clamp(-m12, -1.0f, 1.0f);
-    float ex = std::asin(sx);
-    float ey, ez;
-    if (std::fabs(sx) < 0.9999f) {
-        float m02 = 2.0f * (x * z + w * y);
-        float m22 = 1.0f - 2.0f * (x * x + y * y);
-        float m10 = 2.0f * (x * y + w * z);
-        float m11 = 1.0f - 2.0f * (x * x + z * z);
-        ey = std::atan2(m02, m22);
-        ez = std::atan2(m10, m11);
-    } else {
-        // Looking straight up or down: y and z turn about the same axis, so put it all in z.
-        float m01 = 2.0f * (x * y - w * z);
-        float m00 = 1.0f - 2.0f * (y * y + z * z);
+    // Inverse of FromEuler (q = qy * qx * qz), with x in [-90, 90]. x uses atan2 rather than asin, which
+    // loses most of its precision near the poles. y and z come from the half-angle identities
+    //   (y + z) / 2 = atan2(qy + qz, qw - qx)    (y - z) / 2 = atan2(qy - qz, qw + qx)
+    // rather than from the matrix, whose y and z terms shrink to rounding noise near the poles; close to a
+    // pole the noise only moves y and z together, which there is almost the same rotation.
+    float sinX = 2.0f * (w * x - y * z);
+    float m02 = 2.0f * (x * z + w * y);
+    float m22 = 1.0f - 2.0f * (x * x + y * y);
+    float cosX = std::hypot(m02, m22);
+    float ex = std::atan2(sinX, cosX);
+    float halfSum = std::atan2(y + z, w - x);
+    float halfDifference = std::atan2(y - z, w + x);
+    float ey = halfSum + halfDifference;
+    float ez = halfSum - halfDifference;
+    if (cosX < 1e-6f) {
+        // Straight up or down y and z turn about the same axis: put it all in z, so the result is stable.
+        ez = sinX > 0.0f ? ez - ey : ez + ey;
         ey = 0.0f;
-        ez = std::atan2(-m01, m00);
     }
     return {WrapDegrees(ex * RAD_TO_DEG), WrapDegrees(ey * RAD_TO_DEG), WrapDegrees(ez * RAD_TO_DEG)};
 }
@@ -94,12 +102,16 @@ Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) 
     float s = std::sin(theta);
     float wa = std::sin((1.0f - t) * theta) / s;
     float wb = std::sin(t * theta) / s;
-    return Quaternion{a.x * wa + c.x * wb, a.y * wa + c.y * wb, a.z * wa + c.z * wb, a.w * wa + c.w * wb}.Normalized();
+    return Quaternion{a.x * wa + c.x * wb, a.y * wa + c.y * wb, a.z * wa + c.z * wb, a.w * wa + c.w * wb}
+        .Normalized();
 }
 
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
-    float d = std::min(std::fabs(Dot(a.Normalized(), b.Normalized())), 1.0f);
-    return 2.0f * std::acos(d) * RAD_TO_DEG;
+    // atan2 of the relative rotation keeps small angles; acos of the dot product rounds anything below
+    // about 0.04 degrees to 0.
+    Quaternion r = a.Normalized().Inverse() * b.Normalized();
+    float s = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z);
+    return 2.0f * std::atan2(s, std::fabs(r.w)) * RAD_TO_DEG;
 }
 
 } // namespace Engine

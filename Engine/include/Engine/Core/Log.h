@@ -14,7 +14,8 @@ std::string_view ToString(LogType type);
 class Log {
 public:
     // Called for every message, on the thread that wrote it.
-    using Callback = void (*)(void* context, LogType type, std::string_view message, std::string_view stackTrace);
+    using Callback = void (*)(void* context, LogType type, std::string_view message,
+                              std::string_view stackTrace);
 
     static void Write(LogType type, std::string_view message, std::string_view stackTrace = {});
     static void Info(std::string_view message) { Write(LogType::Information, message); }

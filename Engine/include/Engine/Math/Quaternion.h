@@ -17,7 +17,9 @@ struct Quaternion {
 
     static constexpr Quaternion Identity() { return {}; }
     static Quaternion FromEuler(Vector3 degrees);
+    // A zero axis gives the identity.
     static Quaternion FromAxisAngle(Vector3 axis, float degrees);
+    // Angles in [0, 360), with x within 90 degrees of 0; straight up or down, y is 0.
     Vector3 ToEuler() const;
 
     Quaternion operator*(const Quaternion& o) const;

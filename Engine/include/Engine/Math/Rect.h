@@ -18,7 +18,9 @@ struct Rect {
     constexpr float XMax() const { return x + width; }
     constexpr float YMax() const { return y + height; }
     constexpr Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
-    constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x <= XMax() && p.y >= y && p.y <= YMax(); }
+    constexpr bool Contains(Vector2 p) const {
+        return p.x >= x && p.x <= XMax() && p.y >= y && p.y <= YMax();
+    }
     constexpr bool Overlaps(const Rect& o) const {
         return x <= o.XMax() && o.x <= XMax() && y <= o.YMax() && o.y <= YMax();
     }

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Engine {
+
+// Index and generation of an engine object's slot. A slot's generation moves on when its object is
+// freed, so an id kept past the object's end no longer matches and reads as missing.
+struct ObjectId {
+    uint32_t index = 0;
+    uint32_t generation = 0; // 0 never names a live object
+
+    constexpr bool operator==(const ObjectId&) const = default;
+};
+
+// Base of every engine object (scene objects and components). Not copyable: its identity is its slot.
+class Object {
+public:
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object();
+
+    ObjectId Id() const { return id; }
+
+    // The live object behind an id, or nullptr once it has been freed.
+    static Object* Find(ObjectId id);
+    static bool IsAlive(ObjectId id) { return Find(id) != nullptr; }
+    // Number of live engine objects (for tests and diagnostics).
+    static uint32_t LiveCount();
+
+protected:
+    Object();
+
+private:
+    ObjectId id;
+};
+
+// A weak handle: reads as missing once its object is destroyed. This is the only form in which an
+// engine object may be kept across frames.
+template <typename T> class Weak {
+public:
+    constexpr Weak() = default;
+    Weak(T* object) : id(object ? object->Id() : ObjectId{}) {} // NOLINT: implicit by design
+    Weak(T& object) : id(object.Id()) {}                        // NOLINT: implicit by design
+
+    T* Get() const { return static_cast<T*>(Object::Find(id)); }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool IsAlive() const { return Get() != nullptr; }
+    ObjectId Id() const { return id; }
+    void Reset() { id = {}; }
+
+    bool operator==(const Weak& other) const { return id == other.id; }
+    bool operator==(const T* other) const { return Get() == other; }
+
+private:
+    ObjectId id;
+};
+
+} // namespace Engine

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Input.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/ObjectTemplate.h"
+#include "Engine/Core/Routine.h"
+#include "Engine/Core/Scene.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class Platform;
+class SceneObject;
+class Transform;
+
+enum class SceneLoadMode : uint8_t {
+    Additive, // added to the open scenes
+    Single,   // replaces the open scenes; objects that survive scene loads are kept
+};
+
+// The engine instance: open scenes, the frame loop and the lifecycle of scene objects and components.
+// One exists at a time; the free functions below reach it.
+//
+// A frame, in this order: (1) platform events become pointer presses, moves and releases; (2) first-frame
+// steps; (3) per-frame steps in creation order; (4) routines resume; (5) objects destroyed at end of
+// frame go and queued scene loads happen; (6) the platform draws the frame and mixes its audio.
+class Runtime {
+public:
+    // Picks the scene object under a screen point, or nullptr. Pickers are asked by rising priority
+    // (UI before world colliders), the first answer wins.
+    using Picker = SceneObject* (*)(void* context, Vector2 screenPosition);
+    using StartupHook = void (*)();
+
+    explicit Runtime(Platform& platform);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static bool HasCurrent();
+
+    // Start-up hooks run once, in Start, before the first scene loads.
+    static void AddStartupHook(StartupHook hook);
+
+    void RegisterScene(std::string name, Scene::Builder builder);
+    bool IsSceneRegistered(std::string_view name) const;
+
+    // Runs the start-up hooks, then loads the first scene at once.
+    void Start(std::string_view firstScene);
+    // Queued: the scene loads at the end of the current frame, after the request returns.
+    void LoadScene(std::string_view name, SceneLoadMode mode = SceneLoadMode::Additive);
+    void UnloadScene(std::string_view name);
+    Scene* FindScene(std::string_view name) const;
+    size_t SceneCount() const { return scenes.size(); }
+    Scene& GetScene(size_t index) const { return *scenes[index]; }
+
+    void Step();
+    // Steps until the platform reports quit, Quit is called, or maxFrames frames have run (< 0: no limit).
+    void Run(int64_t maxFrames = -1);
+    void Quit() { quitRequested = true; }
+    bool QuitRequested() const { return quitRequested; }
+
+    SceneObject& CreateObject(std::string name);
+    SceneObject& MakeFromTemplate(const ObjectTemplate& objectTemplate, Transform* parent = nullptr);
+    void Destroy(SceneObject& object);
+    void Destroy(Component& component);
+    void DestroyAtEndOfFrame(SceneObject& object);
+    void DestroyAtEndOfFrame(Component& component);
+    SceneObject* FindActiveObject(std::string_view name) const;
+
+    static constexpr int UI_PICK_PRIORITY = 0;
+    static constexpr int WORLD_PICK_PRIORITY = 100;
+    void AddPicker(Picker picker, void* context, int priority);
+    void RemovePicker(Picker picker, void* context);
+
+    Platform& GetPlatform() const { return *platform; }
+
+    // Routine bookkeeping, used by Component.
+    RoutineId StartRoutine(Component& owner, Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopRoutinesOf(const Component& owner);
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    friend class Scene;
+
+    struct RoutineEntry {
+        ObjectId owner;
+        Routine::Handle handle;
+        RoutineId id;
+    };
+    struct PendingLoad {
+        std::string name;
+        SceneLoadMode mode;
+        bool unload;
+    };
+    struct PickerEntry {
+        Picker picker;
+        void* context;
+        int priority;
+    };
+
+    Scene& TargetScene();
+    Scene& LoadSceneNow(const std::string& name);
+    void UnloadSceneNow(Scene& scene);
+    void ProcessPointerEvents();
+    void RunFirstFrameSteps();
+    void RunFrameSteps();
+    void ResumeRoutines();
+    void EndOfFrame();
+
+    // Lifecycle, used by SceneObject and Component.
+    void Attached(Component& component);
+    void RunCreation(Component& component);
+    void RunEnable(Component& component);
+    void RunDisable(Component& component);
+    void ActivityChanged(SceneObject& root, bool nowActive);
+    void FlushDeferredCreation();
+    void FreeComponent(Component& component);
+    void CollectSubtree(SceneObject& root, bool activeOnly);
+    bool Resume(RoutineEntry& entry);
+    void DeliverPointer(SceneObject& target, bool press);
+
+    Platform* platform;
+    std::map<std::string, Scene::Builder, std::less<>> registeredScenes;
+    std::vector<std::unique_ptr<Scene>> scenes;
+    Scene* buildingScene = nullptr;
+    int constructionDepth = 0;
+
+    std::vector<Component*> frameOrder; // creation order; nullptr where a component has gone
+    size_t holesInFrameOrder = 0;
+    std::vector<Weak<Component>> firstFramePending;
+    std::vector<Weak<Component>> deferredCreation;
+    std::vector<ObjectId> destroyAtEndOfFrame;
+    std::vector<PendingLoad> pendingLoads;
+    std::vector<RoutineEntry> routines;
+    RoutineId nextRoutineId = 1;
+    std::vector<ObjectId> scratch; // subtree walks; used as a stack so that nested walks can share it
+    std::vector<PointerEvent> events;
+    std::vector<PickerEntry> pickers;
+    Weak<SceneObject> pressedObject;
+    bool quitRequested = false;
+};
+
+// Shortcuts to the current runtime.
+SceneObject& CreateObject(std::string name);
+SceneObject& MakeFromTemplate(const ObjectTemplate& objectTemplate, Transform* parent = nullptr);
+void Destroy(SceneObject& object);
+void Destroy(Component& component);
+void DestroyAtEndOfFrame(SceneObject& object);
+void DestroyAtEndOfFrame(Component& component);
+SceneObject* FindActiveObject(std::string_view name);
+
+} // namespace Engine

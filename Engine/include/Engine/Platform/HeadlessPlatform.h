@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Engine/Platform/Platform.h"
+
+#include <vector>
+
+namespace Engine {
+
+// A platform without window or sound device: a fixed, settable frame time and pointer events that
+// tests and scripts inject. Used by tests and by the app's --headless mode.
+class HeadlessPlatform : public Platform {
+public:
+    static constexpr float DEFAULT_FRAME_TIME = 1.0f / 60.0f;
+    static constexpr int DEFAULT_WIDTH = 540;
+    static constexpr int DEFAULT_HEIGHT = 960;
+
+    HeadlessPlatform();
+
+    void SetFrameTime(float seconds) { frameTime = seconds; }
+    float FrameTime() const { return frameTime; }
+    void SetScreenSize(int width, int height);
+
+    // Queued for the next frame's event step.
+    void Press(Vector2 screenPosition) { queued.push_back({PointerEvent::Kind::Press, screenPosition}); }
+    void Move(Vector2 screenPosition) { queued.push_back({PointerEvent::Kind::Move, screenPosition}); }
+    void Release(Vector2 screenPosition) { queued.push_back({PointerEvent::Kind::Release, screenPosition}); }
+    void RequestQuit() { quit = true; }
+
+    long FramesPresented() const { return framesPresented; }
+
+    float NextFrameTime() override { return frameTime; }
+    bool PollEvents(std::vector<PointerEvent>& events) override;
+    void Present(Runtime& runtime) override;
+
+private:
+    float frameTime = DEFAULT_FRAME_TIME;
+    std::vector<PointerEvent> queued;
+    bool quit = false;
+    long framesPresented = 0;
+};
+
+} // namespace Engine

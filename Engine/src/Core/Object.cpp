@@ -1,0 +1,67 @@
+#include "Engine/Core/Object.h"
+
+#include <vector>
+
+namespace Engine {
+
+namespace {
+
+struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+
+// Engine objects live on the main thread only; the table needs no lock.
+struct Registry {
+    std::vector<Slot> slots{Slot{}}; // slot 0 is never used, so a zero id is always missing
+    std::vector<uint32_t> freeSlots;
+    uint32_t live = 0;
+};
+
+Registry& Objects() {
+    static Registry registry;
+    return registry;
+}
+
+} // namespace
+
+Object::Object() {
+    Registry& r = Objects();
+    uint32_t index;
+    if (!r.freeSlots.empty()) {
+        index = r.freeSlots.back();
+        r.freeSlots.pop_back();
+    } else {
+        index = static_cast<uint32_t>(r.slots.size());
+        r.slots.push_back(Slot{});
+    }
+    r.slots[index].object = this;
+    id = {index, r.slots[index].generation};
+    ++r.live;
+}
+
+Object::~Object() {
+    Registry& r = Objects();
+    Slot& slot = r.slots[id.index];
+    slot.object = nullptr;
+    if (++slot.generation == 0) {
+        slot.generation = 1;
+    }
+    r.freeSlots.push_back(id.index);
+    --r.live;
+}
+
+Object* Object::Find(ObjectId id) {
+    Registry& r = Objects();
+    if (id.index == 0 || id.index >= r.slots.size()) {
+        return nullptr;
+    }
+    const Slot& slot = r.slots[id.index];
+    return slot.generation == id.generation ? slot.object : nullptr;
+}
+
+uint32_t Object::LiveCount() {
+    return Objects().live;
+}
+
+} // namespace Engine

@@ -1,0 +1,94 @@
+#include "Engine/Core/Transform.h"
+
+#include "Engine/Core/SceneObject.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+Matrix4x4 Transform::LocalToWorldMatrix() const {
+    Matrix4x4 local = Matrix4x4::TRS(localPosition, localRotation, localScale);
+    return parent ? parent->LocalToWorldMatrix() * local : local;
+}
+
+Vector3 Transform::Position() const {
+    return parent ? parent->LocalToWorldMatrix().MultiplyPoint(localPosition) : localPosition;
+}
+
+void Transform::SetPosition(Vector3 world) {
+    localPosition = parent ? parent->WorldToLocalMatrix().MultiplyPoint(world) : world;
+}
+
+Quaternion Transform::Rotation() const {
+    return parent ? parent->Rotation() * localRotation : localRotation;
+}
+
+void Transform::SetRotation(const Quaternion& world) {
+    localRotation = parent ? (parent->Rotation().Inverse() * world).Normalized() : world;
+}
+
+Vector3 Transform::LossyScale() const {
+    return parent ? Vector3::Scale(parent->LossyScale(), localScale) : localScale;
+}
+
+void Transform::Rotate(Vector3 degrees, bool relativeToSelf) {
+    Quaternion turn = Quaternion::FromEuler(degrees);
+    if (relativeToSelf) {
+        localRotation = (localRotation * turn).Normalized();
+    } else {
+        SetRotation((turn * Rotation()).Normalized());
+    }
+}
+
+void Transform::SetParent(Transform* newParent, bool keepWorldPlacement) {
+    if (newParent == parent || newParent == this || (newParent && newParent->IsChildOf(*this))) {
+        return;
+    }
+    bool wasActive = owner->ActiveInHierarchy();
+    Vector3 worldPosition = Position();
+    Quaternion worldRotation = Rotation();
+    Vector3 worldScale = LossyScale();
+
+    DetachFromParent();
+    parent = newParent;
+    if (parent) {
+        parent->children.push_back(this);
+    }
+    if (keepWorldPlacement) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        Vector3 parentScale = parent ? parent->LossyScale() : Vector3{1, 1, 1};
+        auto divide = [](float a, float b) { return b != 0.0f ? a / b : a; };
+        localScale = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                      divide(worldScale.z, parentScale.z)};
+    }
+    owner->OnHierarchyActivityMayHaveChanged(wasActive);
+}
+
+void Transform::DetachFromParent() {
+    if (parent) {
+        auto& siblings = parent->children;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+        parent = nullptr;
+    }
+}
+
+Transform* Transform::FindChild(std::string_view name) const {
+    for (Transform* child : children) {
+        if (child->owner->Name() == name) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = parent; t; t = t->parent) {
+        if (t == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace Engine

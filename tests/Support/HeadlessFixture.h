@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Platform/HeadlessPlatform.h"
+#include "Engine/Render/Camera.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+// A headless engine for one test: builds a scene in code, steps frames with a fixed frame time and
+// injects pointer events by screen or world position.
+class HeadlessFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    Engine::Runtime& RuntimeRef() { return *runtime; }
+
+    // Registers the builder as scene "Test" and starts the runtime with it.
+    void StartScene(std::function<void(Engine::Scene&)> builder);
+    void StepFrames(int count = 1);
+
+    // A main camera at (0, 0, -10) showing orthographicSize world units above and below the centre.
+    Engine::Camera& AddMainCamera(float orthographicSize = 5.0f);
+
+    Engine::Vector2 WorldToScreen(Engine::Vector3 world) const;
+    void PressAt(Engine::Vector3 world) { platform.Press(WorldToScreen(world)); }
+    void MoveTo(Engine::Vector3 world) { platform.Move(WorldToScreen(world)); }
+    void ReleaseAt(Engine::Vector3 world) { platform.Release(WorldToScreen(world)); }
+    // Press, one frame, release, one frame.
+    void TapAt(Engine::Vector3 world);
+
+    Engine::HeadlessPlatform platform;
+    std::unique_ptr<Engine::Runtime> runtime;
+};
