@@ -1,6 +1,21 @@
-#include <cstdio>
+#include "App/Application.h"
+#include "App/CommandLine.h"
 
-int main() {
-    std::puts("lugaw: the games are not built yet; running the headless engine.");
-    return 0;
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = App::ParseCommandLine(args, error);
+    if (!options) {
+        std::fprintf(stderr, "lugaw: %s\n%s", error.c_str(), App::Usage().c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(App::Usage().c_str(), stdout);
+        return 0;
+    }
+    return App::Run(*options);
 }

@@ -1,5 +1,8 @@
 #include "Engine/Core/Object.h"
 
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
 #include <vector>
 
 namespace Engine {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <typeinfo>
 
 namespace Engine {
 
@@ -27,6 +29,8 @@ public:
     static bool IsAlive(ObjectId id) { return Find(id) != nullptr; }
     // Number of live engine objects (for tests and diagnostics).
     static uint32_t LiveCount();
+    // Readable name of a C++ type ("Game::Customer").
+    static std::string TypeNameOf(const std::type_info& type);
 
 protected:
     Object();

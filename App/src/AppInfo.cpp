@@ -1,3 +1,0 @@
-namespace App {
-const char* Name() { return "lugaw"; }
-} // namespace App
