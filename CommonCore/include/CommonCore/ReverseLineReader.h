@@ -1,0 +1,148 @@
+#pragma once
+
+#include "CommonCore/TextEncoding.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <istream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace Common {
+
+// The lines of a text file or stream, from the last line to the first, produced lazily. The stream is
+// read backwards in fixed-size blocks, so taking the last few lines of a large file reads only its
+// tail. Lines come out as UTF-8 without their line breaks; a line feed, a carriage return and a
+// carriage return followed by a line feed each end a line, and the empty remainder behind the final
+// line break is not a line. Works for single-byte encodings, UTF-8 and UTF-16.
+//
+// for (const std::string& line : ReverseLineReader(path)) { ... }
+class ReverseLineReader {
+public:
+    // Called once per enumeration; the enumeration owns the stream it returns and closes it by
+    // destroying it. The stream is only read through its buffer, so its state flags do not matter.
+    using StreamSource = std::function<std::unique_ptr<std::istream>()>;
+
+    static constexpr std::int32_t DEFAULT_BUFFER_SIZE = 4096;
+
+    // Reads the file as UTF-8.
+    explicit ReverseLineReader(std::filesystem::path filename);
+    // Opens the file anew for every enumeration. A file that cannot be opened fails the enumeration
+    // with a std::filesystem::filesystem_error naming it.
+    ReverseLineReader(std::filesystem::path filename, TextEncoding encoding);
+    ReverseLineReader(StreamSource streamSource, TextEncoding encoding);
+    // The block size is a tuning knob: small blocks let tests split line breaks and characters
+    // across block boundaries. UTF-16 blocks are rounded up to whole code units.
+    ReverseLineReader(StreamSource streamSource, TextEncoding encoding, std::int32_t bufferSize);
+
+    // One pass over the lines of one fresh stream.
+    class Enumerator {
+    public:
+        Enumerator(Enumerator&&) noexcept = default;
+        Enumerator& operator=(Enumerator&&) noexcept = default;
+
+        // Makes the next line current; false once the first line of the stream has been passed, and
+        // always false on a disposed or moved-from enumerator.
+        bool MoveNext();
+        // The line made current by the last successful MoveNext.
+        const std::string& Current() const { return current; }
+        // An enumeration cannot be restarted; ask the reader for a new one.
+        [[noreturn]] void Reset();
+        // Closes the stream and releases the buffers; later MoveNext calls return false.
+        void Dispose();
+
+    private:
+        friend class ReverseLineReader;
+        enum class Phase : std::uint8_t { NotStarted, Running, FirstLineReturned, Finished };
+
+        Enumerator(std::unique_ptr<std::istream> stream, const ReverseLineReader& reader);
+
+        bool Advance();
+        void Start();
+        void ReadBlock();
+        bool ScanToLineBreak();
+        void EndBlock();
+
+        std::unique_ptr<std::istream> stream;
+        TextEncoding encoding;
+        std::int32_t bufferSize;
+        bool (*characterStartDetector)(std::int64_t position, const char* data);
+        Phase phase = Phase::NotStarted;
+
+        // Everything before position is still unread.
+        std::int64_t position = 0;
+        // A block plus room for up to two bytes carried from the block read before it.
+        std::unique_ptr<char[]> buffer;
+        // The decoded block, as UTF-8. Scanning its bytes for line breaks is safe: CR and LF never
+        // occur inside a multi-byte UTF-8 sequence.
+        std::unique_ptr<char[]> charBuffer;
+        // Bytes at the front of the last block that end a character begun earlier in the stream.
+        std::int32_t leftOverData = 0;
+        // The end part of the line being assembled, from blocks already scanned. Kept reversed so that
+        // putting an earlier block's part in front is an append, and a long line costs linear time.
+        std::string reversedPreviousEnd;
+        bool firstYield = true;
+        bool swallowCarriageReturn = false;
+        bool scanning = false;
+        std::int32_t bytesToRead = 0;
+        std::int32_t firstCharPosition = 0;
+        std::int32_t charsRead = 0;
+        // Decoded characters of the current block from this index on are consumed.
+        std::int32_t endExclusive = 0;
+        std::int32_t i = -1;
+        std::string current;
+    };
+
+    // Input iterator over the lines of one enumeration, for range-for and the ranges library.
+    class Iterator {
+    public:
+        using value_type = std::string;
+        using difference_type = std::ptrdiff_t;
+        using iterator_concept = std::input_iterator_tag;
+
+        Iterator(Iterator&&) noexcept = default;
+        Iterator& operator=(Iterator&&) noexcept = default;
+
+        const std::string& operator*() const { return enumerator.Current(); }
+        const std::string* operator->() const { return &enumerator.Current(); }
+        Iterator& operator++() {
+            hasCurrent = enumerator.MoveNext();
+            return *this;
+        }
+        void operator++(int) { ++*this; }
+        friend bool operator==(const Iterator& it, std::default_sentinel_t) { return !it.hasCurrent; }
+
+    private:
+        friend class ReverseLineReader;
+        explicit Iterator(Enumerator enumerator) : enumerator(std::move(enumerator)) {
+            hasCurrent = this->enumerator.MoveNext();
+        }
+
+        Enumerator enumerator;
+        bool hasCurrent = false;
+    };
+
+    // Calls the stream source at once and checks the stream; nothing is read until the first
+    // MoveNext. Fails with NotSupportedError if the stream cannot seek or cannot be read.
+    Enumerator GetEnumerator() const;
+    // Starts an enumeration and reads up to the last line.
+    Iterator begin() const { return Iterator(GetEnumerator()); }
+    std::default_sentinel_t end() const { return {}; }
+
+    // Reads exactly bytesToRead bytes into buffer from index 0, or fails with EndOfStreamError.
+    static void ReadExactly(std::streambuf& input, char* buffer, std::int32_t bytesToRead);
+
+private:
+    StreamSource streamSource;
+    TextEncoding encoding;
+    std::int32_t bufferSize;
+    // Whether the byte at an absolute stream position begins a character. For UTF-16 it may look at
+    // the byte after it, which the reader guarantees is in the buffer.
+    bool (*characterStartDetector)(std::int64_t position, const char* data);
+};
+
+} // namespace Common

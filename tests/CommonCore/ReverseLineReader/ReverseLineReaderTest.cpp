@@ -1,0 +1,469 @@
+#include "TestStreams.h"
+
+#include "CommonCore/ArgumentError.h"
+#include "CommonCore/EndOfStreamError.h"
+#include "CommonCore/InvalidDataError.h"
+#include "CommonCore/NotSupportedError.h"
+#include "CommonCore/ReverseLineReader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <ranges>
+#include <typeindex>
+
+using Common::ReverseLineReader;
+using Common::TextEncoding;
+using namespace ReverseLineReaderTesting;
+
+static_assert(std::input_iterator<ReverseLineReader::Iterator>);
+static_assert(std::ranges::input_range<const ReverseLineReader>);
+
+namespace {
+
+using Form = TextEncoding::Form;
+
+void PutUnit(std::string& out, std::uint32_t unit, int bytes, bool bigEndian) {
+    for (int k = 0; k < bytes; ++k) {
+        const int shift = 8 * (bigEndian ? bytes - 1 - k : k);
+        out.push_back(static_cast<char>((unit >> shift) & 0xFF));
+    }
+}
+
+// The test's own encoder, independent of the decoder under test.
+std::string Encode(std::u32string_view text, Form form) {
+    std::string out;
+    for (const char32_t c : text) {
+        switch (form) {
+        case Form::SingleByte:
+            out.push_back(static_cast<char>(c));
+            break;
+        case Form::Utf8:
+            if (c < 0x80) {
+                out.push_back(static_cast<char>(c));
+            } else if (c < 0x800) {
+                out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+                out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            } else if (c < 0x10000) {
+                out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+                out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+                out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            } else {
+                out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+                out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+                out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+                out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            }
+            break;
+        case Form::Utf16LittleEndian:
+        case Form::Utf16BigEndian: {
+            const bool bigEndian = form == Form::Utf16BigEndian;
+            if (c < 0x10000) {
+                PutUnit(out, c, 2, bigEndian);
+            } else {
+                PutUnit(out, 0xD800 + ((c - 0x10000) >> 10), 2, bigEndian);
+                PutUnit(out, 0xDC00 + ((c - 0x10000) & 0x3FF), 2, bigEndian);
+            }
+            break;
+        }
+        default:
+            ADD_FAILURE() << "no test encoder for this form";
+        }
+    }
+    return out;
+}
+
+TextEncoding EncodingOf(Form form) {
+    switch (form) {
+    case Form::SingleByte:
+        return TextEncoding::Latin1();
+    case Form::Utf16LittleEndian:
+        return TextEncoding::Utf16LittleEndian();
+    case Form::Utf16BigEndian:
+        return TextEncoding::Utf16BigEndian();
+    default:
+        return TextEncoding::Utf8();
+    }
+}
+
+// The lines a plain forward reading finds, last line first.
+std::vector<std::string> ForwardLinesReversed(std::string_view bytes, const TextEncoding& encoding) {
+    const std::string text = encoding.Decode(bytes);
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const char c = text[k];
+        if (c != '\r' && c != '\n') {
+            line.push_back(c);
+            continue;
+        }
+        lines.push_back(std::move(line));
+        line.clear();
+        if (c == '\r' && k + 1 < text.size() && text[k + 1] == '\n') {
+            ++k;
+        }
+    }
+    if (!line.empty()) {
+        lines.push_back(std::move(line));
+    }
+    std::reverse(lines.begin(), lines.end());
+    return lines;
+}
+
+std::vector<std::string> ReadBytes(std::string bytes, const TextEncoding& encoding,
+                                   std::int32_t bufferSize = ReverseLineReader::DEFAULT_BUFFER_SIZE) {
+    StreamLog log;
+    return ReadAll(ReverseLineReader(MemorySource(std::move(bytes), log), encoding, bufferSize));
+}
+
+using Lines = std::vector<std::string>;
+
+} // namespace
+
+TEST(ReverseLineReader, YieldsLinesLastFirstAndDropsOnlyTheFinalEmptyRemainder) {
+    struct Case {
+        const char* name;
+        std::string text;
+        Lines expected;
+    };
+    const std::vector<Case> cases = {
+        {"empty stream", "", {}},
+        {"no final break", "abc", {"abc"}},
+        {"final line feed", "abc\n", {"abc"}},
+        {"two final line feeds", "abc\n\n", {"", "abc"}},
+        {"only a line feed", "\n", {""}},
+        {"crlf, cr and lf each end one line", "a\r\nb\rc\nd", {"d", "c", "b", "a"}},
+        {"lf then cr ends two lines", "a\n\rb", {"b", "", "a"}},
+        {"byte-order mark stays in the first line",
+         "\xEF\xBB\xBF"
+         "first\nsecond",
+         {"second", "\xEF\xBB\xBF"
+                    "first"}},
+    };
+    for (const Case& c : cases) {
+        for (const std::int32_t bufferSize : {3, 4096}) {
+            EXPECT_EQ(ReadBytes(c.text, TextEncoding::Utf8(), bufferSize), c.expected)
+                << c.name << ", block size " << bufferSize;
+        }
+    }
+}
+
+TEST(ReverseLineReader, MatchesForwardReadingReversedAcrossBlockBoundaries) {
+    const std::u32string longLine(10000, U'x');
+    struct Case {
+        const char* name;
+        std::u32string text;
+    };
+    const std::vector<Case> cases = {
+        {"empty", U""},
+        {"line breaks only", U"\r\r\n\n\r\n\r\r"},
+        {"mixed line breaks", U"ab\r\ncd\r\n\r\nef\n\rgh\rij\n"},
+        {"mixed line breaks, repeated to land on every offset",
+         [] {
+             std::u32string text;
+             for (int k = 0; k < 12; ++k) {
+                 text += std::u32string(static_cast<std::size_t>(k), U'.') + U"\r\n" + U"z\r" + U"\n\n";
+             }
+             return text;
+         }()},
+        {"latin-1 letters", U"caf\u00E9\r\nna\u00EFve\n\u00FF\u00E0\r"},
+        {"three-byte characters", U"\u20AC\u20AC\r\n\u4E2D\u6587\n\u20ACa\u20AC\r\u20AC"},
+        {"characters outside the basic plane",
+         U"\U0001D11E\n\U0001F600\U0001F600\r\n\U0001D11Ex\U0001F600\r\U0001F600"},
+        {"byte-order mark", U"\uFEFFfirst\nsecond\r\n"},
+        {"a line far longer than a block", U"short\n" + longLine + U"\r\nend\n" + longLine},
+    };
+    const std::vector<std::pair<Form, std::vector<std::int32_t>>> runs = {
+        {Form::SingleByte, {1, 2, 3, 4, 7, 16, 4096}},
+        {Form::Utf8, {3, 4, 5, 7, 16, 4096}},
+        {Form::Utf16LittleEndian, {4, 5, 6, 8, 16, 4096}},
+        {Form::Utf16BigEndian, {4, 6, 7, 8, 16, 4096}},
+    };
+    for (const Case& c : cases) {
+        const char32_t widest = c.text.empty() ? 0 : *std::max_element(c.text.begin(), c.text.end());
+        for (const auto& [form, bufferSizes] : runs) {
+            // Texts an encoding cannot hold, and four-byte UTF-8, whose own block rules have their test.
+            if ((form == Form::SingleByte && widest > 0xFF) || (form == Form::Utf8 && widest > 0xFFFF)) {
+                continue;
+            }
+            const std::string bytes = Encode(c.text, form);
+            const TextEncoding encoding = EncodingOf(form);
+            const Lines expected = ForwardLinesReversed(bytes, encoding);
+            for (const std::int32_t bufferSize : bufferSizes) {
+                EXPECT_EQ(ReadBytes(bytes, encoding, bufferSize), expected)
+                    << c.name << ", form " << static_cast<int>(form) << ", block size " << bufferSize;
+            }
+        }
+    }
+}
+
+TEST(ReverseLineReader, BadBytesFailAfterTheLinesBehindThem) {
+    // "ab", U+1F600 as four bytes, "cd\n": its continuation bytes open the last block of 4, 5 or 6
+    // bytes one, two or three at a time.
+    const std::string splitEmoji = "ab\xF0\x9F\x98\x80"
+                                   "cd\n";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        TextEncoding encoding;
+        std::int32_t bufferSize;
+        Lines linesBeforeFailure;
+        std::type_index errorType;
+        std::string error;
+    };
+    const std::type_index none = typeid(void);
+    const std::type_index invalidData = typeid(Common::InvalidDataError);
+    const std::vector<Case> cases = {
+        {"UTF-16 of odd length",
+         std::string("a\0b", 3),
+         TextEncoding::Utf16LittleEndian(),
+         4096,
+         {},
+         invalidData,
+         "UTF-16 encoding provided, but stream has odd length."},
+        {"UTF-16BE of odd length",
+         std::string("\0a\0", 3),
+         TextEncoding::Utf16BigEndian(),
+         2,
+         {},
+         invalidData,
+         "UTF-16 encoding provided, but stream has odd length."},
+        {"one continuation byte at the start",
+         "\x80"
+         "first\nsecond\n",
+         TextEncoding::Utf8(),
+         4096,
+         {"second"},
+         invalidData,
+         "Invalid UTF-8 data at start of stream"},
+        {"two continuation bytes at the start, small blocks",
+         "\x80\x80"
+         "first\nsecond\n",
+         TextEncoding::Utf8(),
+         4,
+         {"second"},
+         invalidData,
+         "Invalid UTF-8 data at start of stream"},
+        {"three continuation bytes at the start",
+         "\x80\x80\x80"
+         "first\nsecond\n",
+         TextEncoding::Utf8(),
+         4096,
+         {},
+         invalidData,
+         "Invalid UTF-8 data"},
+        {"a block of continuation bytes only",
+         "ab\n\x80\x80",
+         TextEncoding::Utf8(),
+         2,
+         {},
+         invalidData,
+         "Invalid UTF-8 data"},
+        {"four-byte character, one byte opens the block",
+         splitEmoji,
+         TextEncoding::Utf8(),
+         4,
+         {"ab\xF0\x9F\x98\x80"
+          "cd"},
+         none,
+         ""},
+        {"four-byte character, two bytes open the block",
+         splitEmoji,
+         TextEncoding::Utf8(),
+         5,
+         {"ab\xF0\x9F\x98\x80"
+          "cd"},
+         none,
+         ""},
+        {"four-byte character, three bytes open the block",
+         splitEmoji,
+         TextEncoding::Utf8(),
+         6,
+         {},
+         invalidData,
+         "Invalid UTF-8 data"},
+    };
+    for (const Case& c : cases) {
+        StreamLog log;
+        ReverseLineReader reader(MemorySource(c.bytes, log), c.encoding, c.bufferSize);
+        ReverseLineReader::Enumerator lines = reader.GetEnumerator();
+        Lines seen;
+        std::type_index errorType = none;
+        std::string error;
+        try {
+            while (lines.MoveNext()) {
+                seen.push_back(lines.Current());
+            }
+        } catch (const Common::FrameworkError& e) {
+            errorType = typeid(e);
+            error = e.what();
+        }
+        EXPECT_EQ(seen, c.linesBeforeFailure) << c.name;
+        EXPECT_EQ(errorType, c.errorType) << c.name;
+        EXPECT_EQ(error, c.error) << c.name;
+        EXPECT_EQ(log.closed, 1) << c.name << ": the stream must be closed once the sequence ends or fails";
+        EXPECT_FALSE(lines.MoveNext()) << c.name;
+    }
+}
+
+TEST(ReverseLineReader, RefusesStreamsItCannotWorkWith) {
+    const auto file = std::filesystem::temp_directory_path() / "ReverseLineReaderWriteOnly.txt";
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<std::istream>(StreamLog&)> open;
+        std::type_index errorType;
+        std::string error;
+        bool failsAtFirstAdvance;
+    };
+    const std::vector<Case> cases = {
+        {"no seeking",
+         [](StreamLog& log) {
+             auto stream = MemoryStream("a\nb", log);
+             stream->buffer.seekable = false;
+             return stream;
+         },
+         typeid(Common::NotSupportedError), "Unable to seek within stream", false},
+        {"a stream in a bad state",
+         [](StreamLog& log) {
+             auto stream = MemoryStream("a\nb", log);
+             stream->setstate(std::ios::badbit);
+             return stream;
+         },
+         typeid(Common::NotSupportedError), "Unable to read within stream", false},
+        {"a file opened for writing only",
+         [&file](StreamLog&) {
+             auto stream = std::make_unique<std::fstream>(file, std::ios::out | std::ios::trunc);
+             *stream << "a\nb" << std::flush;
+             return stream;
+         },
+         typeid(Common::NotSupportedError), "Unable to read within stream", false},
+        {"a stream one byte shorter than it says",
+         [](StreamLog& log) {
+             auto stream = MemoryStream("a\nb", log);
+             stream->buffer.reported = 4;
+             return stream;
+         },
+         typeid(Common::EndOfStreamError), "End of stream reached with 1 byte left to read.", true},
+        {"a stream five bytes shorter than it says",
+         [](StreamLog& log) {
+             auto stream = MemoryStream("a\nb", log);
+             stream->buffer.reported = 8;
+             return stream;
+         },
+         typeid(Common::EndOfStreamError), "End of stream reached with 5 bytes left to read.", true},
+    };
+    for (const Case& c : cases) {
+        StreamLog log;
+        ReverseLineReader reader([&] { return c.open(log); }, TextEncoding::Utf8());
+        std::type_index errorType = typeid(void);
+        std::string error;
+        bool failedAtFirstAdvance = false;
+        try {
+            ReverseLineReader::Enumerator lines = reader.GetEnumerator();
+            failedAtFirstAdvance = true;
+            lines.MoveNext();
+            failedAtFirstAdvance = false;
+        } catch (const Common::FrameworkError& e) {
+            errorType = typeid(e);
+            error = e.what();
+        }
+        EXPECT_EQ(errorType, c.errorType) << c.name;
+        EXPECT_EQ(error, c.error) << c.name;
+        EXPECT_EQ(failedAtFirstAdvance, c.failsAtFirstAdvance) << c.name;
+        EXPECT_EQ(log.closed, log.opened) << c.name;
+    }
+    std::filesystem::remove(file);
+}
+
+TEST(ReverseLineReader, RefusesEncodingsOtherThanSingleByteUtf8AndUtf16) {
+    StreamLog log;
+    for (const TextEncoding& encoding : {TextEncoding::Utf32LittleEndian(), TextEncoding::Utf32BigEndian()}) {
+        try {
+            ReverseLineReader reader(MemorySource("a", log), encoding);
+            ADD_FAILURE() << "constructed with UTF-32";
+        } catch (const Common::ArgumentError& e) {
+            EXPECT_STREQ(e.what(), "Only single byte, UTF-8 and Unicode encodings are permitted");
+        }
+    }
+    EXPECT_THROW(ReverseLineReader("any.txt", TextEncoding::Utf32LittleEndian()), Common::ArgumentError);
+    EXPECT_EQ(log.opened, 0);
+}
+
+TEST(ReverseLineReader, EachEnumerationOwnsOneFreshStreamUntilItEnds) {
+    StreamLog log;
+    const ReverseLineReader reader(MemorySource("one\ntwo\nthree\nfour\n", log), TextEncoding::Utf8(), 4);
+
+    ReverseLineReader::Enumerator first = reader.GetEnumerator();
+    EXPECT_EQ(log.opened, 1) << "the stream source is called at once";
+    EXPECT_EQ(log.bytesRead, 0) << "nothing is read before the first advance";
+    ASSERT_TRUE(first.MoveNext());
+    EXPECT_EQ(first.Current(), "four");
+    ASSERT_TRUE(first.MoveNext());
+    EXPECT_EQ(first.Current(), "three");
+    EXPECT_LT(log.bytesRead, 20) << "stopping early leaves the front of the stream unread";
+
+    ReverseLineReader::Enumerator second = reader.GetEnumerator();
+    EXPECT_EQ(log.opened, 2);
+    ASSERT_TRUE(second.MoveNext());
+    EXPECT_EQ(second.Current(), "four") << "a second enumeration starts over on its own stream";
+
+    first.Dispose();
+    EXPECT_EQ(log.closed, 1);
+    EXPECT_FALSE(first.MoveNext());
+
+    Lines rest;
+    while (second.MoveNext()) {
+        rest.push_back(second.Current());
+    }
+    EXPECT_EQ(rest, (Lines{"three", "two", "one"}));
+    EXPECT_EQ(log.closed, 2) << "the stream is closed when the sequence ends";
+
+    {
+        ReverseLineReader::Enumerator abandoned = reader.GetEnumerator();
+        abandoned.MoveNext();
+    }
+    EXPECT_EQ(log.closed, 3) << "destroying an enumerator closes its stream";
+
+    Lines lastTwo;
+    for (const std::string& line : reader | std::views::take(2)) {
+        lastTwo.push_back(line);
+    }
+    EXPECT_EQ(lastTwo, (Lines{"four", "three"})) << "the reader composes with range adaptors";
+}
+
+TEST(ReverseLineReader, ResetIsNotSupported) {
+    StreamLog log;
+    ReverseLineReader::Enumerator lines =
+        ReverseLineReader(MemorySource("a\n", log), TextEncoding::Utf8()).GetEnumerator();
+    try {
+        lines.Reset();
+    } catch (const Common::NotSupportedError& e) {
+        EXPECT_STREQ(e.what(), "");
+        return;
+    }
+    ADD_FAILURE() << "Reset did not fail";
+}
+
+TEST(ReverseLineReader, ReadsFilesByPath) {
+    const auto path = std::filesystem::temp_directory_path() / "ReverseLineReaderByPath.txt";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << "NORMAL: first\r\nWARNING: caf\xC3\xA9\nERROR: last\n";
+    }
+    EXPECT_EQ(ReadAll(ReverseLineReader(path)),
+              (Lines{"ERROR: last", "WARNING: caf\xC3\xA9", "NORMAL: first"}));
+    EXPECT_EQ(ReadAll(ReverseLineReader(path, TextEncoding::Latin1())),
+              (Lines{"ERROR: last", "WARNING: caf\xC3\x83\xC2\xA9", "NORMAL: first"}));
+    std::filesystem::remove(path);
+
+    const ReverseLineReader missing(path);
+    try {
+        missing.GetEnumerator();
+        ADD_FAILURE() << "opened a missing file";
+    } catch (const std::filesystem::filesystem_error& e) {
+        EXPECT_EQ(e.path1(), path);
+        EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos);
+    }
+}
