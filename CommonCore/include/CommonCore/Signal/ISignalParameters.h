@@ -1,0 +1,30 @@
+#pragma once
+
+#include "CommonCore/Option.h"
+#include "CommonCore/Signal/ParameterBox.h"
+
+#include <string_view>
+
+namespace Common::Signal {
+
+// The parameter set a Signal hands its listeners.
+class ISignalParameters {
+public:
+    virtual ~ISignalParameters() = default;
+
+    // Some of the value under key when it is exactly a T (and, for a pointer, not null); None for a
+    // value of another type. A key that is missing, or no parameters at all, throws a FrameworkError.
+    template <typename T> Option<T> GetParameter(std::string_view key) const {
+        if (const T* value = FindParameter(key).TryGet<T>()) {
+            return Option<T>::Some(*value);
+        }
+        return Option<T>::NONE;
+    }
+
+protected:
+    // Virtual operations cannot be templates, so the lookup hands back the box and GetParameter
+    // unboxes it. Throws a FrameworkError naming the key when it is not there.
+    virtual const ParameterBox& FindParameter(std::string_view key) const = 0;
+};
+
+} // namespace Common::Signal

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "CommonCore/Delegate.h"
+#include "CommonCore/Signal/ConcreteSignalParameters.h"
+#include "CommonCore/SimpleList.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace Common::Signal {
+
+// A named event with an ordered list of listeners and, per dispatch, an optional set of named
+// parameters. Every listener runs at once, in registration order, on the dispatching thread.
+//
+// With parameters: ClearParameters, then AddParameter once per key, then Dispatch.
+class Signal {
+public:
+    // Gets the signal's parameter set, or nullptr when this signal never had ClearParameters called.
+    using SignalListener = Delegate<void(const ISignalParameters*)>;
+
+    explicit Signal(std::string_view name);
+    ~Signal();
+    // Registrations point at the signal, so it stays where it was made.
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+
+    std::string_view Name() const;
+
+    // Appends the listener; a duplicate is a second registration.
+    void AddListener(SignalListener listener) { listenerList.Add(listener); }
+    // Removes the first registration of the listener; nothing happens when there is none.
+    void RemoveListener(SignalListener listener) { listenerList.Remove(listener); }
+    void ClearListeners() { listenerList.Clear(); }
+    int32_t ListenerCount() const { return listenerList.Count(); }
+
+    // Pushes a fresh parameter map (making the parameter set on first use).
+    void ClearParameters();
+
+    // Sets key in the map pushed by the latest ClearParameters. Strings and string literals are kept
+    // as std::string. Throws a FrameworkError when no map is there.
+    template <typename V> void AddParameter(std::string_view key, V&& value) {
+        if (!parameters) {
+            ConcreteSignalParameters::ThrowNothingToAddTo(key);
+        }
+        parameters->AddParameter(key, std::forward<V>(value));
+    }
+
+    // Calls every listener, including any added while the dispatch runs, then pops the top parameter
+    // map if there is one. An error from a listener skips the rest and reaches the caller, after the
+    // pop.
+    void Dispatch();
+
+private:
+    void PopIfAny();
+
+    // Built once so that an empty dispatch logs without building a string.
+    std::string noListenersLine;
+    std::unique_ptr<ConcreteSignalParameters> parameters;
+    SimpleList<SignalListener> listenerList;
+};
+
+} // namespace Common::Signal
