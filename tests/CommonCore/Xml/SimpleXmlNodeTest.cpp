@@ -1,0 +1,86 @@
+#include "CommonCore/Xml/SimpleXmlNode.h"
+
+#include "CommonCore/CantBeNullException.h"
+#include "CommonCore/Xml/SimpleXmlReader.h"
+#include "CommonCore/Xml/XmlError.h"
+
+#include <gtest/gtest.h>
+
+using Common::Xml::SimpleXmlNode;
+using Common::Xml::SimpleXmlReader;
+using Common::Xml::XmlError;
+
+namespace {
+
+// Expects fn to throw an XmlError (a framework error) with exactly this message.
+template <typename Fn> void ExpectXmlError(Fn fn, const std::string& message) {
+    try {
+        fn();
+        ADD_FAILURE() << "expected XmlError: " << message;
+    } catch (const XmlError& error) {
+        EXPECT_EQ(std::string(error.what()), message);
+        EXPECT_NE(dynamic_cast<const Common::FrameworkError*>(&error), nullptr);
+    }
+}
+
+TEST(SimpleXmlNode, GetAttributeTrimsWhiteSpaceOfTheStoredValue) {
+    auto root = SimpleXmlReader::Read("<A a=\" 1 \" b=\"\t\r\nx y\n\" c=\"   \" d=\"\"/>");
+    const SimpleXmlNode& a = *root->Children().at(0);
+    EXPECT_EQ(a.GetAttribute("a"), "1");
+    EXPECT_EQ(a.GetAttribute("b"), "x y");
+    EXPECT_EQ(a.GetAttribute("c"), "");
+    EXPECT_EQ(a.GetAttribute("d"), "");
+    EXPECT_EQ(a.Attributes()[0].second, " 1 ") << "stored as written";
+}
+
+TEST(SimpleXmlNode, GetAttributeOfMissingNameThrows) {
+    auto root = SimpleXmlReader::Read("<A key='v' Name=\"n\"/>");
+    const SimpleXmlNode& a = *root->Children().at(0);
+    ExpectXmlError([&] { (void)a.GetAttribute("key"); }, "Attribute 'key' can't be found.");
+    ExpectXmlError([&] { (void)a.GetAttribute("name"); }, "Attribute 'name' can't be found.");
+}
+
+TEST(SimpleXmlNode, AddAttributeReplacesInPlaceAndKeepsFirstInsertionOrder) {
+    SimpleXmlNode node;
+    node.AddAttribute("b", "1");
+    node.AddAttribute("a", "2");
+    node.AddAttribute("b", "3");
+    ASSERT_EQ(node.Attributes().size(), 2u);
+    EXPECT_EQ(node.Attributes()[0], (SimpleXmlNode::Attribute{"b", "3"}));
+    EXPECT_EQ(node.Attributes()[1], (SimpleXmlNode::Attribute{"a", "2"}));
+}
+
+TEST(SimpleXmlNode, AddChildAppendsInOrderAndRejectsAnEmptyPointer) {
+    SimpleXmlNode parent;
+    auto first = std::make_unique<SimpleXmlNode>();
+    first->tagName = "First";
+    SimpleXmlNode& added = parent.AddChild(std::move(first));
+    parent.AddChild(std::make_unique<SimpleXmlNode>());
+    ASSERT_EQ(parent.Children().size(), 2u);
+    EXPECT_EQ(&added, parent.Children()[0].get());
+    EXPECT_EQ(parent.Children()[1]->tagName, "NONE");
+    EXPECT_THROW(parent.AddChild(nullptr), Common::CantBeNullException);
+}
+
+TEST(SimpleXmlNode, FindFirstNodeInChildrenLooksAtChildrenThenFollowsFirstChildOnly) {
+    auto declared = SimpleXmlReader::Read(R"(<?xml version="1.0"?><Top><Inner/></Top>)");
+    EXPECT_EQ(&declared->FindFirstNodeInChildren("Top"), declared->Children()[1].get());
+    // The search goes down into the ?xml node, which has no children, and never sees Top's subtree.
+    ExpectXmlError([&] { declared->FindFirstNodeInChildren("Inner"); },
+                   "Can't find any node named \"Inner\".");
+
+    auto root = SimpleXmlReader::Read("<A><B><C/><X n=\"1\"/></B><D><E/></D><X n=\"2\"/></A>");
+    const SimpleXmlNode& a = *root->Children()[0];
+    EXPECT_EQ(SimpleXmlNode::FindFirstNodeInChildren(*root, "C").tagName, "C");
+    EXPECT_EQ(root->FindFirstNodeInChildren("D").parentNode, &a);
+    // A match among a node's own children wins over one deeper along the chain.
+    EXPECT_EQ(root->FindFirstNodeInChildren("X").GetAttribute("n"), "2");
+    ExpectXmlError([&] { root->FindFirstNodeInChildren("E"); }, "Can't find any node named \"E\".");
+    ExpectXmlError([&] { root->FindFirstNodeInChildren("c"); }, "Can't find any node named \"c\".");
+
+    const SimpleXmlNode& constRoot = *root;
+    EXPECT_EQ(&constRoot.FindFirstNodeInChildren("A"), &a);
+    ExpectXmlError([&] { SimpleXmlNode().FindFirstNodeInChildren("A"); }, "Can't find any node named \"A\".");
+}
+
+} // namespace
