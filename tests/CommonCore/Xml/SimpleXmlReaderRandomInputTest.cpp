@@ -17,7 +17,7 @@ using Common::Xml::SimpleXmlReader;
 namespace {
 
 // Any byte string must come back as a well-formed tree. Under the address sanitizer this also proves
-// the scan never reads outside the text. The generator uses raw mt19937 output (fully specified by the
+// the scan never reads outside the text. The generator uses raw mt19937 output (fully defined by the C++
 // standard), so every platform runs the same inputs.
 class SimpleXmlReaderRandomInput : public testing::Test {
 protected:
