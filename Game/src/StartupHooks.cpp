@@ -1,0 +1,12 @@
+#include "Game/StartupHooks.h"
+
+#include "Engine/Core/Runtime.h"
+#include "Game/CommonSignals.h"
+
+namespace Game {
+
+void RegisterStartupHooks() {
+    Engine::Runtime::AddStartupHook(&CommonSignals::ResetStatic);
+}
+
+} // namespace Game
