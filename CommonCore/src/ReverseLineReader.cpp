@@ -90,7 +90,8 @@ bool CanSeek(std::streambuf* buffer) {
 }
 
 // A stream buffer has no "can read" flag. One that is not open for input reports, through in_avail,
-// that no byte can be read at the start of a stream that has bytes.
+// that not even the last byte of a stream that has bytes can be read. Probing there keeps the check
+// in the tail, where reading starts anyway.
 bool CanRead(std::istream& stream) {
     if (stream.bad()) {
         return false;
@@ -98,7 +99,7 @@ bool CanRead(std::istream& stream) {
     std::streambuf* buffer = stream.rdbuf();
     const std::streampos length = buffer->pubseekoff(0, std::ios::end, std::ios::in);
     if (length == NO_POSITION || length == std::streampos(0) ||
-        buffer->pubseekpos(0, std::ios::in) == NO_POSITION) {
+        buffer->pubseekoff(-1, std::ios::end, std::ios::in) == NO_POSITION) {
         // Nothing to read, or a seek fault that the first advance reports.
         return true;
     }

@@ -50,8 +50,11 @@ protected:
         if (target < 0 || target > reported) {
             return pos_type(off_type(-1));
         }
+        // Asking where the stream stands moves nothing.
+        if (dir != std::ios_base::cur || offset != 0) {
+            log.lowestSeek = std::min(log.lowestSeek, target);
+        }
         position = target;
-        log.lowestSeek = std::min(log.lowestSeek, target);
         return pos_type(target);
     }
 
