@@ -120,8 +120,8 @@ ReverseLineReader::ReverseLineReader(StreamSource streamSource, TextEncoding enc
 ReverseLineReader::ReverseLineReader(StreamSource streamSource, TextEncoding encoding,
                                      std::int32_t bufferSize)
     : streamSource(std::move(streamSource)), encoding(std::move(encoding)),
-      bufferSize(BlockSizeFor(this->encoding, bufferSize)),
-      characterStartDetector(DetectorFor(this->encoding)) {}
+      characterStartDetector(DetectorFor(this->encoding)),
+      bufferSize(BlockSizeFor(this->encoding, bufferSize)) {}
 
 ReverseLineReader::Enumerator ReverseLineReader::GetEnumerator() const {
     // Returning on a failed check destroys, and so closes, the stream.

@@ -139,10 +139,11 @@ public:
 private:
     StreamSource streamSource;
     TextEncoding encoding;
-    std::int32_t bufferSize;
     // Whether the byte at an absolute stream position begins a character. For UTF-16 it may look at
-    // the byte after it, which the reader guarantees is in the buffer.
+    // the byte after it, which the reader guarantees is in the buffer. Picked first, so that a refused
+    // encoding is the error a construction reports.
     bool (*characterStartDetector)(std::int64_t position, const char* data);
+    std::int32_t bufferSize;
 };
 
 } // namespace Common
