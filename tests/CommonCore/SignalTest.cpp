@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -147,6 +148,7 @@ TEST_F(SignalTest, ListenerErrorPopsParametersAndSkipsTheRest) {
 
 TEST_F(SignalTest, GetParameterIsSomeOnlyForTheStoredType) {
     int target = 0;
+    int bigLast = 0;
     std::vector<std::string> results;
     auto reader = [&](const ISignalParameters* p) {
         auto text = [](bool some) { return std::string(some ? "some" : "none"); };
@@ -158,10 +160,16 @@ TEST_F(SignalTest, GetParameterIsSomeOnlyForTheStoredType) {
             text(p->GetParameter<int*>("Target") == Common::Option<int*>::Some(&target)),
             text(p->GetParameter<int*>("Nobody").IsSome()),
             text(p->GetParameter<std::string>("Long").IsSome()),
+            text(p->GetParameter<std::array<int, 16>>("Big").IsSome()),
         };
+        p->GetParameter<std::array<int, 16>>("Big").Match([&](const auto& big) { bigLast = big[15]; });
     };
     signal.AddListener(Listener::FromCallable(&reader));
     signal.ClearParameters();
+    // Too big to sit inside its box; added first so that the map's growth moves it.
+    std::array<int, 16> big{};
+    big[15] = 99;
+    signal.AddParameter("Big", big);
     signal.AddParameter("Count", 1);
     signal.AddParameter("Count", 7); // replaces
     signal.AddParameter("Name", "Bowl");
@@ -169,7 +177,39 @@ TEST_F(SignalTest, GetParameterIsSomeOnlyForTheStoredType) {
     signal.AddParameter("Nobody", static_cast<int*>(nullptr));
     signal.AddParameter("Long", std::string(100, 'x'));
     signal.Dispatch();
-    EXPECT_EQ(results, (std::vector<std::string>{"some", "none", "none", "some", "some", "none", "some"}));
+    EXPECT_EQ(results,
+              (std::vector<std::string>{"some", "none", "none", "some", "some", "none", "some", "some"}));
+    EXPECT_EQ(bigLast, 99);
+}
+
+TEST_F(SignalTest, ReusedMapsForgetEarlierValues) {
+    std::vector<std::string> rounds;
+    auto reader = [&](const ISignalParameters* p) {
+        std::string round = p->GetParameter<int>("Count").IsSome() ? "int" : "text";
+        p->GetParameter<std::string>("Count").Match([&](const std::string& text) { round += ":" + text; });
+        try {
+            p->GetParameter<int>("Extra");
+            round += ",extra";
+        } catch (const Common::FrameworkError&) {
+        }
+        rounds.push_back(round);
+    };
+    signal.AddListener(Listener::FromCallable(&reader));
+    // Enough dispatches to come back to maps that earlier ones filled.
+    std::vector<std::string> expected;
+    for (int round = 0; round < 20; ++round) {
+        signal.ClearParameters();
+        if (round % 2 == 0) {
+            signal.AddParameter("Count", round);
+            signal.AddParameter("Extra", 1);
+            expected.push_back("int,extra");
+        } else {
+            signal.AddParameter("Count", "seven");
+            expected.push_back("text:seven");
+        }
+        signal.Dispatch();
+    }
+    EXPECT_EQ(rounds, expected);
 }
 
 TEST_F(SignalTest, MisuseOfParametersThrowsNamingTheKey) {

@@ -23,29 +23,8 @@ void Signal::ClearParameters() {
     parameters->PushParameters();
 }
 
-void Signal::PopIfAny() {
-    if (parameters && parameters->HasParameters()) {
-        parameters->PopParameters();
-    }
-}
-
-void Signal::Dispatch() {
-    if (listenerList.Count() == 0) {
-        Engine::Log::Info(noListenersLine);
-    }
-    const ISignalParameters* given = parameters.get();
-    try {
-        // Count read before every call: a listener added meanwhile runs in this same dispatch.
-        for (int32_t i = 0; i < listenerList.Count(); ++i) {
-            // A copy, since a listener may grow the list and move its storage.
-            const SignalListener listener = listenerList[i];
-            listener(given);
-        }
-    } catch (...) {
-        PopIfAny();
-        throw;
-    }
-    PopIfAny();
+void Signal::LogNoListeners() const {
+    Engine::Log::Info(noListenersLine);
 }
 
 } // namespace Common::Signal

@@ -50,11 +50,34 @@ public:
 
     // Calls every listener, including any added while the dispatch runs, then pops the top parameter
     // map if there is one. An error from a listener skips the rest and reaches the caller, after the
-    // pop.
-    void Dispatch();
+    // pop. Inline: the whole loop costs about as much as the call that would reach it.
+    void Dispatch() {
+        if (listenerList.Count() == 0) {
+            LogNoListeners();
+        }
+        const ISignalParameters* given = parameters.get();
+        try {
+            // Count read before every call: a listener added meanwhile runs in this same dispatch.
+            for (int32_t i = 0; i < listenerList.Count(); ++i) {
+                // A copy, since a listener may grow the list and move its storage.
+                const SignalListener listener = listenerList[i];
+                listener(given);
+            }
+        } catch (...) {
+            PopIfAny();
+            throw;
+        }
+        PopIfAny();
+    }
 
 private:
-    void PopIfAny();
+    void LogNoListeners() const;
+
+    void PopIfAny() {
+        if (parameters && parameters->HasParameters()) {
+            parameters->PopParameters();
+        }
+    }
 
     // Built once so that an empty dispatch logs without building a string.
     std::string noListenersLine;
