@@ -24,7 +24,7 @@ namespace Common {
 class ReverseLineReader {
 public:
     // Called once per enumeration; the enumeration owns the stream it returns and closes it by
-    // destroying it. The stream is only read through its buffer, so its state flags do not matter.
+    // destroying it. The stream is read through its buffer, so only a bad stream counts as unreadable.
     using StreamSource = std::function<std::unique_ptr<std::istream>()>;
 
     static constexpr std::int32_t DEFAULT_BUFFER_SIZE = 4096;
@@ -36,7 +36,8 @@ public:
     ReverseLineReader(std::filesystem::path filename, TextEncoding encoding);
     ReverseLineReader(StreamSource streamSource, TextEncoding encoding);
     // The block size is a tuning knob: small blocks let tests split line breaks and characters
-    // across block boundaries. UTF-16 blocks are rounded up to whole code units.
+    // across block boundaries. UTF-16 blocks are rounded up to whole code units; a size below 1 is an
+    // ArgumentError.
     ReverseLineReader(StreamSource streamSource, TextEncoding encoding, std::int32_t bufferSize);
 
     // One pass over the lines of one fresh stream.
