@@ -5,6 +5,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Platform/HeadlessPlatform.h"
+#include "Game/StartupHooks.h"
 
 #include <cstdio>
 #include <string>
@@ -19,6 +20,7 @@ int Run(const Options& options) {
     Engine::DataFolders::SetReadOnly(LUGAW_SOURCE_DATA_DIR);
     std::puts("lugaw: the games are not built yet; running the headless engine.");
 
+    Game::RegisterStartupHooks();
     Engine::HeadlessPlatform platform;
     Engine::Runtime runtime(platform);
     runtime.RegisterScene(BOOT_SCENE, [](Engine::Scene& scene) { scene.CreateObject("Boot"); });

@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Runtime.h"
 #include "Game/CommonSignals.h"
+#include "Game/LugawQueries.h"
+#include "Game/LugawSignals.h"
 
 namespace Game {
 

@@ -210,6 +210,20 @@ void Runtime::RemovePicker(Picker picker, void* context) {
     std::erase_if(pickers, [&](const PickerEntry& e) { return e.picker == picker && e.context == context; });
 }
 
+SceneObject* Runtime::PickAt(Vector2 screenPosition) const {
+    for (const PickerEntry& entry : pickers) {
+        if (SceneObject* target = entry.picker(entry.context, screenPosition)) {
+            return target;
+        }
+    }
+    return nullptr;
+}
+
+bool Runtime::IsUnderPointer(const SceneObject& object, Vector2 screenPosition) const {
+    SceneObject* hit = PickAt(screenPosition);
+    return hit && (hit == &object || hit->GetTransform().IsChildOf(object.GetTransform()));
+}
+
 // ---- lifecycle ----
 
 void Runtime::Attached(Component& component) {
@@ -515,10 +529,7 @@ void Runtime::ProcessPointerEvents() {
     for (const PointerEvent& event : events) {
         Input::Apply(event);
         if (event.kind == PointerEvent::Kind::Press) {
-            SceneObject* target = nullptr;
-            for (size_t i = 0; i < pickers.size() && !target; ++i) {
-                target = pickers[i].picker(pickers[i].context, event.screenPosition);
-            }
+            SceneObject* target = PickAt(event.screenPosition);
             pressedObject = Weak<SceneObject>(target);
             if (target) {
                 DeliverPointer(*target, true);

@@ -80,6 +80,10 @@ public:
     static constexpr int WORLD_PICK_PRIORITY = 100;
     void AddPicker(Picker picker, void* context, int priority);
     void RemovePicker(Picker picker, void* context);
+    // The object the pickers find under the screen point.
+    SceneObject* PickAt(Vector2 screenPosition) const;
+    // True when object, or a descendant of it, is what the pickers find under the screen point.
+    bool IsUnderPointer(const SceneObject& object, Vector2 screenPosition) const;
 
     Platform& GetPlatform() const { return *platform; }
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Math/Color.h"
+
+#include <vector>
+
+namespace Engine {
+
+// A UI button. A press and release on it runs the operations bound to it, in binding order.
+// Bindings name a component and one of its operations; a binding whose component has gone is skipped.
+class UiButton : public Component {
+public:
+    using Operation = void (*)(Component& target);
+
+    bool interactable = true;
+    Color normalColor{1, 1, 1, 1};
+    Color pressedColor{0.8f, 0.8f, 0.8f, 1};
+
+    // Binds a member operation of a component: button.Bind<&LugawController::StartGame>(controller).
+    template <auto Method, typename T> void Bind(T& target) {
+        bindings.push_back({Weak<Component>(static_cast<Component&>(target)),
+                            [](Component& c) { (static_cast<T&>(c).*Method)(); }});
+    }
+    void Bind(Component& target, Operation operation) {
+        bindings.push_back({Weak<Component>(target), operation});
+    }
+    void ClearBindings() { bindings.clear(); }
+    size_t BindingCount() const { return bindings.size(); }
+
+    // Runs the bound operations (what a click does).
+    void Click();
+    bool IsHeld() const { return held; }
+
+protected:
+    void OnPointerPressed() override;
+    void OnPointerReleased() override;
+    void OnDisabled() override { held = false; }
+
+private:
+    struct Binding {
+        Weak<Component> target;
+        Operation operation;
+    };
+    std::vector<Binding> bindings;
+    bool held = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,36 @@
+#include "Engine/Ui/UiButton.h"
+
+#include "Engine/Core/Input.h"
+#include "Engine/Core/Runtime.h"
+
+namespace Engine {
+
+void UiButton::Click() {
+    if (!interactable) {
+        return;
+    }
+    // Index walk: an operation may bind more or destroy this button.
+    ObjectId self = Id();
+    for (size_t i = 0; i < bindings.size() && Object::IsAlive(self); ++i) {
+        Binding binding = bindings[i];
+        if (Component* target = binding.target.Get()) {
+            binding.operation(*target);
+        }
+    }
+}
+
+void UiButton::OnPointerPressed() {
+    held = interactable;
+}
+
+void UiButton::OnPointerReleased() {
+    // A click is a press and a release on the same button.
+    bool wasHeld = held;
+    held = false;
+    if (wasHeld && Runtime::HasCurrent() &&
+        Runtime::Current().IsUnderPointer(Owner(), Input::PointerPosition())) {
+        Click();
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace Game {
+
+// Ids of the sound effects the games ask for.
+struct SoundEffectsIds {
+    static constexpr std::string_view VALID = "Valid";
+    static constexpr std::string_view INVALID = "Invalid";
+    static constexpr std::string_view REFILL = "Refill";
+    static constexpr std::string_view CORRECT_BOWL = "CorrectBowl";
+    static constexpr std::string_view WRONG_BOWL = "WrongBowl";
+    static constexpr std::string_view DISCARD = "Discard";
+};
+
+} // namespace Game
