@@ -1,0 +1,156 @@
+#include "Common.Components/Fsm/Fsm.h"
+
+#include "Common.Components/Fsm/StateChangeOnExitError.h"
+#include "Common.Components/Fsm/StateNotFoundError.h"
+#include "CommonCore/Assertion.h"
+
+#include <utility>
+
+namespace Common::Fsm {
+
+namespace {
+
+// Marks an exit pass for its whole run, however it ends.
+class ExitPassScope {
+public:
+    explicit ExitPassScope(bool& exiting) : exiting(exiting) { exiting = true; }
+    ~ExitPassScope() { exiting = false; }
+    ExitPassScope(const ExitPassScope&) = delete;
+    ExitPassScope& operator=(const ExitPassScope&) = delete;
+
+private:
+    bool& exiting;
+};
+
+} // namespace
+
+Fsm::Fsm(std::string name, bool delayTransitionToNextFrame)
+    : name(std::move(name)), delayTransitionToNextFrame(delayTransitionToNextFrame),
+      changeStateMatcher(DelegateOptionMatcher<FsmState*>::SomeProcessor::Bind<&Fsm::ApplyTransition>(this)) {
+}
+
+Fsm::~Fsm() = default;
+
+FsmState& Fsm::AddState(std::string_view stateName) {
+    auto made = std::make_unique<FsmState>(std::string(stateName), *this);
+    FsmState& state = *made;
+    auto found = stateMap.find(stateName);
+    if (found != stateMap.end()) {
+        Assertion::IsTrue(false, stateName);
+        replacedStates.push_back(std::exchange(found->second, std::move(made)));
+    } else {
+        stateMap.emplace(std::string(stateName), std::move(made));
+    }
+    return state;
+}
+
+FsmState* Fsm::FindState(std::string_view stateName) const {
+    auto found = stateMap.find(stateName);
+    return found == stateMap.end() ? nullptr : found->second.get();
+}
+
+void Fsm::Start(std::string_view stateName) {
+    delayedTransitionState = nullptr;
+    FsmState* state = FindState(stateName);
+    if (state == nullptr) {
+        throw StateNotFoundError(stateName);
+    }
+    ChangeState(state);
+}
+
+void Fsm::Stop() {
+    delayedTransitionState = nullptr;
+    ChangeState(nullptr);
+}
+
+void Fsm::Update() {
+    if (currentState == nullptr) {
+        return;
+    }
+    if (delayedTransitionState != nullptr) {
+        ChangeState(std::exchange(delayedTransitionState, nullptr));
+        if (currentState == nullptr) {
+            return;
+        }
+    }
+    RunUpdatePass(*currentState);
+}
+
+void Fsm::SendEvent(std::string_view eventId) {
+    if (!Assertion::IsTrue(!eventId.empty(), EMPTY_EVENT_MESSAGE)) {
+        return;
+    }
+    if (currentState == nullptr) {
+        return;
+    }
+    currentState->GetTransition(eventId).Match(changeStateMatcher);
+}
+
+void Fsm::ApplyTransition(FsmState* const& destination) {
+    if (delayTransitionToNextFrame) {
+        delayedTransitionState = destination;
+        return;
+    }
+    ChangeState(destination);
+}
+
+void Fsm::ChangeState(FsmState* destination) {
+    if (exiting) {
+        // Leaving the state again from inside its own exit pass would recurse without end; the exit
+        // pass reports the attempt once the action's OnExit returns.
+        changeRefusedOnExit = true;
+        return;
+    }
+    if (currentState != nullptr) {
+        RunExitPass(*currentState);
+    }
+    currentState = destination;
+    ++stateChanges;
+    if (destination != nullptr) {
+        RunEnterPass(*destination);
+    }
+}
+
+void Fsm::RunEnterPass(FsmState& state) {
+    const uint32_t changesAtStart = stateChanges;
+    // The count is taken once: actions added by an action during the pass wait for the next enter.
+    const SimpleList<FsmAction*>& actions = state.ActionList();
+    const int32_t count = actions.Count();
+    for (int32_t i = 0; i < count; ++i) {
+        actions[i]->OnEnter();
+        if (PassInterrupted(changesAtStart)) {
+            return;
+        }
+    }
+}
+
+void Fsm::RunUpdatePass(FsmState& state) {
+    const uint32_t changesAtStart = stateChanges;
+    const SimpleList<FsmAction*>& actions = state.ActionList();
+    const int32_t count = actions.Count();
+    for (int32_t i = 0; i < count; ++i) {
+        actions[i]->OnUpdate();
+        if (PassInterrupted(changesAtStart)) {
+            return;
+        }
+    }
+}
+
+void Fsm::RunExitPass(FsmState& state) {
+    ExitPassScope scope(exiting);
+    const SimpleList<FsmAction*>& actions = state.ActionList();
+    const int32_t count = actions.Count();
+    for (int32_t i = 0; i < count; ++i) {
+        const uint32_t changesAtStart = stateChanges;
+        changeRefusedOnExit = false;
+        actions[i]->OnExit();
+        if (PassInterrupted(changesAtStart) || changeRefusedOnExit) {
+            // The refused change is dropped, so that the next Update does not try the same exit again.
+            delayedTransitionState = nullptr;
+            changeRefusedOnExit = false;
+            throw StateChangeOnExitError();
+        }
+    }
+}
+
+} // namespace Common::Fsm
