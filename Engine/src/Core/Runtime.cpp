@@ -5,6 +5,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Platform/Platform.h"
+#include "Engine/Ui/UiCanvas.h"
 
 #include <algorithm>
 #include <exception>
@@ -43,6 +44,7 @@ template <typename F> void Guarded(Component&, F step) {
 
 Runtime::Runtime(Platform& p) : platform(&p) {
     current = this;
+    AddPicker(&UiCanvas::PickAtScreenPoint, nullptr, UI_PICK_PRIORITY);
     AddPicker(&Physics::PickAtScreenPoint, nullptr, WORLD_PICK_PRIORITY);
     Input::Reset();
     Time::ResetClock();

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Engine/Math/Rect.h"
+#include "Engine/Math/Vector2.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace Engine {
+
+class UiRect;
+class SceneObject;
+
+// The root of a UI: its descendants with UI rects are laid out in canvas units, referenceSize of them
+// spanning the screen's height, and drawn over the world in hierarchy order.
+class UiCanvas : public Component {
+public:
+    Vector2 referenceSize{540.0f, 960.0f};
+    // Higher orders draw over lower ones and take the pointer first.
+    int32_t sortOrder = 0;
+
+    // Screen pixels per canvas unit.
+    float Scale() const;
+
+    // The element's rectangle on the screen (lower-left origin), found through the UI rects above it.
+    static Rect ScreenRect(const UiRect& element);
+    // The canvas an element belongs to, or nullptr.
+    static UiCanvas* CanvasOf(const SceneObject& object);
+
+    static size_t EnabledCount();
+    static UiCanvas& EnabledAt(size_t index);
+
+    // The UI element under a screen point that takes the pointer (an image or a button), for the
+    // engine's pointer picking; a hit inside a button is delivered to the button.
+    static SceneObject* PickAtScreenPoint(void* context, Vector2 screenPosition);
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+};
+
+} // namespace Engine

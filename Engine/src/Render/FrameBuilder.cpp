@@ -1,0 +1,268 @@
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/DrawList.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Ui/UiButton.h"
+#include "Engine/Ui/UiCanvas.h"
+#include "Engine/Ui/UiImage.h"
+#include "Engine/Ui/UiRect.h"
+#include "Engine/Ui/UiSlider.h"
+#include "Engine/Ui/UiText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace Engine {
+
+namespace {
+
+// Scratch lists kept between frames so that sorting allocates nothing once warm.
+std::vector<Camera*> cameraScratch;
+std::vector<SpriteRenderer*> spriteScratch;
+std::vector<UiCanvas*> canvasScratch;
+
+void SortedCameras() {
+    cameraScratch.clear();
+    for (size_t i = 0; i < Camera::EnabledCount(); ++i) {
+        cameraScratch.push_back(&Camera::EnabledAt(i));
+    }
+    std::stable_sort(cameraScratch.begin(), cameraScratch.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+}
+
+void SortedSprites() {
+    spriteScratch.clear();
+    for (size_t i = 0; i < SpriteRenderer::EnabledCount(); ++i) {
+        SpriteRenderer& r = SpriteRenderer::EnabledAt(i);
+        if (r.sprite && r.sprite->texture && r.color.a > 0.0f) {
+            spriteScratch.push_back(&r);
+        }
+    }
+    std::stable_sort(spriteScratch.begin(), spriteScratch.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+        if (a->sortingOrder != b->sortingOrder) {
+            return a->sortingOrder < b->sortingOrder;
+        }
+        return a->GetTransform().Position().z > b->GetTransform().Position().z;
+    });
+}
+
+void SortedCanvases() {
+    canvasScratch.clear();
+    for (size_t i = 0; i < UiCanvas::EnabledCount(); ++i) {
+        canvasScratch.push_back(&UiCanvas::EnabledAt(i));
+    }
+    std::stable_sort(canvasScratch.begin(), canvasScratch.end(),
+                     [](const UiCanvas* a, const UiCanvas* b) { return a->sortOrder < b->sortOrder; });
+}
+
+void AddSprite(DrawList& list, const Camera& camera, const SpriteRenderer& renderer) {
+    const Sprite& sprite = *renderer.sprite;
+    const Transform& t = renderer.GetTransform();
+    Vector3 scale = t.LossyScale();
+    Vector2 size = sprite.WorldSize();
+    float w = size.x * std::fabs(scale.x);
+    float h = size.y * std::fabs(scale.y);
+    Vector3 p = t.Position();
+    Vector3 low{p.x - sprite.pivot.x * w, p.y - sprite.pivot.y * h, p.z};
+    Vector3 high{low.x + w, low.y + h, p.z};
+    Vector3 a = camera.WorldToScreenPoint(low);
+    Vector3 b = camera.WorldToScreenPoint(high);
+    Rect screen{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    if (!screen.Overlaps(camera.PixelRect()) || a.z < 0.0f) {
+        return; // off this camera's picture, or behind it
+    }
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Sprite;
+    c.screenRect = screen;
+    c.color = renderer.color;
+    c.texture = sprite.texture.get();
+    c.sourceRect = sprite.textureRect;
+    float z = t.EulerAngles().z;
+    c.rotationDegrees = z > 180.0f ? z - 360.0f : z;
+    c.flipX = renderer.flipX != (scale.x < 0.0f);
+    c.flipY = renderer.flipY != (scale.y < 0.0f);
+    list.commands.push_back(c);
+}
+
+void AddUiElement(DrawList& list, const SceneObject& object, float scale) {
+    const UiRect* rect = object.GetComponent<UiRect>();
+    if (!rect) {
+        return;
+    }
+    Rect screen = UiCanvas::ScreenRect(*rect);
+    if (const UiImage* image = object.GetComponent<UiImage>(); image && image->IsActiveAndEnabled()) {
+        Color color = image->color;
+        if (const UiButton* button = object.GetComponent<UiButton>(); button && button->IsActiveAndEnabled()) {
+            color = color * (button->IsHeld() ? button->pressedColor : button->normalColor);
+        }
+        DrawCommand c;
+        c.screenRect = screen;
+        c.color = color;
+        if (image->sprite && image->sprite->texture) {
+            c.kind = DrawCommand::Kind::Sprite;
+            c.texture = image->sprite->texture.get();
+            c.sourceRect = image->sprite->textureRect;
+        }
+        if (c.color.a > 0.0f) {
+            list.commands.push_back(c);
+        }
+    }
+    if (const UiSlider* slider = object.GetComponent<UiSlider>(); slider && slider->IsActiveAndEnabled()) {
+        DrawCommand back;
+        back.screenRect = screen;
+        back.color = slider->backgroundColor;
+        list.commands.push_back(back);
+        DrawCommand fill;
+        fill.screenRect = {screen.x, screen.y, screen.width * std::clamp(slider->NormalizedValue(), 0.0f, 1.0f),
+                           screen.height};
+        fill.color = slider->fillColor;
+        if (fill.screenRect.width > 0.0f) {
+            list.commands.push_back(fill);
+        }
+    }
+    if (const UiText* text = object.GetComponent<UiText>(); text && text->IsActiveAndEnabled() && !text->text.empty()) {
+        DrawCommand c;
+        c.kind = DrawCommand::Kind::Text;
+        c.screenRect = screen;
+        c.color = text->color;
+        c.text = &text->text;
+        c.fontSize = text->fontSize * scale;
+        c.alignment = static_cast<DrawCommand::TextAlignment>(text->alignment);
+        c.bold = text->bold;
+        list.commands.push_back(c);
+    }
+}
+
+void AddUiTree(DrawList& list, const SceneObject& object, float scale) {
+    if (!object.ActiveSelf()) {
+        return;
+    }
+    AddUiElement(list, object, scale);
+    const Transform& t = object.GetTransform();
+    for (size_t i = 0; i < t.ChildCount(); ++i) {
+        AddUiTree(list, t.GetChild(i).Owner(), scale);
+    }
+}
+
+} // namespace
+
+void FrameBuilder::Build(DrawList& list) {
+    list.Clear();
+    SortedCameras();
+    SortedSprites();
+    for (const Camera* camera : cameraScratch) {
+        if (camera->clearBackground) {
+            DrawCommand clear;
+            clear.screenRect = camera->PixelRect();
+            clear.color = camera->background;
+            list.commands.push_back(clear);
+        }
+        for (const SpriteRenderer* renderer : spriteScratch) {
+            AddSprite(list, *camera, *renderer);
+        }
+    }
+    SortedCanvases();
+    for (const UiCanvas* canvas : canvasScratch) {
+        AddUiTree(list, canvas->Owner(), canvas->Scale());
+    }
+}
+
+// ---- canvas ----
+
+namespace {
+std::vector<UiCanvas*>& EnabledCanvases() {
+    static std::vector<UiCanvas*> canvases;
+    return canvases;
+}
+
+// Pivot of an element in canvas units, measured from the canvas's lower-left corner.
+Vector2 CanvasPivot(const UiRect& element) {
+    const UiRect* parent = element.ParentRect();
+    Vector2 at = element.PivotInParent();
+    if (parent && !parent->Owner().GetComponent<UiCanvas>()) {
+        return CanvasPivot(*parent) + at;
+    }
+    if (parent) {
+        // The canvas spans the reference size from its lower-left corner.
+        Rect local = parent->LocalRect();
+        return Vector2{-local.x, -local.y} + at;
+    }
+    return at;
+}
+
+bool TakesPointer(const SceneObject& object) {
+    const UiImage* image = object.GetComponent<UiImage>();
+    const UiButton* button = object.GetComponent<UiButton>();
+    return (image && image->IsActiveAndEnabled() && image->raycastTarget) || (button && button->IsActiveAndEnabled());
+}
+
+// The last element drawn under the point, in the subtree.
+void FindTopmost(const SceneObject& object, Vector2 point, const SceneObject*& found) {
+    if (!object.ActiveSelf()) {
+        return;
+    }
+    if (const UiRect* rect = object.GetComponent<UiRect>(); rect && TakesPointer(object) &&
+                                                           UiCanvas::ScreenRect(*rect).Contains(point)) {
+        found = &object;
+    }
+    const Transform& t = object.GetTransform();
+    for (size_t i = 0; i < t.ChildCount(); ++i) {
+        FindTopmost(t.GetChild(i).Owner(), point, found);
+    }
+}
+} // namespace
+
+float UiCanvas::Scale() const {
+    return referenceSize.y > 0.0f ? static_cast<float>(Screen::Height()) / referenceSize.y : 1.0f;
+}
+
+UiCanvas* UiCanvas::CanvasOf(const SceneObject& object) {
+    for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
+        if (UiCanvas* canvas = t->Owner().GetComponent<UiCanvas>()) {
+            return canvas;
+        }
+    }
+    return nullptr;
+}
+
+Rect UiCanvas::ScreenRect(const UiRect& element) {
+    const UiCanvas* canvas = CanvasOf(element.Owner());
+    float scale = canvas ? canvas->Scale() : 1.0f;
+    // Centre the reference picture on the screen when the screen is wider than it.
+    float offsetX = canvas ? (static_cast<float>(Screen::Width()) - canvas->referenceSize.x * scale) * 0.5f : 0.0f;
+    Vector2 pivot = element.Owner().GetComponent<UiCanvas>() ? Vector2{} : CanvasPivot(element);
+    Rect local = element.LocalRect();
+    if (element.Owner().GetComponent<UiCanvas>()) {
+        local = {0, 0, local.width, local.height};
+    }
+    return {offsetX + (pivot.x + local.x) * scale, (pivot.y + local.y) * scale, local.width * scale,
+            local.height * scale};
+}
+
+size_t UiCanvas::EnabledCount() { return EnabledCanvases().size(); }
+UiCanvas& UiCanvas::EnabledAt(size_t index) { return *EnabledCanvases()[index]; }
+void UiCanvas::OnEnabled() { EnabledCanvases().push_back(this); }
+void UiCanvas::OnDisabled() { std::erase(EnabledCanvases(), this); }
+
+SceneObject* UiCanvas::PickAtScreenPoint(void*, Vector2 screenPosition) {
+    SortedCanvases();
+    for (auto it = canvasScratch.rbegin(); it != canvasScratch.rend(); ++it) {
+        const SceneObject* found = nullptr;
+        FindTopmost((*it)->Owner(), screenPosition, found);
+        if (found) {
+            // A press inside a button belongs to the button.
+            for (const Transform* t = &found->GetTransform(); t; t = t->Parent()) {
+                if (UiButton* button = t->Owner().GetComponent<UiButton>(); button && button->IsActiveAndEnabled()) {
+                    return &t->Owner();
+                }
+            }
+            return const_cast<SceneObject*>(found);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace Engine

@@ -1,0 +1,124 @@
+#include "HeadlessFixture.h"
+
+#include "Engine/Physics/BoxCollider2D.h"
+#include "Engine/Render/DrawList.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Ui/UiButton.h"
+#include "Engine/Ui/UiCanvas.h"
+#include "Engine/Ui/UiImage.h"
+#include "Engine/Ui/UiRect.h"
+#include "Engine/Ui/UiSlider.h"
+#include "Engine/Ui/UiText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Counter : public Engine::Component {
+public:
+    int clicks = 0;
+    int presses = 0;
+    void Count() { ++clicks; }
+
+protected:
+    void OnPointerPressed() override { ++presses; }
+};
+
+class UiTest : public HeadlessFixture {
+protected:
+    Engine::SceneObject* canvas = nullptr;
+
+    Engine::SceneObject& AddElement(const char* name, Engine::SceneObject& parent, Engine::Vector2 anchoredPosition,
+                                    Engine::Vector2 size) {
+        Engine::SceneObject& object = Engine::CreateObject(name);
+        object.GetTransform().SetParent(&parent.GetTransform(), false);
+        auto& rect = object.AddComponent<Engine::UiRect>();
+        rect.anchoredPosition = anchoredPosition;
+        rect.size = size;
+        return object;
+    }
+
+    void SetUp() override {
+        HeadlessFixture::SetUp();
+        StartScene([](Engine::Scene&) {});
+        AddMainCamera();
+        canvas = &Engine::CreateObject("Canvas");
+        canvas->AddComponent<Engine::UiCanvas>();
+        auto& rect = canvas->AddComponent<Engine::UiRect>();
+        rect.size = {540, 960};
+    }
+};
+
+TEST_F(UiTest, ElementsAreLaidOutFromTheCanvasCentreAndDrawnInHierarchyOrder) {
+    Engine::SceneObject& panel = AddElement("Panel", *canvas, {0, 100}, {200, 100});
+    panel.AddComponent<Engine::UiImage>().color = {1, 0, 0, 1};
+    Engine::SceneObject& label = AddElement("Label", panel, {50, 0}, {100, 50});
+    label.AddComponent<Engine::UiText>().text = "7";
+    Engine::SceneObject& bar = AddElement("Bar", *canvas, {0, -300}, {400, 20});
+    bar.AddComponent<Engine::UiSlider>().SetValue(0.25f);
+
+    EXPECT_EQ(Engine::UiCanvas::ScreenRect(*panel.GetComponent<Engine::UiRect>()), Engine::Rect(170, 530, 200, 100));
+    EXPECT_EQ(Engine::UiCanvas::ScreenRect(*label.GetComponent<Engine::UiRect>()), Engine::Rect(270, 555, 100, 50));
+
+    Engine::DrawList list;
+    Engine::FrameBuilder::Build(list);
+    using Kind = Engine::DrawCommand::Kind;
+    ASSERT_EQ(list.commands.size(), 5u); // camera clear, panel, label, bar background, bar fill
+    EXPECT_EQ(list.commands[1].kind, Kind::FillRect);
+    EXPECT_EQ(list.commands[1].color, Engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(list.commands[2].kind, Kind::Text);
+    EXPECT_EQ(*list.commands[2].text, "7");
+    EXPECT_EQ(list.commands[4].screenRect, Engine::Rect(70, 170, 100, 20));
+}
+
+TEST_F(UiTest, ButtonClickNeedsPressAndReleaseOnItAndTakesThePointerBeforeTheWorld) {
+    // A world collider right under the button must not get the press.
+    Engine::SceneObject& world = Engine::CreateObject("World");
+    world.AddComponent<Engine::BoxCollider2D>().size = {10, 10};
+    Counter& worldCounter = world.AddComponent<Counter>();
+
+    Engine::SceneObject& button = AddElement("Start", *canvas, {0, 0}, {200, 80});
+    button.AddComponent<Engine::UiImage>();
+    auto& uiButton = button.AddComponent<Engine::UiButton>();
+    Counter& target = button.AddComponent<Counter>();
+    uiButton.Bind<&Counter::Count>(target);
+
+    platform.Press({270, 480});
+    platform.Release({280, 470});
+    StepFrames(1);
+    EXPECT_EQ(target.clicks, 1);
+    EXPECT_EQ(worldCounter.presses, 0);
+
+    platform.Press({270, 480});
+    platform.Release({10, 10}); // dragged off the button: no click
+    StepFrames(1);
+    EXPECT_EQ(target.clicks, 1);
+
+    button.SetActive(false);
+    platform.Press({270, 480});
+    StepFrames(1);
+    EXPECT_EQ(worldCounter.presses, 1);
+}
+
+TEST_F(UiTest, SpritesAreSortedByOrderAndPlacedThroughTheCamera) {
+    auto texture = std::make_shared<Engine::Texture>("T", 100, 100);
+    auto sprite = Engine::Sprite::Whole(texture, 100.0f);
+    Engine::SceneObject& front = Engine::CreateObject("Front");
+    auto& frontRenderer = front.AddComponent<Engine::SpriteRenderer>();
+    frontRenderer.sprite = sprite;
+    frontRenderer.sortingOrder = 2;
+    Engine::SceneObject& back = Engine::CreateObject("Back");
+    back.GetTransform().SetPosition({1, 0, 0});
+    back.AddComponent<Engine::SpriteRenderer>().sprite = sprite;
+    canvas->SetActive(false);
+
+    Engine::DrawList list;
+    Engine::FrameBuilder::Build(list);
+    ASSERT_EQ(list.commands.size(), 3u);
+    EXPECT_EQ(list.commands[1].texture, texture.get());
+    // 10 world units span 960 pixels: one unit is 96 pixels, centred on the screen.
+    EXPECT_EQ(list.commands[1].screenRect, Engine::Rect(270 + 48, 432, 96, 96));
+    EXPECT_EQ(list.commands[2].screenRect, Engine::Rect(270 - 48, 432, 96, 96));
+}
+
+} // namespace
