@@ -1,5 +1,6 @@
 #include "Engine/Core/Runtime.h"
 
+#include "Engine/Audio/AudioMixer.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
@@ -48,6 +49,7 @@ Runtime::Runtime(Platform& p) : platform(&p) {
     AddPicker(&Physics::PickAtScreenPoint, nullptr, WORLD_PICK_PRIORITY);
     Input::Reset();
     Time::ResetClock();
+    AudioMixer::Reset();
 }
 
 Runtime::~Runtime() {

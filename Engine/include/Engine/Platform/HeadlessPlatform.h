@@ -27,6 +27,8 @@ public:
     void RequestQuit() { quit = true; }
 
     long FramesPresented() const { return framesPresented; }
+    // Peak of the last frame's mixed sound, 0..1: what a listener would have heard.
+    float LastPeak() const { return lastPeak; }
 
     float NextFrameTime() override { return frameTime; }
     bool PollEvents(std::vector<PointerEvent>& events) override;
@@ -37,6 +39,8 @@ private:
     std::vector<PointerEvent> queued;
     bool quit = false;
     long framesPresented = 0;
+    std::vector<float> mixBuffer;
+    float lastPeak = 0.0f;
 };
 
 } // namespace Engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Core/Object.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class AudioSource;
+
+// Mixes what the audio sources play into stereo float samples at AudioClip::SAMPLE_RATE.
+// Main thread only: platforms pull each frame's samples when they present the frame.
+class AudioMixer {
+public:
+    struct Started {
+        std::string clipName;
+        float volume;
+        bool oneShot;
+    };
+
+    // Adds the next frameCount stereo frames (left, right interleaved) into out, which the caller zeroes.
+    static void Mix(float* out, int frameCount);
+    // Samples for one frame of seconds; keeps the fraction for the next frame so no time is lost.
+    static int FramesFor(float seconds);
+
+    static void SetMuted(bool value);
+    static bool IsMuted();
+    static void SetMasterVolume(float value);
+
+    // What was started, oldest first (the last 256), for tests and scripts.
+    static const std::vector<Started>& History();
+    static void ClearHistory();
+    static size_t ActiveVoiceCount();
+
+    // Used by AudioSource.
+    static void StartVoice(AudioSource& source, AudioClipRef clip, bool oneShot, float volumeScale);
+    static void StopVoices(const AudioSource& source, bool mainOnly);
+    static const void* MainVoiceOf(const AudioSource& source, float* positionSeconds);
+    static void Reset();
+};
+
+} // namespace Engine
