@@ -40,7 +40,14 @@ std::string ItemName(int32_t number, std::string copyName) {
     if (digits.size() < 4) {
         digits.insert(0, 4 - digits.size(), '0');
     }
-    return "[" + std::string(number < 0 ? "-" : "") + digits + "] " + copyName;
+    std::string name;
+    name.reserve(digits.size() + copyName.size() + 4);
+    name.push_back('[');
+    if (number < 0) {
+        name.push_back('-');
+    }
+    name.append(digits).append("] ").append(copyName);
+    return name;
 }
 
 float Ratio(int32_t part, int32_t whole) {
