@@ -1,0 +1,35 @@
+#include "Common.Components/Fsm/Action/NonResettingTimedWait.h"
+
+#include "Common.Components/Fsm/Action/ActionTimeReference.h"
+#include "Common.Components/Fsm/FsmState.h"
+
+namespace Common::Fsm::Action {
+
+NonResettingTimedWait::NonResettingTimedWait(FsmState& owner, std::string_view timeReferenceName,
+                                             std::string_view finishEvent)
+    : FsmAction(owner), timer(1.0f, ActionTimeReference::NamedOrDefault(timeReferenceName)),
+      finishEvent(finishEvent) {}
+
+void NonResettingTimedWait::Init(float newWaitTime) {
+    waitTime = newWaitTime;
+    timer.Reset(newWaitTime);
+}
+
+void NonResettingTimedWait::OnEnter() {
+    if (waitTime <= 0.0f) {
+        Finish();
+    }
+}
+
+void NonResettingTimedWait::Finish() {
+    GetOwner().SendEvent(finishEvent);
+}
+
+void NonResettingTimedWait::OnUpdate() {
+    timer.Update();
+    if (timer.HasElapsed()) {
+        Finish();
+    }
+}
+
+} // namespace Common::Fsm::Action
