@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Common.Components/Logger/LogLevel.h"
+
+#include <chrono>
+#include <string>
+#include <utility>
+
+namespace Common::Logger {
+
+// One log entry: a level, the message and the moment of the logging call. The moment is kept as a
+// clock reading and turned into local date and time only when the entry is written, which keeps the
+// logging call cheap.
+class Log {
+public:
+    using Clock = std::chrono::system_clock;
+
+    // Stamped with the current time.
+    Log(const LogLevel& level, std::string message) : Log(level, std::move(message), Clock::now()) {}
+    Log(const LogLevel& level, std::string message, Clock::time_point timestamp)
+        : level(&level), message(std::move(message)), timestamp(timestamp) {}
+
+    const LogLevel& Level() const { return *level; }
+    const std::string& Message() const { return message; }
+    Clock::time_point Timestamp() const { return timestamp; }
+
+private:
+    const LogLevel* level;
+    std::string message;
+    Clock::time_point timestamp;
+};
+
+} // namespace Common::Logger
