@@ -65,14 +65,18 @@ TEST(WorkerThread, TheExitSignalReachesARoutineThatWatchesIt) {
 
 TEST(WorkerThread, ReassigningOrDestroyingAHandleWaitsForItsRoutine) {
     std::atomic<int> finished{0};
-    auto slow = [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        ++finished;
-    };
+    std::latch releaseSecond(1);
     {
-        Engine::WorkerThread worker = Engine::WorkerThread::Start(slow);
-        worker = Engine::WorkerThread::Start(slow);
-        EXPECT_EQ(finished.load(), 1);
+        Engine::WorkerThread worker = Engine::WorkerThread::Start([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            ++finished;
+        });
+        worker = Engine::WorkerThread::Start([&] {
+            releaseSecond.wait();
+            ++finished;
+        });
+        EXPECT_EQ(finished.load(), 1) << "the first routine ended before the handle took the second";
+        releaseSecond.count_down();
     }
     EXPECT_EQ(finished.load(), 2);
 }
