@@ -21,6 +21,9 @@ namespace Common::Logger {
 
 namespace {
 
+// A write buffer that grew past this for an unusually large batch is not kept for the next one.
+constexpr size_t MAX_KEPT_WRITE_BUFFER = 1 << 20;
+
 constexpr std::string_view NO_NAME_MESSAGE =
     "logFilePath should not be empty. Try setting a name for the log.";
 
@@ -242,11 +245,15 @@ void Logger::ProcessTaskQueue() {
         } catch (...) {
             failure = "Couldn't write the log file, its entries are kept for the next write";
         }
-        std::lock_guard lock(SYNC_OBJECT);
         if (!failure.empty()) {
+            std::lock_guard lock(SYNC_OBJECT);
             writeQueue.push_front(std::move(batch));
-        } else if (batch.capacity() > spareBatch.capacity()) {
-            batch.clear();
+            break;
+        }
+        // Freed outside the lock, so that logging threads do not wait on it.
+        batch.clear();
+        std::lock_guard lock(SYNC_OBJECT);
+        if (batch.capacity() > spareBatch.capacity()) {
             spareBatch = std::move(batch);
         }
     }
@@ -286,6 +293,9 @@ void Logger::WriteBatch(const std::filesystem::path& path, const Batch& batch) {
             throw std::runtime_error("can't write " + path.string() + ": " + ErrnoText(errno));
         }
         file.FlushAndClose(path);
+        if (writeBuffer.capacity() > MAX_KEPT_WRITE_BUFFER) {
+            std::string().swap(writeBuffer);
+        }
     } catch (...) {
         // The batch is written again later: take back what reached the file, so no line is doubled.
         if (regular) {
