@@ -45,9 +45,10 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPlacement) {
         return;
     }
     bool wasActive = owner->ActiveInHierarchy();
-    Vector3 worldPosition = Position();
-    Quaternion worldRotation = Rotation();
-    Vector3 worldScale = LossyScale();
+    // The world placement is only worked out when it is to be kept.
+    Vector3 worldPosition = keepWorldPlacement ? Position() : Vector3{};
+    Quaternion worldRotation = keepWorldPlacement ? Rotation() : Quaternion{};
+    Vector3 worldScale = keepWorldPlacement ? LossyScale() : Vector3{};
 
     DetachFromParent();
     parent = newParent;

@@ -6,6 +6,8 @@ namespace Game {
 
 // Ids of the sound effects the games ask for.
 struct SoundEffectsIds {
+    static constexpr std::string_view ENGAGED = "Engaged";
+    static constexpr std::string_view CONVERTED = "Converted";
     static constexpr std::string_view VALID = "Valid";
     static constexpr std::string_view INVALID = "Invalid";
     static constexpr std::string_view REFILL = "Refill";

@@ -12,6 +12,8 @@ public:
     // 0 silent, 1 full; read by the mixer while it plays, so a change is heard at once.
     float volume = 1.0f;
     bool loop = false;
+    // Starts the clip on the source's first frame.
+    bool playOnStart = false;
 
     // Starts the clip from its beginning, replacing what Play started before; without a clip nothing plays.
     void Play();
@@ -24,6 +26,11 @@ public:
     void PlayOneShot(AudioClipRef oneShot, float volumeScale = 1.0f);
 
 protected:
+    void OnFirstFrame() override {
+        if (playOnStart) {
+            Play();
+        }
+    }
     void OnDisabled() override;
     void OnDestroying() override;
 };
