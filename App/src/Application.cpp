@@ -26,8 +26,8 @@ int Run(const Options& options) {
     runtime.RegisterScene(BOOT_SCENE, [](Engine::Scene& scene) { scene.CreateObject("Boot"); });
     runtime.Start(BOOT_SCENE);
     runtime.Run(options.frames);
-    std::printf("lugaw: ran %lld frames (%.2f s of game time).\n", static_cast<long long>(Engine::Time::FrameCount()),
-                Engine::Time::TimeSinceStart());
+    std::printf("lugaw: ran %lld frames (%.2f s of game time).\n",
+                static_cast<long long>(Engine::Time::FrameCount()), Engine::Time::TimeSinceStart());
     return 0;
 }
 

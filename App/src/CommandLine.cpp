@@ -1,40 +1,133 @@
 #include "App/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 
 namespace App {
 
 std::string Usage() {
-    return "usage: lugaw [--headless] [--frames N] [--help]\n"
-           "  --headless   run without a window or sound device\n"
-           "  --frames N   stop after N frames (headless); -1 runs until quit\n";
+    return "usage: lugaw [options]\n"
+           "  --game porridge|voter  start that game (default: choose on screen)\n"
+           "  --headless             run without a window or sound device\n"
+           "  --seed N               seed of the random generator (a whole number)\n"
+           "  --dt SECONDS           fixed frame time of headless runs (default 1/60)\n"
+           "  --frames N             stop after N frames; -1 runs until quit\n"
+           "  --script FILE          play the commands of FILE (headless)\n"
+           "  --data-dir DIR         the read-only data folder\n"
+           "  --save-dir DIR         the folder the game writes to (log, screenshots)\n"
+           "  --help                 this text\n"
+           "  --version              the version\n";
 }
+
+std::string VersionText() {
+    return "lugaw 0.1";
+}
+
+namespace {
+
+bool ParseInteger(const std::string& text, int64_t& value) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+bool ParseSeconds(const std::string& text, float& value) {
+    char* end = nullptr;
+    float parsed = std::strtof(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(parsed)) {
+        return false;
+    }
+    value = parsed;
+    return true;
+}
+
+} // namespace
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
     Options options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs " + what;
+                return nullptr;
+            }
+            return &args[++i];
+        };
         if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
-        } else if (arg == "--frames") {
-            if (i + 1 >= args.size()) {
-                error = "--frames needs a number of frames";
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (arg == "--game") {
+            const std::string* v = value("a game: porridge or voter");
+            if (!v) {
                 return std::nullopt;
             }
-            const std::string& value = args[++i];
+            if (*v != "porridge" && *v != "voter") {
+                error = "--game: '" + *v + "' is not a game (porridge or voter)";
+                return std::nullopt;
+            }
+            options.game = *v;
+        } else if (arg == "--frames") {
+            const std::string* v = value("a number of frames");
+            if (!v) {
+                return std::nullopt;
+            }
             int64_t frames = 0;
-            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), frames);
-            if (ec != std::errc() || end != value.data() + value.size() || frames < -1) {
-                error = "--frames: '" + value + "' is not a frame count (a whole number, or -1)";
+            if (!ParseInteger(*v, frames) || frames < -1) {
+                error = "--frames: '" + *v + "' is not a frame count (a whole number, or -1)";
                 return std::nullopt;
             }
             options.frames = frames;
+        } else if (arg == "--seed") {
+            const std::string* v = value("a whole number");
+            if (!v) {
+                return std::nullopt;
+            }
+            int64_t seed = 0;
+            if (!ParseInteger(*v, seed) || seed < 0) {
+                error = "--seed: '" + *v + "' is not a seed (a whole number, 0 or more)";
+                return std::nullopt;
+            }
+            options.seed = static_cast<uint64_t>(seed);
+        } else if (arg == "--dt") {
+            const std::string* v = value("a frame time in seconds");
+            if (!v) {
+                return std::nullopt;
+            }
+            float dt = 0;
+            if (!ParseSeconds(*v, dt) || dt <= 0.0f || dt > 1.0f) {
+                error = "--dt: '" + *v + "' is not a frame time (seconds, above 0 and at most 1)";
+                return std::nullopt;
+            }
+            options.frameTime = dt;
+        } else if (arg == "--script") {
+            const std::string* v = value("a script file");
+            if (!v) {
+                return std::nullopt;
+            }
+            options.scriptPath = *v;
+        } else if (arg == "--data-dir") {
+            const std::string* v = value("a folder");
+            if (!v) {
+                return std::nullopt;
+            }
+            options.dataDir = *v;
+        } else if (arg == "--save-dir") {
+            const std::string* v = value("a folder");
+            if (!v) {
+                return std::nullopt;
+            }
+            options.saveDir = *v;
         } else {
             error = "unknown argument '" + arg + "'";
             return std::nullopt;
         }
+    }
+    if (!options.scriptPath.empty()) {
+        options.headless = true; // scripts drive the headless platform
     }
     return options;
 }

@@ -4,12 +4,21 @@
 
 namespace {
 
-TEST(CommandLine, ReadsFramesAndHeadless) {
+TEST(CommandLine, ReadsEveryOption) {
     std::string error;
-    auto options = App::ParseCommandLine({"--headless", "--frames", "120"}, error);
-    ASSERT_TRUE(options);
-    EXPECT_TRUE(options->headless);
+    auto options =
+        App::ParseCommandLine({"--game", "porridge", "--seed", "7", "--dt", "0.05", "--frames", "120",
+                               "--script", "play.txt", "--data-dir", "d", "--save-dir", "s"},
+                              error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->game, "porridge");
+    EXPECT_EQ(options->seed, 7u);
+    EXPECT_FLOAT_EQ(options->frameTime, 0.05f);
     EXPECT_EQ(options->frames, 120);
+    EXPECT_EQ(options->scriptPath, "play.txt");
+    EXPECT_TRUE(options->headless); // a script always runs headless
+    EXPECT_EQ(options->dataDir, "d");
+    EXPECT_EQ(options->saveDir, "s");
 }
 
 TEST(CommandLine, BadArgumentsNameWhatWasWrong) {
@@ -21,6 +30,11 @@ TEST(CommandLine, BadArgumentsNameWhatWasWrong) {
         {{"--frames"}, "--frames needs a number of frames"},
         {{"--frames", "ten"}, "--frames: 'ten' is not a frame count (a whole number, or -1)"},
         {{"--frames", "-5"}, "--frames: '-5' is not a frame count (a whole number, or -1)"},
+        {{"--game", "chess"}, "--game: 'chess' is not a game (porridge or voter)"},
+        {{"--dt", "0"}, "--dt: '0' is not a frame time (seconds, above 0 and at most 1)"},
+        {{"--dt", "fast"}, "--dt: 'fast' is not a frame time (seconds, above 0 and at most 1)"},
+        {{"--seed", "-1"}, "--seed: '-1' is not a seed (a whole number, 0 or more)"},
+        {{"--script"}, "--script needs a script file"},
         {{"--fast"}, "unknown argument '--fast'"},
     };
     for (const Case& c : cases) {

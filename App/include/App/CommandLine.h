@@ -8,9 +8,16 @@
 namespace App {
 
 struct Options {
-    bool headless = true; // the only platform until the window exists
-    int64_t frames = 60;  // frames to run headless; < 0 runs until quit
+    std::string game;      // "porridge", "voter"; empty: the chooser
+    bool headless = false; // no window and no sound device
+    std::optional<uint64_t> seed;
+    float frameTime = 1.0f / 60.0f; // fixed frame time of headless runs
+    int64_t frames = -1;            // frames to run; < 0 runs until quit (or the script's end)
+    std::string scriptPath;
+    std::string dataDir; // read-only data folder
+    std::string saveDir; // persistent data folder
     bool help = false;
+    bool version = false;
 };
 
 // Parses the arguments after the program name. On a bad argument, returns nothing and sets error
@@ -18,5 +25,6 @@ struct Options {
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
 
 std::string Usage();
+std::string VersionText();
 
 } // namespace App

@@ -5,8 +5,12 @@
 
 namespace Engine {
 
+namespace {
+uint64_t activations = 0;
+}
+
 SceneObject::SceneObject(std::string objectName, Scene* owningScene)
-    : name(std::move(objectName)), scene(owningScene) {}
+    : name(std::move(objectName)), scene(owningScene), activationStamp(++activations) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -25,6 +29,9 @@ void SceneObject::SetActive(bool value) {
     }
     bool wasActive = ActiveInHierarchy();
     activeSelf = value;
+    if (value) {
+        activationStamp = ++activations;
+    }
     OnHierarchyActivityMayHaveChanged(wasActive);
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +38,8 @@ public:
     bool IsDestroyPending() const { return destroyPending; }
 
     Scene* GetScene() const { return scene; }
+    // Rises every time an object is made or switched on; the highest is the most recently made active.
+    uint64_t ActivationStamp() const { return activationStamp; }
 
     template <typename T, typename... Args> T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
@@ -98,6 +101,7 @@ private:
     bool activeSelf = true;
     bool survivesSceneLoads = false;
     bool destroyPending = false;
+    uint64_t activationStamp;
 };
 
 } // namespace Engine

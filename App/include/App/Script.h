@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Engine/Math/Vector2.h"
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+class HeadlessPlatform;
+class Runtime;
+class SceneObject;
+} // namespace Engine
+
+namespace App {
+
+// One line of a play script.
+struct ScriptCommand {
+    enum class Kind : uint8_t { Frames, Wait, Press, Move, Release, Tap, Drag, Expect, Dump, Screenshot };
+    Kind kind = Kind::Frames;
+    int line = 0;
+    int64_t frames = 0;
+    float seconds = 0.0f;
+    Engine::Vector2 point; // screen pixels, origin top left, as written
+    std::string name;      // object pattern, or the screenshot path
+    std::string target;    // drag target pattern
+    std::string property;  // text, value, active, sprite
+    std::string value;
+};
+
+struct Script {
+    std::string file;
+    std::vector<ScriptCommand> commands;
+};
+
+// Reads a script: one command per line; blank lines and lines starting with '#' are skipped.
+// A malformed line gives no script and an error "FILE:LINE: what is wrong".
+std::optional<Script> ParseScript(std::string_view text, const std::string& fileName, std::string& error);
+std::optional<Script> LoadScript(const std::string& path, std::string& error);
+
+// Plays a script against a headless runtime.
+class ScriptRunner {
+public:
+    using Screenshot = std::function<bool(const std::string& path, std::string& error)>;
+
+    ScriptRunner(Engine::Runtime& runtime, Engine::HeadlessPlatform& platform, std::ostream& out);
+
+    // Saves the current frame as a PNG; without it the screenshot command fails.
+    void SetScreenshot(Screenshot handler) { screenshot = std::move(handler); }
+
+    // Runs every command; returns 0, or 1 at the first failed expectation or command (told on err).
+    int Run(const Script& script, std::ostream& err);
+
+    // A name pattern where '*' matches any run of characters.
+    static bool Matches(std::string_view pattern, std::string_view name);
+    // Of the objects matching the pattern (active ones only, unless told otherwise), the one most
+    // recently made active.
+    static Engine::SceneObject* Find(std::string_view pattern, bool activeOnly = true);
+    // Where an object is on the screen, in engine coordinates (origin bottom left).
+    static Engine::Vector2 ScreenCentre(const Engine::SceneObject& object);
+    // The property as a script compares it; nothing when the object has no such property.
+    static std::optional<std::string> Property(const Engine::SceneObject& object, std::string_view property);
+    // One JSON line: the frame, the time and every active object.
+    static std::string Dump();
+
+private:
+    void Step(int64_t frames = 1);
+    Engine::Vector2 FromScriptPoint(Engine::Vector2 topLeftPixels) const;
+
+    Engine::Runtime* runtime;
+    Engine::HeadlessPlatform* platform;
+    std::ostream* out;
+    Screenshot screenshot;
+};
+
+} // namespace App

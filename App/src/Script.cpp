@@ -1,0 +1,442 @@
+#include "App/Script.h"
+
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Platform/HeadlessPlatform.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Ui/UiCanvas.h"
+#include "Engine/Ui/UiImage.h"
+#include "Engine/Ui/UiRect.h"
+#include "Engine/Ui/UiSlider.h"
+#include "Engine/Ui/UiText.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+namespace App {
+
+namespace {
+
+std::vector<std::string> Words(std::string_view line) {
+    std::vector<std::string> words;
+    std::istringstream stream{std::string(line)};
+    std::string word;
+    while (stream >> word) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+bool ToInteger(const std::string& text, int64_t& value) {
+    char* end = nullptr;
+    long long parsed = std::strtoll(text.c_str(), &end, 10);
+    if (text.empty() || end != text.c_str() + text.size()) {
+        return false;
+    }
+    value = parsed;
+    return true;
+}
+
+bool ToNumber(const std::string& text, float& value) {
+    char* end = nullptr;
+    float parsed = std::strtof(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(parsed)) {
+        return false;
+    }
+    value = parsed;
+    return true;
+}
+
+std::string Format(float value, int decimals) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(value));
+    return buffer;
+}
+
+void AppendJsonString(std::string& out, std::string_view text) {
+    out += '"';
+    for (char c : text) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+                out += escaped;
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+}
+
+} // namespace
+
+std::optional<Script> ParseScript(std::string_view text, const std::string& fileName, std::string& error) {
+    Script script{fileName, {}};
+    std::istringstream lines{std::string(text)};
+    std::string raw;
+    int lineNumber = 0;
+    while (std::getline(lines, raw)) {
+        ++lineNumber;
+        if (!raw.empty() && raw.back() == '\r') {
+            raw.pop_back();
+        }
+        std::vector<std::string> w = Words(raw);
+        if (w.empty() || w[0][0] == '#') {
+            continue;
+        }
+        auto fail = [&](const std::string& what) {
+            error = fileName + ":" + std::to_string(lineNumber) + ": " + what;
+            return std::nullopt;
+        };
+        auto expectCount = [&](size_t count, const char* form) { return w.size() == count ? "" : form; };
+        ScriptCommand c;
+        c.line = lineNumber;
+        const std::string& verb = w[0];
+        if (verb == "frames") {
+            if (auto bad = std::string(expectCount(2, "frames takes one number: frames N")); !bad.empty()) {
+                return fail(bad);
+            }
+            if (!ToInteger(w[1], c.frames) || c.frames < 0) {
+                return fail("frames: '" + w[1] + "' is not a number of frames");
+            }
+            c.kind = ScriptCommand::Kind::Frames;
+        } else if (verb == "wait") {
+            if (auto bad = std::string(expectCount(2, "wait takes one number: wait SECONDS")); !bad.empty()) {
+                return fail(bad);
+            }
+            if (!ToNumber(w[1], c.seconds) || c.seconds < 0.0f) {
+                return fail("wait: '" + w[1] + "' is not a number of seconds");
+            }
+            c.kind = ScriptCommand::Kind::Wait;
+        } else if (verb == "press" || verb == "move" || verb == "release") {
+            if (w.size() != 3) {
+                return fail(verb + " takes a screen point: " + verb + " X Y");
+            }
+            if (!ToNumber(w[1], c.point.x) || !ToNumber(w[2], c.point.y)) {
+                return fail(verb + ": '" + w[1] + " " + w[2] + "' is not a screen point");
+            }
+            c.kind = verb == "press"  ? ScriptCommand::Kind::Press
+                     : verb == "move" ? ScriptCommand::Kind::Move
+                                      : ScriptCommand::Kind::Release;
+        } else if (verb == "tap") {
+            if (w.size() != 2) {
+                return fail("tap takes one object name: tap NAME");
+            }
+            c.kind = ScriptCommand::Kind::Tap;
+            c.name = w[1];
+        } else if (verb == "drag") {
+            if (w.size() != 3) {
+                return fail("drag takes two object names: drag NAME TARGET");
+            }
+            c.kind = ScriptCommand::Kind::Drag;
+            c.name = w[1];
+            c.target = w[2];
+        } else if (verb == "expect") {
+            if (w.size() < 4) {
+                return fail("expect takes a name, a property and a value: expect NAME PROPERTY VALUE");
+            }
+            c.kind = ScriptCommand::Kind::Expect;
+            c.name = w[1];
+            c.property = w[2];
+            if (c.property != "text" && c.property != "value" && c.property != "active" &&
+                c.property != "sprite") {
+                return fail("expect: '" + c.property + "' is not a property (text, value, active or sprite)");
+            }
+            // The value is the rest of the line, so texts may hold spaces.
+            size_t at = raw.find(w[3], raw.find(w[2], raw.find(w[1]) + w[1].size()) + w[2].size());
+            c.value = raw.substr(at);
+            while (!c.value.empty() && (c.value.back() == ' ' || c.value.back() == '\t')) {
+                c.value.pop_back();
+            }
+            if (c.property == "active" && c.value != "true" && c.value != "false") {
+                return fail("expect: active is true or false, not '" + c.value + "'");
+            }
+            float number;
+            if (c.property == "value" && !ToNumber(c.value, number)) {
+                return fail("expect: '" + c.value + "' is not a number");
+            }
+        } else if (verb == "dump") {
+            if (w.size() != 1) {
+                return fail("dump takes nothing");
+            }
+            c.kind = ScriptCommand::Kind::Dump;
+        } else if (verb == "screenshot") {
+            if (w.size() != 2) {
+                return fail("screenshot takes a file path: screenshot PATH");
+            }
+            c.kind = ScriptCommand::Kind::Screenshot;
+            c.name = w[1];
+        } else {
+            return fail("unknown command '" + verb + "'");
+        }
+        script.commands.push_back(std::move(c));
+    }
+    return script;
+}
+
+std::optional<Script> LoadScript(const std::string& path, std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = path + ": the script can't be read";
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return ParseScript(text.str(), path, error);
+}
+
+// ---- running ----
+
+ScriptRunner::ScriptRunner(Engine::Runtime& r, Engine::HeadlessPlatform& p, std::ostream& o)
+    : runtime(&r), platform(&p), out(&o) {}
+
+bool ScriptRunner::Matches(std::string_view pattern, std::string_view name) {
+    // Greedy glob with backtracking to the last star.
+    size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            mark = n;
+        } else if (p < pattern.size() && pattern[p] == name[n]) {
+            ++p;
+            ++n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            n = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') {
+        ++p;
+    }
+    return p == pattern.size();
+}
+
+Engine::SceneObject* ScriptRunner::Find(std::string_view pattern, bool activeOnly) {
+    Engine::Runtime& runtime = Engine::Runtime::Current();
+    Engine::SceneObject* best = nullptr;
+    for (size_t s = 0; s < runtime.SceneCount(); ++s) {
+        Engine::Scene& scene = runtime.GetScene(s);
+        for (size_t i = 0; i < scene.ObjectCount(); ++i) {
+            Engine::SceneObject& object = scene.GetObject(i);
+            if ((activeOnly && !object.ActiveInHierarchy()) || !Matches(pattern, object.Name())) {
+                continue;
+            }
+            if (!best || object.ActivationStamp() > best->ActivationStamp()) {
+                best = &object;
+            }
+        }
+    }
+    return best;
+}
+
+Engine::Vector2 ScriptRunner::ScreenCentre(const Engine::SceneObject& object) {
+    if (const auto* rect = object.GetComponent<Engine::UiRect>()) {
+        return Engine::UiCanvas::ScreenRect(*rect).Center();
+    }
+    Engine::Vector3 world = object.GetTransform().Position();
+    if (const auto* collider = object.GetComponent<Engine::Collider>()) {
+        world = collider->WorldBounds().center;
+    }
+    const Engine::Camera* camera = Engine::Camera::Main();
+    return camera ? camera->WorldToScreenPoint(world).XY() : world.XY();
+}
+
+std::optional<std::string> ScriptRunner::Property(const Engine::SceneObject& object,
+                                                  std::string_view property) {
+    if (property == "active") {
+        return object.ActiveInHierarchy() ? "true" : "false";
+    }
+    if (property == "text") {
+        if (const auto* text = object.GetComponent<Engine::UiText>()) {
+            return text->text;
+        }
+        return std::nullopt;
+    }
+    if (property == "value") {
+        if (const auto* slider = object.GetComponent<Engine::UiSlider>()) {
+            return Format(slider->Value(), 3);
+        }
+        return std::nullopt;
+    }
+    if (property == "sprite") {
+        if (const auto* renderer = object.GetComponent<Engine::SpriteRenderer>()) {
+            return renderer->sprite ? renderer->sprite->name : std::string();
+        }
+        if (const auto* image = object.GetComponent<Engine::UiImage>()) {
+            return image->sprite ? image->sprite->name : std::string();
+        }
+    }
+    return std::nullopt;
+}
+
+std::string ScriptRunner::Dump() {
+    std::string json = "{\"frame\":" + std::to_string(Engine::Time::FrameCount()) +
+                       ",\"time\":" + Format(static_cast<float>(Engine::Time::TimeSinceStart()), 4) +
+                       ",\"objects\":[";
+    Engine::Runtime& runtime = Engine::Runtime::Current();
+    bool first = true;
+    for (size_t s = 0; s < runtime.SceneCount(); ++s) {
+        Engine::Scene& scene = runtime.GetScene(s);
+        for (size_t i = 0; i < scene.ObjectCount(); ++i) {
+            const Engine::SceneObject& object = scene.GetObject(i);
+            if (!object.ActiveInHierarchy()) {
+                continue;
+            }
+            json += first ? "{" : ",{";
+            first = false;
+            json += "\"name\":";
+            AppendJsonString(json, object.Name());
+            Engine::Vector3 p = object.GetTransform().Position();
+            Engine::Vector2 screen = ScreenCentre(object);
+            json += ",\"position\":[" + Format(p.x, 3) + "," + Format(p.y, 3) + "," + Format(p.z, 3) + "]";
+            json += ",\"screen\":[" + Format(screen.x, 1) + "," +
+                    Format(static_cast<float>(Engine::Screen::Height()) - screen.y, 1) + "]";
+            for (const char* property : {"text", "value", "sprite"}) {
+                if (auto value = Property(object, property)) {
+                    json += ",\"" + std::string(property) + "\":";
+                    AppendJsonString(json, *value);
+                }
+            }
+            json += "}";
+        }
+    }
+    json += "]}";
+    return json;
+}
+
+void ScriptRunner::Step(int64_t frames) {
+    for (int64_t i = 0; i < frames && !runtime->QuitRequested(); ++i) {
+        runtime->Step();
+    }
+}
+
+Engine::Vector2 ScriptRunner::FromScriptPoint(Engine::Vector2 p) const {
+    return {p.x, static_cast<float>(Engine::Screen::Height()) - p.y};
+}
+
+int ScriptRunner::Run(const Script& script, std::ostream& err) {
+    for (const ScriptCommand& c : script.commands) {
+        std::string where = script.file + ":" + std::to_string(c.line) + ": ";
+        auto find = [&](const std::string& pattern, bool activeOnly) -> Engine::SceneObject* {
+            Engine::SceneObject* object = Find(pattern, activeOnly);
+            if (!object) {
+                err << where << "no " << (activeOnly ? "active " : "") << "scene object matches '" << pattern
+                    << "'\n";
+            }
+            return object;
+        };
+        switch (c.kind) {
+        case ScriptCommand::Kind::Frames:
+            Step(c.frames);
+            break;
+        case ScriptCommand::Kind::Wait: {
+            float dt = platform->FrameTime();
+            Step(static_cast<int64_t>(std::ceil(c.seconds / dt - 1e-4f)));
+            break;
+        }
+        case ScriptCommand::Kind::Press:
+            platform->Press(FromScriptPoint(c.point));
+            Step();
+            break;
+        case ScriptCommand::Kind::Move:
+            platform->Move(FromScriptPoint(c.point));
+            Step();
+            break;
+        case ScriptCommand::Kind::Release:
+            platform->Release(FromScriptPoint(c.point));
+            Step();
+            break;
+        case ScriptCommand::Kind::Tap: {
+            Engine::SceneObject* object = find(c.name, true);
+            if (!object) {
+                return 1;
+            }
+            Engine::Vector2 at = ScreenCentre(*object);
+            platform->Press(at);
+            Step();
+            platform->Release(at);
+            Step();
+            break;
+        }
+        case ScriptCommand::Kind::Drag: {
+            Engine::SceneObject* object = find(c.name, true);
+            Engine::SceneObject* target = object ? find(c.target, true) : nullptr;
+            if (!object || !target) {
+                return 1;
+            }
+            Engine::Vector2 from = ScreenCentre(*object);
+            Engine::Vector2 to = ScreenCentre(*target);
+            platform->Press(from);
+            Step();
+            constexpr int STEPS = 10;
+            for (int i = 1; i <= STEPS; ++i) {
+                platform->Move(Engine::Vector2::Lerp(from, to, static_cast<float>(i) / STEPS));
+                Step();
+            }
+            platform->Release(to);
+            Step();
+            break;
+        }
+        case ScriptCommand::Kind::Expect: {
+            Engine::SceneObject* object = find(c.name, c.property != "active");
+            if (!object) {
+                return 1;
+            }
+            std::optional<std::string> found = Property(*object, c.property);
+            std::string expected = c.value;
+            if (c.property == "value") {
+                expected = Format(std::strtof(c.value.c_str(), nullptr), 3);
+            }
+            if (!found) {
+                err << where << "'" << object->Name() << "' has no " << c.property << "\n";
+                return 1;
+            }
+            if (*found != expected) {
+                err << where << "expected " << c.property << " of '" << object->Name() << "' to be '"
+                    << expected << "', found '" << *found << "'\n";
+                return 1;
+            }
+            break;
+        }
+        case ScriptCommand::Kind::Dump:
+            *out << Dump() << "\n";
+            break;
+        case ScriptCommand::Kind::Screenshot: {
+            std::string error = "screenshots need the offscreen renderer, which this build lacks";
+            if (!screenshot || !screenshot(c.name, error)) {
+                err << where << error << "\n";
+                return 1;
+            }
+            break;
+        }
+        }
+        if (runtime->QuitRequested()) {
+            break;
+        }
+    }
+    return 0;
+}
+
+} // namespace App
