@@ -58,6 +58,9 @@ Detector DetectorFor(const TextEncoding& encoding) {
     }
 }
 
+// A UTF-8 character has at most three continuation bytes.
+constexpr std::int32_t MAX_CARRIED_BYTES = 3;
+
 std::int32_t BlockSizeFor(const TextEncoding& encoding, std::int32_t bufferSize) {
     if (bufferSize <= 0) {
         throw ArgumentError("bufferSize must be positive");
@@ -220,9 +223,11 @@ void ReverseLineReader::Enumerator::Start() {
     if (encoding.IsUtf16() && position % 2 != 0) {
         throw InvalidDataError("UTF-16 encoding provided, but stream has odd length.");
     }
-    buffer = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(bufferSize) + 2);
+    // Room behind the block for the bytes that end a character split across blocks: up to three
+    // continuation bytes of a four-byte UTF-8 character.
+    buffer = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(bufferSize) + MAX_CARRIED_BYTES);
     charBuffer = std::make_unique_for_overwrite<char[]>(
-        encoding.MaxDecodedSize(static_cast<std::size_t>(bufferSize) + 2));
+        encoding.MaxDecodedSize(static_cast<std::size_t>(bufferSize) + MAX_CARRIED_BYTES));
     reversedPreviousEnd.clear();
     leftOverData = 0;
     firstYield = true;
@@ -249,7 +254,7 @@ void ReverseLineReader::Enumerator::ReadBlock() {
     firstCharPosition = 0;
     while (!characterStartDetector(position + firstCharPosition, buffer.get() + firstCharPosition)) {
         ++firstCharPosition;
-        if (firstCharPosition == 3 || firstCharPosition == bytesToRead) {
+        if (firstCharPosition == MAX_CARRIED_BYTES + 1 || firstCharPosition == bytesToRead) {
             throw InvalidDataError("Invalid UTF-8 data");
         }
     }

@@ -184,14 +184,18 @@ TEST(ReverseLineReader, MatchesForwardReadingReversedAcrossBlockBoundaries) {
     for (const Case& c : cases) {
         const char32_t widest = c.text.empty() ? 0 : *std::max_element(c.text.begin(), c.text.end());
         for (const auto& [form, bufferSizes] : runs) {
-            // Texts an encoding cannot hold, and four-byte UTF-8, whose own block rules have their test.
-            if ((form == Form::SingleByte && widest > 0xFF) || (form == Form::Utf8 && widest > 0xFFFF)) {
+            // Texts an encoding cannot hold.
+            if (form == Form::SingleByte && widest > 0xFF) {
                 continue;
             }
             const std::string bytes = Encode(c.text, form);
             const TextEncoding encoding = EncodingOf(form);
             const Lines expected = ForwardLinesReversed(bytes, encoding);
             for (const std::int32_t bufferSize : bufferSizes) {
+                // A block must be able to hold a whole four-byte character.
+                if (form == Form::Utf8 && widest > 0xFFFF && bufferSize < 4) {
+                    continue;
+                }
                 EXPECT_EQ(ReadBytes(bytes, encoding, bufferSize), expected)
                     << c.name << ", form " << static_cast<int>(form) << ", block size " << bufferSize;
             }
@@ -251,6 +255,14 @@ TEST(ReverseLineReader, BadBytesFailAfterTheLinesBehindThem) {
          "first\nsecond\n",
          TextEncoding::Utf8(),
          4096,
+         {"second"},
+         invalidData,
+         "Invalid UTF-8 data at start of stream"},
+        {"four continuation bytes in a row",
+         "\x80\x80\x80\x80"
+         "first\nsecond\n",
+         TextEncoding::Utf8(),
+         4096,
          {},
          invalidData,
          "Invalid UTF-8 data"},
@@ -281,9 +293,10 @@ TEST(ReverseLineReader, BadBytesFailAfterTheLinesBehindThem) {
          splitEmoji,
          TextEncoding::Utf8(),
          6,
-         {},
-         invalidData,
-         "Invalid UTF-8 data"},
+         {"ab\xF0\x9F\x98\x80"
+          "cd"},
+         none,
+         ""},
     };
     for (const Case& c : cases) {
         StreamLog log;
