@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Engine/Platform/Platform.h"
+#include "Engine/Render/FontFiles.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+// The desktop platform: a resizable portrait window that shows the logical screen letterboxed, the
+// mouse and touch fingers as the pointer, real frame time and sound through the audio device.
+//
+// Keys: Esc (or a phone's back key) goes back, which quits; F11 toggles fullscreen; F12 saves a PNG
+// screenshot into the persistent data folder; M toggles mute. While the window is minimised the game
+// waits inside PollEvents: no frames run and no frame time passes.
+class SdlPlatform : public Platform {
+public:
+    struct Options {
+        // The window's first size, in window units (the display may scale them).
+        int windowWidth = 540;
+        int windowHeight = 960;
+        // The logical screen the game draws, whatever the window's size.
+        int screenWidth = 540;
+        int screenHeight = 960;
+        std::string title = "Lugaw";
+        bool audio = true;
+        bool vsync = true;
+        FontFiles fonts = FontFiles::Default();
+    };
+
+    enum class KeyAction : uint8_t { Back, ToggleFullscreen, Screenshot, ToggleMute };
+    using KeyHandler = void (*)(void* context);
+
+    // Opens the window, or returns nullptr with a message when there is no display to open it on.
+    static std::unique_ptr<SdlPlatform> Create(const Options& options, std::string& error);
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    // Replaces what a key does; a null handler restores the built-in action.
+    void SetKeyHandler(KeyAction action, KeyHandler handler, void* context);
+    // The built-in actions, also reachable without a key.
+    void RequestQuit() { quitRequested = true; }
+    void ToggleFullscreen();
+    void ToggleMute();
+    // Saves the last presented frame at the screen's size. False, with an error logged, on failure.
+    bool SaveScreenshot(const std::filesystem::path& path) const;
+    // A new file name in the persistent data folder, from the date and time.
+    static std::filesystem::path NextScreenshotPath();
+
+    bool IsMinimised() const { return minimised; }
+    bool HasAudio() const;
+    // Which SDL renderer draws ("software", "opengl", ...).
+    const std::string& RendererName() const { return rendererName; }
+
+    float NextFrameTime() override;
+    bool PollEvents(std::vector<PointerEvent>& events) override;
+    void Present(Runtime& runtime) override;
+
+private:
+    struct State;
+    struct KeyBinding {
+        KeyHandler handler = nullptr;
+        void* context = nullptr;
+    };
+
+    explicit SdlPlatform(std::unique_ptr<State> state);
+    void RunKeyAction(KeyAction action);
+    void ReleasePointer(std::vector<PointerEvent>& events);
+
+    std::unique_ptr<State> state;
+    KeyBinding bindings[4];
+    std::string rendererName;
+    bool quitRequested = false;
+    bool minimised = false;
+    bool screenshotRequested = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,451 @@
+#include "Engine/Platform/SdlPlatform.h"
+
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioMixer.h"
+#include "Engine/Core/DataFolders.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Platform/FrameClock.h"
+#include "Engine/Platform/Letterbox.h"
+#include "Engine/Render/DrawList.h"
+
+#include "SdlRenderer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <system_error>
+
+namespace Engine {
+
+namespace {
+
+constexpr double FRAME_CAP_INTERVAL = 1.0 / 60.0;
+constexpr int AUDIO_CHANNELS = 2;
+constexpr Uint32 AUDIO_FRAME_BYTES = sizeof(float) * AUDIO_CHANNELS;
+// Sound queued ahead of the device: a cushion of one frame when it ran dry, and no more than this
+// much behind the picture after a stall.
+constexpr Uint32 AUDIO_CUSHION_FRAMES = AudioClip::SAMPLE_RATE / 60;
+constexpr Uint32 AUDIO_MAX_QUEUED_FRAMES = AudioClip::SAMPLE_RATE / 10;
+
+double Seconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+} // namespace
+
+struct SdlPlatform::State {
+    enum class PointerOwner : uint8_t { None, Mouse, Finger };
+
+    Options options;
+    bool videoStarted = false;
+    bool audioStarted = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    // The frame is drawn at the logical screen's size, then scaled into the window's letterbox.
+    SDL_Texture* target = nullptr;
+    std::unique_ptr<SdlRenderer> drawer;
+    DrawList list;
+    FrameClock clock;
+    bool vsync = false;
+
+    SDL_AudioDeviceID audio = 0;
+    std::vector<float> mix;
+    std::vector<uint8_t> silence;
+
+    PointerOwner owner = PointerOwner::None;
+    SDL_FingerID finger = 0;
+    Vector2 lastPointer;
+
+    ~State() {
+        drawer.reset();
+        if (audio) {
+            SDL_CloseAudioDevice(audio);
+        }
+        if (target) {
+            SDL_DestroyTexture(target);
+        }
+        if (renderer) {
+            SDL_DestroyRenderer(renderer);
+        }
+        if (window) {
+            SDL_DestroyWindow(window);
+        }
+        if (audioStarted) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+        if (videoStarted) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+    }
+
+    bool MakeTarget() {
+        if (target) {
+            SDL_DestroyTexture(target);
+        }
+        target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   options.screenWidth, options.screenHeight);
+        if (target) {
+            SDL_SetTextureScaleMode(target, SDL_ScaleModeLinear);
+        }
+        return target != nullptr;
+    }
+
+    Vector2 WindowToScreen(float x, float y) const {
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        return Letterbox::Fit(options.screenWidth, options.screenHeight, w, h).ToScreen({x, y});
+    }
+
+    Vector2 FingerToScreen(const SDL_TouchFingerEvent& e) const {
+        // Fingers come in 0..1 of the window.
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        return WindowToScreen(e.x * static_cast<float>(w), e.y * static_cast<float>(h));
+    }
+
+    void OpenAudio() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            Log::Warning(std::string("No sound: the audio system did not start (") + SDL_GetError() +
+                         "); the game runs silent.");
+            return;
+        }
+        audioStarted = true;
+        SDL_AudioSpec want{};
+        want.freq = AudioClip::SAMPLE_RATE;
+        want.format = AUDIO_F32SYS;
+        want.channels = AUDIO_CHANNELS;
+        want.samples = 512;
+        // No changes allowed: SDL converts to whatever the device takes.
+        audio = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        if (!audio) {
+            Log::Warning(std::string("No sound: no audio device could be opened (") + SDL_GetError() +
+                         "); the game runs silent.");
+            return;
+        }
+        silence.assign(static_cast<size_t>(AUDIO_CUSHION_FRAMES) * AUDIO_FRAME_BYTES, 0);
+        SDL_PauseAudioDevice(audio, 0);
+    }
+
+    void QueueAudio(float seconds) {
+        // Mixed even without a device, so that voices run out and clip positions move as they would.
+        const int frames = AudioMixer::FramesFor(seconds);
+        mix.resize(static_cast<size_t>(frames) * AUDIO_CHANNELS);
+        std::fill(mix.begin(), mix.end(), 0.0f);
+        AudioMixer::Mix(mix.data(), frames);
+        if (!audio || frames <= 0) {
+            return;
+        }
+        const Uint32 queued = SDL_GetQueuedAudioSize(audio);
+        if (queued > AUDIO_MAX_QUEUED_FRAMES * AUDIO_FRAME_BYTES) {
+            // Late sound is worse than a gap: drop what piled up.
+            SDL_ClearQueuedAudio(audio);
+        } else if (queued == 0) {
+            SDL_QueueAudio(audio, silence.data(), static_cast<Uint32>(silence.size()));
+        }
+        SDL_QueueAudio(audio, mix.data(), static_cast<Uint32>(frames) * AUDIO_FRAME_BYTES);
+    }
+};
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::string& error) {
+    auto state = std::make_unique<State>();
+    state->options = options;
+    state->options.screenWidth = std::max(options.screenWidth, 1);
+    state->options.screenHeight = std::max(options.screenHeight, 1);
+    // A click that focuses the window is also a press in the game.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    state->videoStarted = true;
+    state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     std::max(options.windowWidth, 1), std::max(options.windowHeight, 1),
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!state->window) {
+        error = std::string("the window could not be opened (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    const Uint32 wanted = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                          (options.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
+    state->renderer = SDL_CreateRenderer(state->window, -1, wanted);
+    if (!state->renderer) {
+        state->renderer =
+            SDL_CreateRenderer(state->window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!state->renderer || !state->MakeTarget()) {
+        error = std::string("nothing can draw into the window (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(state->renderer, &info);
+    state->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    state->drawer = std::make_unique<SdlRenderer>(state->renderer, state->options.screenWidth,
+                                                  state->options.screenHeight, options.fonts);
+    Screen::SetSize(state->options.screenWidth, state->options.screenHeight);
+    if (options.audio) {
+        state->OpenAudio();
+    }
+    std::unique_ptr<SdlPlatform> platform(new SdlPlatform(std::move(state)));
+    platform->rendererName = info.name ? info.name : "";
+    return platform;
+}
+
+SdlPlatform::SdlPlatform(std::unique_ptr<State> s) : state(std::move(s)) {}
+
+SdlPlatform::~SdlPlatform() = default;
+
+bool SdlPlatform::HasAudio() const {
+    return state->audio != 0;
+}
+
+void SdlPlatform::SetKeyHandler(KeyAction action, KeyHandler handler, void* context) {
+    bindings[static_cast<size_t>(action)] = {handler, handler ? context : nullptr};
+}
+
+void SdlPlatform::RunKeyAction(KeyAction action) {
+    const KeyBinding& binding = bindings[static_cast<size_t>(action)];
+    if (binding.handler) {
+        binding.handler(binding.context);
+        return;
+    }
+    switch (action) {
+    case KeyAction::Back:
+        RequestQuit();
+        break;
+    case KeyAction::ToggleFullscreen:
+        ToggleFullscreen();
+        break;
+    case KeyAction::Screenshot:
+        // Taken when the frame has been drawn, so that it shows this frame.
+        screenshotRequested = true;
+        break;
+    case KeyAction::ToggleMute:
+        ToggleMute();
+        break;
+    }
+}
+
+void SdlPlatform::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(state->window) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (SDL_SetWindowFullscreen(state->window,
+                                full ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0) {
+        Log::Warning(std::string("Could not change fullscreen: ") + SDL_GetError());
+    }
+}
+
+void SdlPlatform::ToggleMute() {
+    AudioMixer::SetMuted(!AudioMixer::IsMuted());
+    Log::Info(AudioMixer::IsMuted() ? "Sound muted" : "Sound on");
+}
+
+float SdlPlatform::NextFrameTime() {
+    return state->clock.Tick(Seconds());
+}
+
+void SdlPlatform::ReleasePointer(std::vector<PointerEvent>& events) {
+    if (state->owner != State::PointerOwner::None) {
+        state->owner = State::PointerOwner::None;
+        events.push_back({PointerEvent::Kind::Release, state->lastPointer});
+    }
+}
+
+bool SdlPlatform::PollEvents(std::vector<PointerEvent>& events) {
+    using Owner = State::PointerOwner;
+    const size_t firstNew = events.size();
+    auto pointer = [&](PointerEvent::Kind kind, Vector2 at) {
+        state->lastPointer = at;
+        // A flood of moves between two presses only needs its last position.
+        if (kind == PointerEvent::Kind::Move && events.size() > firstNew &&
+            events.back().kind == PointerEvent::Kind::Move) {
+            events.back().screenPosition = at;
+            return;
+        }
+        events.push_back({kind, at});
+    };
+    auto handle = [&](const SDL_Event& e) {
+        switch (e.type) {
+        case SDL_QUIT:
+            RequestQuit();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_CLOSE:
+                RequestQuit();
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN:
+                minimised = true;
+                ReleasePointer(events);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SHOWN:
+                minimised = false;
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                // Whatever was being dragged is let go, not left stuck to a pointer we no longer see.
+                ReleasePointer(events);
+                break;
+            default:
+                break;
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) {
+                break;
+            }
+            switch (e.key.keysym.sym) {
+            case SDLK_ESCAPE:
+            case SDLK_AC_BACK:
+                RunKeyAction(KeyAction::Back);
+                break;
+            case SDLK_F11:
+                RunKeyAction(KeyAction::ToggleFullscreen);
+                break;
+            case SDLK_F12:
+                RunKeyAction(KeyAction::Screenshot);
+                break;
+            case SDLK_m:
+                RunKeyAction(KeyAction::ToggleMute);
+                break;
+            default:
+                break;
+            }
+            break;
+        // Touches also arrive as synthesised mouse events; the finger events are the ones used.
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
+                state->owner == Owner::None) {
+                state->owner = Owner::Mouse;
+                pointer(PointerEvent::Kind::Press, state->WindowToScreen(static_cast<float>(e.button.x),
+                                                                         static_cast<float>(e.button.y)));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID && state->owner != Owner::Finger) {
+                pointer(PointerEvent::Kind::Move, state->WindowToScreen(static_cast<float>(e.motion.x),
+                                                                        static_cast<float>(e.motion.y)));
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
+                state->owner == Owner::Mouse) {
+                state->owner = Owner::None;
+                pointer(PointerEvent::Kind::Release, state->WindowToScreen(static_cast<float>(e.button.x),
+                                                                           static_cast<float>(e.button.y)));
+            }
+            break;
+        // One finger is the pointer: the first down, until it lifts.
+        case SDL_FINGERDOWN:
+            if (state->owner == Owner::None) {
+                state->owner = Owner::Finger;
+                state->finger = e.tfinger.fingerId;
+                pointer(PointerEvent::Kind::Press, state->FingerToScreen(e.tfinger));
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (state->owner == Owner::Finger && e.tfinger.fingerId == state->finger) {
+                pointer(PointerEvent::Kind::Move, state->FingerToScreen(e.tfinger));
+            }
+            break;
+        case SDL_FINGERUP:
+            if (state->owner == Owner::Finger && e.tfinger.fingerId == state->finger) {
+                state->owner = Owner::None;
+                pointer(PointerEvent::Kind::Release, state->FingerToScreen(e.tfinger));
+            }
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            // The device lost every texture: upload again from the pixels we keep.
+            state->drawer->ForgetTextures();
+            state->MakeTarget();
+            break;
+        default:
+            break;
+        }
+    };
+
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        handle(e);
+    }
+    // Minimised: wait here, so that no frame runs, until the window comes back or the player quits.
+    bool paused = false;
+    while (minimised && !quitRequested) {
+        paused = true;
+        if (SDL_WaitEventTimeout(&e, 250)) {
+            handle(e);
+        }
+    }
+    if (paused) {
+        state->clock.Restart(Seconds());
+    }
+    return !quitRequested;
+}
+
+void SdlPlatform::Present(Runtime&) {
+    FrameBuilder::Build(state->list);
+    SDL_SetRenderTarget(state->renderer, state->target);
+    state->drawer->Draw(state->list);
+    SDL_SetRenderTarget(state->renderer, nullptr);
+    if (screenshotRequested) {
+        screenshotRequested = false;
+        const std::filesystem::path path = NextScreenshotPath();
+        if (SaveScreenshot(path)) {
+            Log::Info("Screenshot saved to " + path.string());
+        }
+    }
+
+    SDL_SetRenderDrawBlendMode(state->renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(state->renderer, 0, 0, 0, 255);
+    SDL_RenderClear(state->renderer);
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(state->renderer, &outputWidth, &outputHeight);
+    const Letterbox box =
+        Letterbox::Fit(state->options.screenWidth, state->options.screenHeight, outputWidth, outputHeight);
+    if (box.width > 0 && box.height > 0) {
+        const SDL_Rect dest{box.x, box.y, box.width, box.height};
+        SDL_RenderCopy(state->renderer, state->target, nullptr, &dest);
+    }
+    SDL_RenderPresent(state->renderer);
+
+    state->QueueAudio(Time::DeltaTime());
+
+    if (!state->vsync) {
+        const double wait = state->clock.WaitForInterval(Seconds(), FRAME_CAP_INTERVAL);
+        if (wait > 0.001) {
+            SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+        }
+    }
+}
+
+bool SdlPlatform::SaveScreenshot(const std::filesystem::path& path) const {
+    SDL_Texture* previous = SDL_GetRenderTarget(state->renderer);
+    SDL_SetRenderTarget(state->renderer, state->target);
+    std::vector<uint32_t> pixels;
+    const bool read = state->drawer->ReadPixels(pixels);
+    SDL_SetRenderTarget(state->renderer, previous);
+    return read && SavePng(pixels.data(), state->options.screenWidth, state->options.screenHeight, path);
+}
+
+std::filesystem::path SdlPlatform::NextScreenshotPath() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::filesystem::path folder = DataFolders::Persistent();
+    std::filesystem::path path = folder / (std::string("screenshot-") + stamp + ".png");
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(path, ec); ++n) {
+        path = folder / (std::string("screenshot-") + stamp + "-" + std::to_string(n) + ".png");
+    }
+    return path;
+}
+
+} // namespace Engine

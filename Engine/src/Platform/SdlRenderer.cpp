@@ -1,0 +1,354 @@
+#include "SdlRenderer.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Render/DrawList.h"
+#include "Engine/Render/Texture.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+
+namespace Engine {
+
+namespace {
+
+// How long something may go undrawn before its upload is dropped.
+constexpr uint64_t TEXTURE_KEEP_FRAMES = 600;
+constexpr uint64_t TEXT_KEEP_FRAMES = 120;
+constexpr uint64_t SWEEP_EVERY_FRAMES = 60;
+// Face size the line height per point is measured at.
+constexpr int MEASURE_POINTS = 64;
+constexpr int MAX_POINTS = 512;
+
+int fontLibraryUsers = 0;
+
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+} // namespace
+
+void RetainFontLibrary() {
+    if (fontLibraryUsers++ == 0 && TTF_Init() != 0) {
+        Log::Error(std::string("Could not start the font library: ") + TTF_GetError());
+    }
+}
+
+void ReleaseFontLibrary() {
+    if (fontLibraryUsers > 0 && --fontLibraryUsers == 0) {
+        TTF_Quit();
+    }
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* r, int w, int h, FontFiles fonts) : renderer(r), width(w), height(h) {
+    faces[0].path = std::move(fonts.regular);
+    faces[1].path = std::move(fonts.bold);
+    RetainFontLibrary();
+    fontsReady = TTF_WasInit() > 0;
+    // Say at once which font file is missing, not when the first label shows.
+    for (FontFace& face : faces) {
+        LoadFace(face);
+    }
+}
+
+SdlRenderer::~SdlRenderer() {
+    ForgetTextures();
+    for (FontFace& face : faces) {
+        for (auto& [size, font] : face.bySize) {
+            TTF_CloseFont(font);
+        }
+    }
+    ReleaseFontLibrary();
+}
+
+void SdlRenderer::ForgetTextures() {
+    for (auto& [key, entry] : textures) {
+        SDL_DestroyTexture(entry.texture);
+    }
+    textures.clear();
+    for (auto& [key, entry] : texts) {
+        SDL_DestroyTexture(entry.texture);
+    }
+    texts.clear();
+}
+
+SdlRenderer::Stats SdlRenderer::GetStats() const {
+    return {textureUploads, textRenders, textures.size(), texts.size()};
+}
+
+SDL_FRect SdlRenderer::ToSdl(float x, float y, float w, float h) const {
+    // Screen rectangles grow upwards from the lower-left corner; SDL's grow downwards from the top.
+    return {x, static_cast<float>(height) - (y + h), w, h};
+}
+
+void SdlRenderer::Draw(const DrawList& list) {
+    ++frame;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    for (const DrawCommand& c : list.commands) {
+        if (c.screenRect.width <= 0.0f || c.screenRect.height <= 0.0f || c.color.a <= 0.0f) {
+            continue;
+        }
+        switch (c.kind) {
+        case DrawCommand::Kind::FillRect:
+            FillRect(c);
+            break;
+        case DrawCommand::Kind::Sprite:
+            if (c.texture) {
+                DrawSprite(c);
+            } else {
+                FillRect(c);
+            }
+            break;
+        case DrawCommand::Kind::Text:
+            DrawText(c);
+            break;
+        }
+    }
+    if (frame % SWEEP_EVERY_FRAMES == 0) {
+        DropUnused();
+    }
+}
+
+void SdlRenderer::FillRect(const DrawCommand& c) {
+    SDL_SetRenderDrawBlendMode(renderer, c.color.a < 1.0f ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b), Byte(c.color.a));
+    SDL_FRect rect = ToSdl(c.screenRect.x, c.screenRect.y, c.screenRect.width, c.screenRect.height);
+    SDL_RenderFillRectF(renderer, &rect);
+}
+
+SDL_Texture* SdlRenderer::TextureFor(const Texture& texture) {
+    CachedTexture& entry = textures[&texture];
+    entry.lastUsedFrame = frame;
+    if (entry.texture && entry.version == texture.Version() && entry.pixels == texture.Pixels() &&
+        entry.width == texture.Width() && entry.height == texture.Height() && entry.name == texture.Name()) {
+        return entry.texture;
+    }
+    if (entry.texture && (entry.width != texture.Width() || entry.height != texture.Height())) {
+        SDL_DestroyTexture(entry.texture);
+        entry.texture = nullptr;
+    }
+    if (!entry.texture) {
+        // The target's own layout, so that the software renderer blends without converting each frame.
+        entry.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                          texture.Width(), texture.Height());
+        if (!entry.texture) {
+            Log::Error("Could not upload the texture '" + texture.Name() + "': " + SDL_GetError());
+            textures.erase(&texture);
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    }
+    const int pitch = texture.Width() * 4;
+    convertScratch.resize(static_cast<size_t>(texture.Width()) * static_cast<size_t>(texture.Height()));
+    SDL_ConvertPixels(texture.Width(), texture.Height(), SDL_PIXELFORMAT_RGBA32, texture.Pixels(), pitch,
+                      SDL_PIXELFORMAT_ARGB8888, convertScratch.data(), pitch);
+    SDL_UpdateTexture(entry.texture, nullptr, convertScratch.data(), pitch);
+    entry.pixels = texture.Pixels();
+    entry.width = texture.Width();
+    entry.height = texture.Height();
+    entry.version = texture.Version();
+    entry.name = texture.Name();
+    ++textureUploads;
+    return entry.texture;
+}
+
+void SdlRenderer::DrawSprite(const DrawCommand& c) {
+    SDL_Texture* texture = TextureFor(*c.texture);
+    if (!texture) {
+        return;
+    }
+    const float texW = static_cast<float>(c.texture->Width());
+    const float texH = static_cast<float>(c.texture->Height());
+    SDL_Rect source;
+    if (c.sourceRect.width > 0.0f && c.sourceRect.height > 0.0f) {
+        const float x0 = std::clamp(c.sourceRect.x, 0.0f, texW);
+        const float y0 = std::clamp(c.sourceRect.y, 0.0f, texH);
+        const float x1 = std::clamp(c.sourceRect.XMax(), 0.0f, texW);
+        const float y1 = std::clamp(c.sourceRect.YMax(), 0.0f, texH);
+        source = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+                  static_cast<int>(std::lround(x1 - x0)), static_cast<int>(std::lround(y1 - y0))};
+        if (source.w <= 0 || source.h <= 0) {
+            return;
+        }
+    } else {
+        source = {0, 0, c.texture->Width(), c.texture->Height()};
+    }
+    SDL_SetTextureColorMod(texture, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
+    SDL_SetTextureAlphaMod(texture, Byte(c.color.a));
+    SDL_FRect dest = ToSdl(c.screenRect.x, c.screenRect.y, c.screenRect.width, c.screenRect.height);
+    if (c.rotationDegrees == 0.0f && !c.flipX && !c.flipY) {
+        SDL_RenderCopyF(renderer, texture, &source, &dest);
+        return;
+    }
+    const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+    // Our angles turn counter-clockwise with y up; SDL's turn clockwise with y down: on screen, the same way.
+    SDL_RenderCopyExF(renderer, texture, &source, &dest, -static_cast<double>(c.rotationDegrees), nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SdlRenderer::LoadFace(FontFace& face) {
+    if (face.failed) {
+        return false;
+    }
+    if (face.lineHeightPerPoint > 0.0f) {
+        return true;
+    }
+    auto fail = [&face](const std::string& why) {
+        face.failed = true;
+        Log::Error("Text cannot be drawn: the font file '" + face.path.string() + "' " + why +
+                   " (Debian's fonts-dejavu-core installs it)");
+        return false;
+    };
+    if (!fontsReady) {
+        face.failed = true;
+        return false;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(face.path, ec)) {
+        return fail("is missing");
+    }
+    TTF_Font* font = TTF_OpenFont(face.path.c_str(), MEASURE_POINTS);
+    if (!font) {
+        return fail(std::string("could not be read: ") + TTF_GetError());
+    }
+    face.lineHeightPerPoint = static_cast<float>(TTF_FontHeight(font)) / static_cast<float>(MEASURE_POINTS);
+    face.bySize[MEASURE_POINTS] = font;
+    return true;
+}
+
+TTF_Font* SdlRenderer::FontFor(bool bold, int pixelSize) {
+    FontFace& face = faces[bold ? 1 : 0];
+    if (!LoadFace(face)) {
+        return nullptr;
+    }
+    // A label's size is its line height; faces are opened in points.
+    const int points =
+        std::clamp(static_cast<int>(std::lround(static_cast<float>(pixelSize) / face.lineHeightPerPoint)), 1,
+                   MAX_POINTS);
+    auto it = face.bySize.find(points);
+    if (it != face.bySize.end()) {
+        return it->second;
+    }
+    TTF_Font* font = TTF_OpenFont(face.path.c_str(), points);
+    if (!font) {
+        Log::Error("Could not open the font file '" + face.path.string() + "' at size " +
+                   std::to_string(points) + ": " + TTF_GetError());
+        face.failed = true;
+        return nullptr;
+    }
+    face.bySize.emplace(points, font);
+    return font;
+}
+
+const SdlRenderer::CachedText* SdlRenderer::TextFor(const TextKeyView& key) {
+    if (auto it = texts.find(key); it != texts.end()) {
+        it->second.lastUsedFrame = frame;
+        return &it->second;
+    }
+    TTF_Font* font = FontFor(key.bold, key.pixelSize);
+    if (!font) {
+        return nullptr;
+    }
+    TextKey owned{std::string(key.text), key.pixelSize, key.bold, key.alignment};
+    // White, tinted when drawn: the same pixels as rasterising in the label's colour.
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* surface = nullptr;
+    if (owned.text.find('\n') != std::string::npos) {
+        static constexpr int ALIGN[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
+                                        TTF_WRAPPED_ALIGN_RIGHT};
+        TTF_SetFontWrappedAlign(font, ALIGN[std::min<int>(key.alignment, 2)]);
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, owned.text.c_str(), white, 0);
+    } else {
+        surface = TTF_RenderUTF8_Blended(font, owned.text.c_str(), white);
+    }
+    if (!surface) {
+        Log::Error("Could not draw the text '" + owned.text + "': " + TTF_GetError());
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    CachedText entry{texture, surface->w, surface->h, frame};
+    SDL_FreeSurface(surface);
+    if (!texture) {
+        Log::Error("Could not upload the text '" + owned.text + "': " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    ++textRenders;
+    return &texts.emplace(std::move(owned), entry).first->second;
+}
+
+void SdlRenderer::DrawText(const DrawCommand& c) {
+    if (!c.text || c.text->empty()) {
+        return;
+    }
+    const int pixelSize = static_cast<int>(std::lround(c.fontSize));
+    if (pixelSize < 1) {
+        return;
+    }
+    const CachedText* text = TextFor({*c.text, pixelSize, c.bold, static_cast<uint8_t>(c.alignment)});
+    if (!text) {
+        return;
+    }
+    SDL_SetTextureColorMod(text->texture, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
+    SDL_SetTextureAlphaMod(text->texture, Byte(c.color.a));
+    const Rect& r = c.screenRect;
+    const float w = static_cast<float>(text->width);
+    const float h = static_cast<float>(text->height);
+    float x = r.x;
+    if (c.alignment == DrawCommand::TextAlignment::Center) {
+        x = r.x + (r.width - w) * 0.5f;
+    } else if (c.alignment == DrawCommand::TextAlignment::Right) {
+        x = r.XMax() - w;
+    }
+    // Whole pixels keep the glyphs sharp.
+    SDL_FRect dest = ToSdl(std::round(x), std::round(r.y + (r.height - h) * 0.5f), w, h);
+    SDL_RenderCopyF(renderer, text->texture, nullptr, &dest);
+}
+
+void SdlRenderer::DropUnused() {
+    std::erase_if(textures, [this](const auto& item) {
+        if (frame - item.second.lastUsedFrame <= TEXTURE_KEEP_FRAMES) {
+            return false;
+        }
+        SDL_DestroyTexture(item.second.texture);
+        return true;
+    });
+    std::erase_if(texts, [this](const auto& item) {
+        if (frame - item.second.lastUsedFrame <= TEXT_KEEP_FRAMES) {
+            return false;
+        }
+        SDL_DestroyTexture(item.second.texture);
+        return true;
+    });
+}
+
+bool SdlRenderer::ReadPixels(std::vector<uint32_t>& out) const {
+    out.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), width * 4) != 0) {
+        Log::Error(std::string("Could not read the picture back: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool SavePng(const uint32_t* rgba, int width, int height, const std::filesystem::path& path) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(rgba), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Error("Could not save the picture to '" + path.string() + "': " + SDL_GetError());
+        return false;
+    }
+    const int result = IMG_SavePNG(surface, path.c_str());
+    SDL_FreeSurface(surface);
+    if (result != 0) {
+        Log::Error("Could not save the picture to '" + path.string() + "': " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+} // namespace Engine

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "Engine/Render/FontFiles.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+struct DrawCommand;
+struct DrawList;
+class Texture;
+
+// Draws draw lists through an SDL renderer into its current target, which has the logical screen's
+// size. Shared by the window and the offscreen renderer so that both show the same pixels.
+//
+// Textures are uploaded once and again when their version moves on; a label is rasterised once for
+// its (text, size, boldness, alignment) and tinted when drawn, so that a fading or recoloured label is
+// not rasterised again. Entries that have not been drawn for a while are dropped.
+class SdlRenderer {
+public:
+    struct Stats {
+        uint64_t textureUploads = 0;
+        uint64_t textRenders = 0;
+        size_t cachedTextures = 0;
+        size_t cachedTexts = 0;
+    };
+
+    SdlRenderer(SDL_Renderer* renderer, int width, int height, FontFiles fonts);
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void Draw(const DrawList& list);
+    // Drops every uploaded texture and label, after the device lost them.
+    void ForgetTextures();
+    // Reads the renderer's current target: RGBA bytes, rows from the top.
+    bool ReadPixels(std::vector<uint32_t>& out) const;
+    Stats GetStats() const;
+
+private:
+    struct CachedTexture {
+        SDL_Texture* texture = nullptr;
+        // What the upload was made from: a texture made later at the same address differs in one.
+        const uint32_t* pixels = nullptr;
+        int width = 0;
+        int height = 0;
+        uint64_t version = 0;
+        std::string name;
+        uint64_t lastUsedFrame = 0;
+    };
+    struct TextKey {
+        std::string text;
+        int pixelSize;
+        bool bold;
+        uint8_t alignment;
+    };
+    struct TextKeyView {
+        std::string_view text;
+        int pixelSize;
+        bool bold;
+        uint8_t alignment;
+    };
+    struct TextKeyHash {
+        using is_transparent = void;
+        size_t operator()(const TextKeyView& k) const {
+            return std::hash<std::string_view>{}(k.text) ^ (static_cast<size_t>(k.pixelSize) << 3) ^
+                   (static_cast<size_t>(k.bold) << 1) ^ (static_cast<size_t>(k.alignment) << 16);
+        }
+        size_t operator()(const TextKey& k) const { return (*this)(View(k)); }
+    };
+    struct TextKeyEqual {
+        using is_transparent = void;
+        bool operator()(const TextKeyView& a, const TextKeyView& b) const {
+            return a.pixelSize == b.pixelSize && a.bold == b.bold && a.alignment == b.alignment &&
+                   a.text == b.text;
+        }
+        bool operator()(const TextKey& a, const TextKey& b) const { return (*this)(View(a), View(b)); }
+        bool operator()(const TextKey& a, const TextKeyView& b) const { return (*this)(View(a), b); }
+        bool operator()(const TextKeyView& a, const TextKey& b) const { return (*this)(a, View(b)); }
+    };
+    struct CachedText {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        uint64_t lastUsedFrame = 0;
+    };
+    struct FontFace {
+        std::filesystem::path path;
+        bool failed = false;
+        // Line height of the face per point of size, measured once.
+        float lineHeightPerPoint = 0.0f;
+        std::map<int, TTF_Font*> bySize;
+    };
+
+    static TextKeyView View(const TextKey& k) { return {k.text, k.pixelSize, k.bold, k.alignment}; }
+
+    void FillRect(const DrawCommand& c);
+    void DrawSprite(const DrawCommand& c);
+    void DrawText(const DrawCommand& c);
+    SDL_Texture* TextureFor(const Texture& texture);
+    const CachedText* TextFor(const TextKeyView& key);
+    TTF_Font* FontFor(bool bold, int pixelSize);
+    bool LoadFace(FontFace& face);
+    SDL_FRect ToSdl(float x, float y, float w, float h) const;
+    void DropUnused();
+
+    SDL_Renderer* renderer;
+    int width;
+    int height;
+    FontFace faces[2]; // regular, bold
+    bool fontsReady = false;
+    std::unordered_map<const Texture*, CachedTexture> textures;
+    std::unordered_map<TextKey, CachedText, TextKeyHash, TextKeyEqual> texts;
+    std::vector<uint32_t> convertScratch;
+    uint64_t frame = 0;
+    uint64_t textureUploads = 0;
+    uint64_t textRenders = 0;
+};
+
+// Writes RGBA pixels (rows from the top) as a PNG; on failure logs an error naming the path and the reason.
+bool SavePng(const uint32_t* rgba, int width, int height, const std::filesystem::path& path);
+
+// SDL_ttf's and SDL's lifetimes: counted, so that a window and offscreen renderers can share them.
+void RetainFontLibrary();
+void ReleaseFontLibrary();
+
+} // namespace Engine

@@ -1,0 +1,280 @@
+#include "LogCapture.h"
+
+#include "Engine/Render/DrawList.h"
+#include "Engine/Render/OffscreenRenderer.h"
+#include "Engine/Render/Texture.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using Engine::Color;
+using Engine::DrawCommand;
+using Engine::DrawList;
+using Engine::OffscreenRenderer;
+using Engine::Rect;
+using Engine::Texture;
+
+constexpr uint32_t RED = 0xFF0000FFu; // packed as Texture pixels: bytes R, G, B, A
+constexpr uint32_t GREEN = 0xFF00FF00u;
+constexpr uint32_t BLUE = 0xFFFF0000u;
+constexpr uint32_t WHITE = 0xFFFFFFFFu;
+constexpr uint32_t BLACK = 0xFF000000u;
+
+DrawCommand Fill(Rect rect, Color color) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::FillRect;
+    c.screenRect = rect;
+    c.color = color;
+    return c;
+}
+
+DrawCommand SpriteOf(const Texture& texture, Rect rect, Color tint = {1, 1, 1, 1}) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Sprite;
+    c.screenRect = rect;
+    c.color = tint;
+    c.texture = &texture;
+    c.sourceRect = {0, 0, static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
+    return c;
+}
+
+DrawCommand TextOf(const std::string& text, Rect rect, float size, DrawCommand::TextAlignment alignment,
+                   Color color = {1, 1, 1, 1}) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Text;
+    c.screenRect = rect;
+    c.color = color;
+    c.text = &text;
+    c.fontSize = size;
+    c.alignment = alignment;
+    return c;
+}
+
+// Red, green / blue, white: each quadrant says where the picture's corners went.
+Texture Quadrants() {
+    Texture t("Quadrants", 2, 2);
+    t.SetPixel(0, 0, RED);
+    t.SetPixel(1, 0, GREEN);
+    t.SetPixel(0, 1, BLUE);
+    t.SetPixel(1, 1, WHITE);
+    return t;
+}
+
+struct Bounds {
+    int xMin = 1 << 30, yMin = 1 << 30, xMax = -1, yMax = -1;
+    bool Empty() const { return xMax < 0; }
+    float CenterX() const { return (xMin + xMax) * 0.5f; }
+    float CenterY() const { return (yMin + yMax) * 0.5f; }
+};
+
+// Pixels that are not the background, in screen coordinates.
+Bounds LitBounds(const OffscreenRenderer& r, uint32_t background = BLACK) {
+    Bounds b;
+    for (int y = 0; y < r.Height(); ++y) {
+        for (int x = 0; x < r.Width(); ++x) {
+            if (r.PixelAt(x, y) != background) {
+                b.xMin = std::min(b.xMin, x);
+                b.xMax = std::max(b.xMax, x);
+                b.yMin = std::min(b.yMin, y);
+                b.yMax = std::max(b.yMax, y);
+            }
+        }
+    }
+    return b;
+}
+
+class OffscreenRendererTest : public ::testing::Test {
+protected:
+    OffscreenRenderer renderer{200, 100};
+    DrawList list;
+};
+
+TEST_F(OffscreenRendererTest, DrawsRectsSpritesAndTextInOrderWithTheOriginAtTheLowerLeft) {
+    ASSERT_TRUE(renderer.IsReady());
+    Texture quadrants = Quadrants();
+    const std::string label = "Go!";
+    list.commands = {
+        Fill({0, 0, 200, 100}, {0, 0, 0.5f, 1}),
+        Fill({10, 10, 40, 20}, {1, 1, 0, 1}),
+        SpriteOf(quadrants, {100, 50, 40, 40}),
+        Fill({120, 50, 20, 20}, {0, 1, 1, 1}), // drawn after the sprite: covers its lower-right quarter
+        TextOf(label, {0, 60, 90, 40}, 24, DrawCommand::TextAlignment::Center),
+    };
+    renderer.Render(list);
+
+    EXPECT_EQ(renderer.PixelAt(30, 20), 0xFF00FFFFu); // the yellow rect's centre
+    EXPECT_EQ(renderer.PixelAt(30, 40), 0xFF800000u); // above it: the background
+    EXPECT_EQ(renderer.PixelAt(110, 80), RED);        // the texture's top row at the top
+    EXPECT_EQ(renderer.PixelAt(130, 80), GREEN);
+    EXPECT_EQ(renderer.PixelAt(110, 60), BLUE);
+    EXPECT_EQ(renderer.PixelAt(130, 60), 0xFFFFFF00u); // the cyan rect, not the sprite's white
+    int textPixels = 0;
+    for (int y = 60; y < 100; ++y) {
+        for (int x = 0; x < 90; ++x) {
+            textPixels += renderer.PixelAt(x, y) != 0xFF800000u;
+        }
+    }
+    EXPECT_GT(textPixels, 30);
+    EXPECT_EQ(renderer.PixelAt(-1, 0), 0u);
+}
+
+TEST_F(OffscreenRendererTest, SpritesTurnFlipAndTakeTheirTint) {
+    Texture quadrants = Quadrants();
+    struct Case {
+        const char* name;
+        float rotation;
+        bool flipX, flipY;
+        uint32_t topLeft, topRight, bottomLeft;
+    };
+    const Case cases[] = {
+        {"as drawn", 0, false, false, RED, GREEN, BLUE},
+        {"flipped in x", 0, true, false, GREEN, RED, WHITE},
+        {"flipped in y", 0, false, true, BLUE, WHITE, RED},
+        {"a quarter turn counter-clockwise", 90, false, false, GREEN, WHITE, RED},
+        {"a half turn", 180, false, false, WHITE, BLUE, GREEN},
+        {"a quarter turn clockwise", -90, false, false, BLUE, RED, WHITE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawCommand sprite = SpriteOf(quadrants, {80, 30, 40, 40});
+        sprite.rotationDegrees = c.rotation;
+        sprite.flipX = c.flipX;
+        sprite.flipY = c.flipY;
+        list.commands = {sprite};
+        renderer.Render(list);
+        EXPECT_EQ(renderer.PixelAt(90, 60), c.topLeft);
+        EXPECT_EQ(renderer.PixelAt(110, 60), c.topRight);
+        EXPECT_EQ(renderer.PixelAt(90, 40), c.bottomLeft);
+    }
+
+    Texture white("White", 4, 4);
+    white.Fill(WHITE);
+    list.commands = {SpriteOf(white, {0, 0, 50, 50}, {1, 0.5f, 0, 0.5f})};
+    renderer.Render(list);
+    const Color seen = Texture::Unpack(renderer.PixelAt(25, 25));
+    EXPECT_NEAR(seen.r, 0.5f, 0.01f); // half of the tint's red over black
+    EXPECT_NEAR(seen.g, 0.25f, 0.01f);
+    EXPECT_NEAR(seen.b, 0.0f, 0.01f);
+}
+
+TEST_F(OffscreenRendererTest, UploadsATextureAgainOnlyWhenItsVersionMovesOn) {
+    Texture texture("Changing", 2, 2);
+    texture.Fill(RED);
+    list.commands = {SpriteOf(texture, {0, 0, 20, 20})};
+    renderer.Render(list);
+    renderer.Render(list);
+    EXPECT_EQ(renderer.GetStats().textureUploads, 1u);
+
+    texture.Fill(GREEN); // moves the version on
+    renderer.Render(list);
+    EXPECT_EQ(renderer.PixelAt(10, 10), GREEN);
+    EXPECT_EQ(renderer.GetStats().textureUploads, 2u);
+    EXPECT_EQ(renderer.GetStats().cachedTextures, 1u);
+}
+
+TEST_F(OffscreenRendererTest, ALabelIsRasterisedOnceAndTintedWhenItsColourChanges) {
+    std::string label = "Score: 0";
+    list.commands = {TextOf(label, {0, 0, 200, 100}, 30, DrawCommand::TextAlignment::Center, {1, 0, 0, 1})};
+    for (int i = 0; i < 5; ++i) {
+        renderer.Render(list);
+    }
+    EXPECT_EQ(renderer.GetStats().textRenders, 1u);
+
+    list.commands[0].color = {0, 1, 0, 1};
+    renderer.Render(list);
+    EXPECT_EQ(renderer.GetStats().textRenders, 1u);
+    bool green = false;
+    bool red = false;
+    for (uint32_t p : renderer.Pixels()) {
+        green |= p == GREEN;
+        red |= (p & 0xFFu) != 0;
+    }
+    EXPECT_TRUE(green);
+    EXPECT_FALSE(red);
+
+    label = "Score: 1";
+    renderer.Render(list);
+    EXPECT_EQ(renderer.GetStats().textRenders, 2u);
+}
+
+TEST_F(OffscreenRendererTest, AlignsTextInItsRectAndCentresItVertically) {
+    const std::string label = "HHH";
+    const Rect rect{20, 10, 160, 80};
+    struct Case {
+        DrawCommand::TextAlignment alignment;
+        const char* name;
+    };
+    const Case cases[] = {{DrawCommand::TextAlignment::Left, "left"},
+                          {DrawCommand::TextAlignment::Center, "centre"},
+                          {DrawCommand::TextAlignment::Right, "right"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list.commands = {TextOf(label, rect, 30, c.alignment)};
+        renderer.Render(list);
+        Bounds lit = LitBounds(renderer);
+        ASSERT_FALSE(lit.Empty());
+        EXPECT_GE(lit.xMin, 20);
+        EXPECT_LE(lit.xMax, 180);
+        EXPECT_NEAR(lit.CenterY(), rect.Center().y, 6.0f);
+        if (c.alignment == DrawCommand::TextAlignment::Left) {
+            EXPECT_LT(lit.xMin, 26);
+        } else if (c.alignment == DrawCommand::TextAlignment::Right) {
+            EXPECT_GT(lit.xMax, 173);
+        } else {
+            EXPECT_NEAR(lit.CenterX(), rect.Center().x, 2.0f);
+        }
+    }
+}
+
+TEST_F(OffscreenRendererTest, SavesAPngAndSaysWhyWhenItCannot) {
+    Texture quadrants = Quadrants();
+    list.commands = {SpriteOf(quadrants, {0, 0, 200, 100})};
+    renderer.Render(list);
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "lugaw-offscreen-test.png";
+    ASSERT_TRUE(renderer.SavePng(path));
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    EXPECT_EQ(loaded->w, 200);
+    EXPECT_EQ(loaded->h, 100);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    // The file's first pixel is the picture's top-left corner.
+    EXPECT_EQ(static_cast<const uint32_t*>(rgba->pixels)[0], RED);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+    std::filesystem::remove(path);
+
+    LogCapture log;
+    EXPECT_FALSE(renderer.SavePng("/nonexistent-folder/shot.png"));
+    auto errors = log.Messages(Engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Could not save the picture to '/nonexistent-folder/shot.png'"),
+              std::string::npos)
+        << errors[0];
+}
+
+TEST(OffscreenRendererFonts, AMissingFontFileIsNamedAndTextIsLeftOut) {
+    LogCapture log;
+    OffscreenRenderer renderer(100, 50, {"/nowhere/Regular.ttf", Engine::FontFiles::Default().bold});
+    auto errors = log.Messages(Engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Text cannot be drawn: the font file '/nowhere/Regular.ttf' is missing (Debian's "
+                         "fonts-dejavu-core installs it)");
+
+    const std::string label = "plain";
+    DrawList list;
+    list.commands = {TextOf(label, {0, 0, 100, 50}, 20, DrawCommand::TextAlignment::Center)};
+    renderer.Render(list);
+    EXPECT_TRUE(LitBounds(renderer).Empty());
+    list.commands[0].bold = true; // the other face still draws
+    renderer.Render(list);
+    EXPECT_FALSE(LitBounds(renderer).Empty());
+    EXPECT_EQ(log.Messages(Engine::LogType::Error).size(), 1u); // said once, not every frame
+}
+
+} // namespace

@@ -1,0 +1,204 @@
+#include "LogCapture.h"
+
+#include "Engine/Audio/AudioMixer.h"
+#include "Engine/Core/DataFolders.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Platform/SdlPlatform.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+using Engine::PointerEvent;
+using Engine::SdlPlatform;
+using Engine::Vector2;
+using Kind = PointerEvent::Kind;
+
+// A real window on SDL's dummy video driver: no display needed, events pushed into SDL's own queue.
+class SdlPlatformTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SdlPlatform::Options options;
+        // Twice as wide as the picture needs: bars of 270 on each side.
+        options.windowWidth = 1080;
+        options.windowHeight = 960;
+        options.audio = false;
+        std::string error;
+        platform = SdlPlatform::Create(options, error);
+        ASSERT_TRUE(platform) << error;
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+
+    static void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+    static void Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.which = which;
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.which = which;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        Push(e);
+    }
+    static void Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        Push(e);
+    }
+    static void Window(Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        Push(e);
+    }
+    static void Key(SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        Push(e);
+    }
+
+    std::vector<PointerEvent> Poll(bool* running = nullptr) {
+        std::vector<PointerEvent> events;
+        bool stillRunning = platform->PollEvents(events);
+        if (running) {
+            *running = stillRunning;
+        }
+        return events;
+    }
+
+    std::unique_ptr<SdlPlatform> platform;
+};
+
+void ExpectEvent(const PointerEvent& e, Kind kind, Vector2 at) {
+    EXPECT_EQ(e.kind, kind);
+    EXPECT_FLOAT_EQ(e.screenPosition.x, at.x);
+    EXPECT_FLOAT_EQ(e.screenPosition.y, at.y);
+}
+
+TEST_F(SdlPlatformTest, TheMouseAndOneFingerAreThePointerInLetterboxedScreenCoordinates) {
+    Mouse(SDL_MOUSEBUTTONDOWN, 270, 0);
+    Mouse(SDL_MOUSEMOTION, 540, 240);
+    Mouse(SDL_MOUSEBUTTONUP, 810, 960);
+    auto events = Poll();
+    ASSERT_EQ(events.size(), 3u);
+    ExpectEvent(events[0], Kind::Press, {0, 960});
+    ExpectEvent(events[1], Kind::Move, {270, 720});
+    ExpectEvent(events[2], Kind::Release, {540, 0});
+
+    Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f);
+    Mouse(SDL_MOUSEBUTTONDOWN, 540, 480, SDL_TOUCH_MOUSEID); // the same touch, as a mouse: left out
+    Finger(SDL_FINGERDOWN, 8, 0.25f, 0.25f);                 // a second finger: not the pointer
+    Finger(SDL_FINGERMOTION, 8, 0.3f, 0.3f);
+    Finger(SDL_FINGERMOTION, 7, 0.5f, 0.75f);
+    Mouse(SDL_MOUSEBUTTONDOWN, 300, 300); // the mouse waits until the finger lifts
+    Finger(SDL_FINGERUP, 7, 0.5f, 0.75f);
+    events = Poll();
+    ASSERT_EQ(events.size(), 3u);
+    ExpectEvent(events[0], Kind::Press, {270, 480});
+    ExpectEvent(events[1], Kind::Move, {270, 240});
+    ExpectEvent(events[2], Kind::Release, {270, 240});
+}
+
+TEST_F(SdlPlatformTest, AFloodOfMovesBecomesOneMoveAtTheLastPosition) {
+    Mouse(SDL_MOUSEBUTTONDOWN, 540, 480);
+    for (int i = 0; i < 20000; ++i) {
+        Mouse(SDL_MOUSEMOTION, 270 + i % 540, 0);
+    }
+    Mouse(SDL_MOUSEMOTION, 810, 960);
+    auto events = Poll();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].kind, Kind::Press);
+    ExpectEvent(events[1], Kind::Move, {540, 0});
+}
+
+TEST_F(SdlPlatformTest, LosingFocusOrMinimisingLetsGoOfAHeldPointer) {
+    for (Uint8 event : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
+        SCOPED_TRACE(static_cast<int>(event));
+        Mouse(SDL_MOUSEBUTTONDOWN, 540, 480);
+        Mouse(SDL_MOUSEMOTION, 540, 240);
+        Window(event);
+        Window(SDL_WINDOWEVENT_RESTORED);
+        Mouse(SDL_MOUSEBUTTONUP, 540, 240); // arrives after the release: not a second one
+        auto events = Poll();
+        ASSERT_EQ(events.size(), 3u);
+        ExpectEvent(events[2], Kind::Release, {270, 720});
+    }
+}
+
+TEST_F(SdlPlatformTest, WaitsWhileMinimisedUntilRestoredOrClosed) {
+    Window(SDL_WINDOWEVENT_MINIMIZED);
+    Window(SDL_WINDOWEVENT_RESTORED);
+    bool running = false;
+    Poll(&running);
+    EXPECT_TRUE(running);
+    EXPECT_FALSE(platform->IsMinimised());
+
+    Window(SDL_WINDOWEVENT_MINIMIZED);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    Poll(&running);
+    EXPECT_FALSE(running);
+}
+
+TEST_F(SdlPlatformTest, KeysQuitMuteAndCanBeRebound) {
+    bool running = true;
+    const bool wasMuted = Engine::AudioMixer::IsMuted();
+    Key(SDLK_m);
+    Poll(&running);
+    EXPECT_NE(Engine::AudioMixer::IsMuted(), wasMuted);
+    Engine::AudioMixer::SetMuted(wasMuted);
+    EXPECT_TRUE(running);
+
+    int backs = 0;
+    platform->SetKeyHandler(
+        SdlPlatform::KeyAction::Back, [](void* count) { ++*static_cast<int*>(count); }, &backs);
+    Key(SDLK_ESCAPE);
+    Key(SDLK_AC_BACK);
+    Poll(&running);
+    EXPECT_EQ(backs, 2);
+    EXPECT_TRUE(running);
+
+    platform->SetKeyHandler(SdlPlatform::KeyAction::Back, nullptr, nullptr);
+    Key(SDLK_ESCAPE);
+    Poll(&running);
+    EXPECT_FALSE(running);
+}
+
+TEST_F(SdlPlatformTest, F12SavesThePresentedFrameIntoThePersistentFolder) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "lugaw-sdl-platform-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    Engine::DataFolders::SetPersistent(folder);
+    Engine::Runtime runtime(*platform);
+    LogCapture log;
+    Key(SDLK_F12);
+    runtime.Step();
+
+    std::vector<std::filesystem::path> shots;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        shots.push_back(entry.path());
+    }
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0].extension(), ".png");
+    EXPECT_GT(std::filesystem::file_size(shots[0]), 0u);
+    EXPECT_EQ(log.Count(Engine::LogType::Information, "Screenshot saved to " + shots[0].string()), 1);
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
