@@ -9,6 +9,9 @@ namespace App {
 std::string Usage() {
     return "usage: lugaw [options]\n"
            "  --game porridge|voter  start that game (default: choose on screen)\n"
+           "  --profile NAME         run that load profile (Porridge, Voter)\n"
+           "  --variables-override ID  apply that override set of the game variables\n"
+           "  --show-loading-time    log how long the scenes took to load\n"
            "  --headless             run without a window or sound device\n"
            "  --seed N               seed of the random generator (a whole number)\n"
            "  --dt SECONDS           fixed frame time of headless runs (default 1/60)\n"
@@ -70,6 +73,20 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                 return std::nullopt;
             }
             options.game = *v;
+        } else if (arg == "--profile") {
+            const std::string* v = value("a load profile name");
+            if (!v) {
+                return std::nullopt;
+            }
+            options.profile = *v;
+        } else if (arg == "--variables-override") {
+            const std::string* v = value("an override id");
+            if (!v) {
+                return std::nullopt;
+            }
+            options.variablesOverride = *v;
+        } else if (arg == "--show-loading-time") {
+            options.showLoadingTime = true;
         } else if (arg == "--frames") {
             const std::string* v = value("a number of frames");
             if (!v) {

@@ -205,11 +205,12 @@ const PorridgeAssets& Assets() {
     return assets;
 }
 
-BowlView& BuildBowlPicture(Engine::Scene& scene, SceneObject& root, int32_t order) {
+BowlView& BuildBowlPicture(Engine::Scene& scene, SceneObject& root, const std::string& layerPrefix,
+                           int32_t order) {
     const auto& art = Content::GetPorridgeArt();
     auto& view = root.AddComponent<BowlView>();
     for (size_t i = 0; i < Ingredient::ALL.size(); ++i) {
-        SceneObject& layer = Child(scene, root, std::string("Layer.") + std::string(Ingredient::ALL[i].id));
+        SceneObject& layer = Child(scene, root, layerPrefix + std::string(Ingredient::ALL[i].id));
         AddSprite(layer, art.bowlLayers[i], order + static_cast<int32_t>(i));
         layer.SetActive(false);
         view.ingredientViews.push_back(layer);
@@ -270,7 +271,7 @@ void PorridgeScene::Build(Engine::Scene& scene) {
     bowl.GetTransform().SetPosition(BOWL_POSITION);
     auto& bowlCollider = bowl.AddComponent<Engine::BoxCollider2D>();
     bowlCollider.size = {1.1f, 0.8f};
-    BowlView& bowlView = BuildBowlPicture(scene, bowl, BOWL);
+    BowlView& bowlView = BuildBowlPicture(scene, bowl, "Bowl.", BOWL);
     auto& bowlHandler = bowl.AddComponent<BowlPreparationHandler>();
     bowlHandler.mainCamera = camera;
     bowlHandler.view = bowlView;
@@ -281,7 +282,7 @@ void PorridgeScene::Build(Engine::Scene& scene) {
     AddSprite(orderDisplay, art.orderBubble, BUBBLE);
     SceneObject& orderBowl = Child(scene, orderDisplay, "OrderBowl", {0.05f, 0.12f, 0});
     orderBowl.GetTransform().SetLocalScale({0.8f, 0.8f, 1});
-    BowlView& orderView = BuildBowlPicture(scene, orderBowl, ORDER_BOWL);
+    BowlView& orderView = BuildBowlPicture(scene, orderBowl, "Order.", ORDER_BOWL);
     orderDisplay.SetActive(false);
 
     // ---- UI ----

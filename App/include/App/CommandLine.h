@@ -8,7 +8,10 @@
 namespace App {
 
 struct Options {
-    std::string game;      // "porridge", "voter"; empty: the chooser
+    std::string game;    // "porridge", "voter"; empty: the chooser
+    std::string profile; // a load profile to run; wins over game
+    std::optional<std::string> variablesOverride;
+    bool showLoadingTime = false;
     bool headless = false; // no window and no sound device
     std::optional<uint64_t> seed;
     float frameTime = 1.0f / 60.0f; // fixed frame time of headless runs

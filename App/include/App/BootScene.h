@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+class Runtime;
+}
+
+namespace App {
+
+struct BootSettings {
+    // The load profile to run at once; empty shows the chooser.
+    std::string profile;
+    bool showLoadingTime = false;
+    std::optional<std::string> variablesOverride;
+};
+
+// The first scene: the scene loader, the game variables and their queries, the file logger and the
+// chooser of games. The games' scenes are registered beside it.
+class BootScene {
+public:
+    static constexpr std::string_view NAME = "Boot";
+
+    static void Register(Engine::Runtime& runtime, const BootSettings& settings);
+
+    // Closes the running game's scenes and shows the chooser again. Returns false when the chooser
+    // is already showing (nothing to go back from).
+    static bool BackToChooser();
+    // True while a game's scenes are open.
+    static bool IsGameRunning();
+};
+
+} // namespace App
