@@ -120,12 +120,12 @@ void SdlRenderer::FillRect(const DrawCommand& c) {
     SDL_RenderFillRectF(renderer, &rect);
 }
 
-SDL_Texture* SdlRenderer::TextureFor(const Texture& texture) {
+SdlRenderer::CachedTexture* SdlRenderer::TextureFor(const Texture& texture) {
     CachedTexture& entry = textures[&texture];
     entry.lastUsedFrame = frame;
     if (entry.texture && entry.version == texture.Version() && entry.pixels == texture.Pixels() &&
         entry.width == texture.Width() && entry.height == texture.Height() && entry.name == texture.Name()) {
-        return entry.texture;
+        return &entry;
     }
     if (entry.texture && (entry.width != texture.Width() || entry.height != texture.Height())) {
         SDL_DestroyTexture(entry.texture);
@@ -140,7 +140,6 @@ SDL_Texture* SdlRenderer::TextureFor(const Texture& texture) {
             textures.erase(&texture);
             return nullptr;
         }
-        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     }
     const int pitch = texture.Width() * 4;
     convertScratch.resize(static_cast<size_t>(texture.Width()) * static_cast<size_t>(texture.Height()));
@@ -152,15 +151,19 @@ SDL_Texture* SdlRenderer::TextureFor(const Texture& texture) {
     entry.height = texture.Height();
     entry.version = texture.Version();
     entry.name = texture.Name();
+    const uint32_t* pixels = texture.Pixels();
+    entry.opaque =
+        std::all_of(pixels, pixels + convertScratch.size(), [](uint32_t p) { return (p >> 24) == 0xFF; });
     ++textureUploads;
-    return entry.texture;
+    return &entry;
 }
 
 void SdlRenderer::DrawSprite(const DrawCommand& c) {
-    SDL_Texture* texture = TextureFor(*c.texture);
-    if (!texture) {
+    CachedTexture* cached = TextureFor(*c.texture);
+    if (!cached) {
         return;
     }
+    SDL_Texture* texture = cached->texture;
     const float texW = static_cast<float>(c.texture->Width());
     const float texH = static_cast<float>(c.texture->Height());
     SDL_Rect source;
@@ -179,6 +182,9 @@ void SdlRenderer::DrawSprite(const DrawCommand& c) {
     }
     SDL_SetTextureColorMod(texture, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
     SDL_SetTextureAlphaMod(texture, Byte(c.color.a));
+    // Opaque pictures at full alpha (backgrounds, mostly) are copied: the software renderer's fastest path.
+    SDL_SetTextureBlendMode(texture,
+                            cached->opaque && c.color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_FRect dest = ToSdl(c.screenRect.x, c.screenRect.y, c.screenRect.width, c.screenRect.height);
     if (c.rotationDegrees == 0.0f && !c.flipX && !c.flipY) {
         SDL_RenderCopyF(renderer, texture, &source, &dest);

@@ -56,6 +56,8 @@ private:
         int width = 0;
         int height = 0;
         uint64_t version = 0;
+        // No see-through pixel: drawn untinted, it is copied instead of blended.
+        bool opaque = false;
         std::string name;
         uint64_t lastUsedFrame = 0;
     };
@@ -108,7 +110,7 @@ private:
     void FillRect(const DrawCommand& c);
     void DrawSprite(const DrawCommand& c);
     void DrawText(const DrawCommand& c);
-    SDL_Texture* TextureFor(const Texture& texture);
+    CachedTexture* TextureFor(const Texture& texture);
     const CachedText* TextFor(const TextKeyView& key);
     TTF_Font* FontFor(bool bold, int pixelSize);
     bool LoadFace(FontFace& face);
