@@ -9,10 +9,12 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Platform/HeadlessPlatform.h"
+#include "Engine/Platform/SdlPlatform.h"
 #include "Game/StartupHooks.h"
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 
 namespace App {
@@ -77,6 +79,23 @@ int RunHeadless(const Options& options) {
     return result;
 }
 
+int RunWindowed(const Options& options) {
+    std::string error;
+    std::unique_ptr<Engine::SdlPlatform> platform = Engine::SdlPlatform::Create({}, error);
+    if (!platform) {
+        std::cerr << "lugaw: cannot open the game window: " << error << ".\n"
+                  << "  To run without a window: lugaw --headless\n"
+                  << "  To run on a virtual display: xvfb-run -s \"-screen 0 1080x1920x24\" lugaw\n";
+        return 3;
+    }
+    Engine::Runtime runtime(*platform);
+    BootScene::Register(runtime, BootSettingsOf(options));
+    runtime.Start(BootScene::NAME);
+    runtime.Run(options.frames);
+    Common::Logger::Logger::GetInstance().WriteRemainingLogs();
+    return 0;
+}
+
 } // namespace
 
 int Run(const Options& options) {
@@ -85,10 +104,7 @@ int Run(const Options& options) {
     if (options.seed) {
         Engine::Random::Seed(*options.seed);
     }
-    if (!options.headless) {
-        std::fputs("lugaw: no window yet in this build; running headless.\n", stderr);
-    }
-    return RunHeadless(options);
+    return options.headless ? RunHeadless(options) : RunWindowed(options);
 }
 
 } // namespace App

@@ -163,6 +163,14 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::st
         return nullptr;
     }
     state->videoStarted = true;
+    // With no display SDL falls back to drivers that draw nowhere; a player would see nothing, so only
+    // take one when it was asked for by name (as tests do).
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        error = "no display to open a window on (SDL found only its '" + driver + "' video driver)";
+        return nullptr;
+    }
     state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      std::max(options.windowWidth, 1), std::max(options.windowHeight, 1),
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
