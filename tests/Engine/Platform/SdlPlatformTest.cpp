@@ -3,6 +3,7 @@
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Core/DataFolders.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Platform/SdlPlatform.h"
 
 #include <SDL.h>
@@ -199,6 +200,30 @@ TEST_F(SdlPlatformTest, F12SavesThePresentedFrameIntoThePersistentFolder) {
     EXPECT_GT(std::filesystem::file_size(shots[0]), 0u);
     EXPECT_EQ(log.Count(Engine::LogType::Information, "Screenshot saved to " + shots[0].string()), 1);
     std::filesystem::remove_all(folder);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SdlPlatformAudio, WithoutAnAudioDeviceTheGameRunsSilentAfterAWarning) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    LogCapture log;
+    std::string error;
+    SdlPlatform::Options options;
+    auto platform = SdlPlatform::Create(options, error);
+    unsetenv("SDL_AUDIODRIVER");
+    ASSERT_TRUE(platform) << error;
+    EXPECT_FALSE(platform->HasAudio());
+    auto warnings = log.Messages(Engine::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].rfind("No sound: ", 0), 0u) << warnings[0];
+    EXPECT_NE(warnings[0].find("the game runs silent"), std::string::npos);
+
+    Engine::Runtime runtime(*platform);
+    runtime.Step(); // presents and mixes with nowhere to send the sound
+    EXPECT_EQ(Engine::Time::FrameCount(), 1);
 }
 
 } // namespace
