@@ -1,0 +1,219 @@
+#include "Canvas2D.h"
+
+namespace Game::Content {
+
+Color Shade(const Color& c, float factor) {
+    if (factor <= 1.0f) {
+        return {c.r * factor, c.g * factor, c.b * factor, c.a};
+    }
+    float t = std::min(factor - 1.0f, 1.0f);
+    return {c.r + (1.0f - c.r) * t, c.g + (1.0f - c.g) * t, c.b + (1.0f - c.b) * t, c.a};
+}
+
+Color WithAlpha(const Color& c, float alpha) {
+    return {c.r, c.g, c.b, alpha};
+}
+
+namespace {
+
+V2 Rotate(V2 p, float angle) {
+    float s = std::sin(angle);
+    float c = std::cos(angle);
+    return {p.x * c - p.y * s, p.x * s + p.y * c};
+}
+
+float SegmentDistance(V2 p, V2 a, V2 b) {
+    V2 pa = p - a;
+    V2 ba = b - a;
+    float h = std::clamp(V2::Dot(pa, ba) / std::max(ba.SquaredLength(), 1e-9f), 0.0f, 1.0f);
+    return (pa - ba * h).Length();
+}
+
+Box PointsBounds(const std::vector<V2>& points) {
+    if (points.empty()) {
+        return {0.0f, 0.0f, 0.0f, 0.0f};
+    }
+    Box box{points[0].x, points[0].y, points[0].x, points[0].y};
+    for (V2 p : points) {
+        box = box.Union({p.x, p.y, p.x, p.y});
+    }
+    return box;
+}
+
+} // namespace
+
+float Ellipse::Distance(V2 p) const {
+    // The close approximation k0 (k0 - 1) / k1: exact on the edge, which is all anti-aliasing needs.
+    V2 q = angle == 0.0f ? p - c : Rotate(p - c, -angle);
+    float k0 = std::sqrt((q.x / rx) * (q.x / rx) + (q.y / ry) * (q.y / ry));
+    float k1 = std::sqrt((q.x / (rx * rx)) * (q.x / (rx * rx)) + (q.y / (ry * ry)) * (q.y / (ry * ry)));
+    if (k1 < 1e-6f) {
+        return -std::min(rx, ry);
+    }
+    return k0 * (k0 - 1.0f) / k1;
+}
+
+Box Ellipse::Bounds() const {
+    float r = angle == 0.0f ? 0.0f : std::max(rx, ry);
+    return angle == 0.0f ? Box::Around(c, rx, ry) : Box::Around(c, r, r);
+}
+
+float RoundRect::Distance(V2 p) const {
+    V2 q = angle == 0.0f ? p - c : Rotate(p - c, -angle);
+    float r = std::min(radius, std::min(half.x, half.y));
+    float dx = std::fabs(q.x) - half.x + r;
+    float dy = std::fabs(q.y) - half.y + r;
+    float ox = std::max(dx, 0.0f);
+    float oy = std::max(dy, 0.0f);
+    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(dx, dy), 0.0f) - r;
+}
+
+Box RoundRect::Bounds() const {
+    if (angle == 0.0f) {
+        return Box::Around(c, half.x, half.y);
+    }
+    float r = half.Length();
+    return Box::Around(c, r, r);
+}
+
+float Capsule::Distance(V2 p) const {
+    return SegmentDistance(p, a, b) - r;
+}
+
+float Arc::Distance(V2 p) const {
+    V2 d = p - c;
+    float t = std::atan2(d.y, d.x) - from;
+    t = std::fmod(t, 2.0f * PI);
+    if (t < 0.0f) {
+        t += 2.0f * PI;
+    }
+    float h = width * 0.5f;
+    if (t <= to - from) {
+        return std::fabs(d.Length() - r) - h;
+    }
+    V2 e0 = c + V2{std::cos(from), std::sin(from)} * r;
+    V2 e1 = c + V2{std::cos(to), std::sin(to)} * r;
+    return std::min((p - e0).Length(), (p - e1).Length()) - h;
+}
+
+float Polygon::Distance(V2 p) const {
+    size_t n = points.size();
+    if (n < 3) {
+        return 1e9f;
+    }
+    float best = (p - points[0]).SquaredLength();
+    float sign = 1.0f;
+    for (size_t i = 0, j = n - 1; i < n; j = i, ++i) {
+        V2 e = points[j] - points[i];
+        V2 w = p - points[i];
+        float h = std::clamp(V2::Dot(w, e) / std::max(e.SquaredLength(), 1e-9f), 0.0f, 1.0f);
+        best = std::min(best, (w - e * h).SquaredLength());
+        bool c1 = p.y >= points[i].y;
+        bool c2 = p.y < points[j].y;
+        bool c3 = e.x * w.y > e.y * w.x;
+        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) {
+            sign = -sign;
+        }
+    }
+    return sign * std::sqrt(best);
+}
+
+Box Polygon::Bounds() const {
+    return PointsBounds(points);
+}
+
+float Strokes::Distance(V2 p) const {
+    float best = 1e9f;
+    for (const auto& line : lines) {
+        if (line.size() == 1) {
+            best = std::min(best, (p - line[0]).Length());
+        }
+        for (size_t i = 1; i < line.size(); ++i) {
+            best = std::min(best, SegmentDistance(p, line[i - 1], line[i]));
+        }
+    }
+    return best - r;
+}
+
+Box Strokes::Bounds() const {
+    Box box{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const auto& line : lines) {
+        box = box.Union(PointsBounds(line));
+    }
+    return box.Grown(r);
+}
+
+std::vector<V2> CubicCurve(V2 p0, V2 p1, V2 p2, V2 p3, int segments) {
+    std::vector<V2> points;
+    points.reserve(static_cast<size_t>(segments) + 1);
+    for (int i = 0; i <= segments; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(segments);
+        float u = 1.0f - t;
+        points.push_back(p0 * (u * u * u) + p1 * (3.0f * u * u * t) + p2 * (3.0f * u * t * t) +
+                         p3 * (t * t * t));
+    }
+    return points;
+}
+
+void Append(std::vector<V2>& points, const std::vector<V2>& more) {
+    size_t start = (!points.empty() && !more.empty() && points.back() == more.front()) ? 1 : 0;
+    points.insert(points.end(), more.begin() + static_cast<std::ptrdiff_t>(start), more.end());
+}
+
+float Hash01(int x, int y, uint32_t seed) {
+    uint32_t h =
+        static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    h ^= h >> 16;
+    return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
+}
+
+float Noise(float x, float y, uint32_t seed) {
+    int ix = static_cast<int>(std::floor(x));
+    int iy = static_cast<int>(std::floor(y));
+    float fx = x - static_cast<float>(ix);
+    float fy = y - static_cast<float>(iy);
+    fx = fx * fx * (3.0f - 2.0f * fx);
+    fy = fy * fy * (3.0f - 2.0f * fy);
+    float a = Hash01(ix, iy, seed);
+    float b = Hash01(ix + 1, iy, seed);
+    float c = Hash01(ix, iy + 1, seed);
+    float d = Hash01(ix + 1, iy + 1, seed);
+    return (a + (b - a) * fx) + ((c + (d - c) * fx) - (a + (b - a) * fx)) * fy;
+}
+
+float Scatter::Next() {
+    // xorshift32: cheap, and the same on every machine.
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return static_cast<float>(state & 0xFFFFFF) / static_cast<float>(0x1000000);
+}
+
+Canvas2D::Canvas2D(int w, int h)
+    : width(std::max(w, 1)), height(std::max(h, 1)), pixels(static_cast<size_t>(width) * height * 4, 0.0f) {}
+
+Color Canvas2D::PixelAt(int x, int y) const {
+    const float* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
+    if (p[3] <= 1e-6f) {
+        return {0.0f, 0.0f, 0.0f, 0.0f};
+    }
+    return {p[0] / p[3], p[1] / p[3], p[2] / p[3], p[3]};
+}
+
+Engine::TextureRef Canvas2D::ToTexture(std::string name) const {
+    auto texture = std::make_shared<Engine::Texture>(std::move(name), width, height);
+    uint32_t* out = texture->Pixels();
+    auto byte = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    for (size_t i = 0, n = static_cast<size_t>(width) * height; i < n; ++i) {
+        const float* p = &pixels[i * 4];
+        float a = p[3];
+        // Textures hold straight alpha; the canvas keeps it premultiplied while drawing.
+        float k = a > 1e-6f ? 1.0f / a : 0.0f;
+        out[i] = byte(p[0] * k) | (byte(p[1] * k) << 8) | (byte(p[2] * k) << 16) | (byte(a) << 24);
+    }
+    texture->Touch();
+    return texture;
+}
+
+} // namespace Game::Content
