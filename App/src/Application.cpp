@@ -10,6 +10,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Platform/HeadlessPlatform.h"
 #include "Engine/Platform/SdlPlatform.h"
+#include "Engine/Render/OffscreenRenderer.h"
 #include "Game/StartupHooks.h"
 
 #include <cstdio>
@@ -69,7 +70,29 @@ int RunHeadless(const Options& options) {
 
     int result = 0;
     if (script) {
+        // The script starts once the chosen game's scenes are open.
+        for (int frame = 0; frame < 10 && runtime.HasPendingSceneLoads(); ++frame) {
+            runtime.Step();
+        }
         ScriptRunner runner(runtime, platform, std::cout);
+        // Pictures of headless runs come from the software renderer, made on the first screenshot.
+        std::unique_ptr<Engine::OffscreenRenderer> offscreen;
+        runner.SetScreenshot([&offscreen](const std::string& path, std::string& error) {
+            if (!offscreen) {
+                offscreen = std::make_unique<Engine::OffscreenRenderer>();
+            }
+            if (!offscreen->IsReady()) {
+                error = "the offscreen renderer could not be made (see the log)";
+                return false;
+            }
+            offscreen->RenderScene();
+            if (!offscreen->SavePng(path)) {
+                error = "the screenshot could not be written to '" + path + "' (see the log)";
+                return false;
+            }
+            Engine::Log::Info("Screenshot saved to " + path);
+            return true;
+        });
         result = runner.Run(*script, std::cerr);
     } else {
         runtime.Run(options.frames);

@@ -265,7 +265,7 @@ void PorridgeScene::Build(Engine::Scene& scene) {
     trash.GetTransform().SetPosition(TRASH_POSITION);
     AddSprite(trash, art.trashBin, TRASH);
     auto& trashCollider = trash.AddComponent<Engine::BoxCollider2D>();
-    trashCollider.size = {0.9f, 1.1f};
+    trashCollider.size = {1.3f, 1.2f};
 
     SceneObject& bowl = scene.CreateObject("Bowl");
     bowl.GetTransform().SetPosition(BOWL_POSITION);
@@ -339,14 +339,21 @@ void PorridgeScene::Build(Engine::Scene& scene) {
 
     // ---- HUD ----
     SceneObject& hud = UiElement(scene, canvasObject, "Hud", {0, 0}, {540, 960});
+    // Plates behind the HUD keep it readable over the stall's awning.
+    SceneObject& scorePlate = UiElement(scene, hud, "ScorePlate", {12, -10}, {150, 112}, {0, 1}, {0, 1});
+    AddImage(scorePlate, art.white, {1, 0.97f, 0.9f, 0.88f}).raycastTarget = false;
+    SceneObject& timePlate = UiElement(scene, hud, "TimePlate", {-12, -10}, {290, 78}, {1, 1}, {1, 1});
+    AddImage(timePlate, art.white, {1, 0.97f, 0.9f, 0.88f}).raycastTarget = false;
+    SceneObject& timeCaption = UiElement(scene, hud, "TimeCaption", {-24, -14}, {250, 30}, {1, 1}, {1, 1});
+    AddText(timeCaption, "Time", 24, TEXT_DARK).alignment = Engine::UiText::Alignment::Left;
     SceneObject& scoreCaption = UiElement(scene, hud, "ScoreCaption", {24, -18}, {200, 36}, {0, 1}, {0, 1});
     AddText(scoreCaption, "Served", 26, TEXT_DARK).alignment = Engine::UiText::Alignment::Left;
     SceneObject& scoreObject = UiElement(scene, hud, "ScoreLabel", {24, -50}, {200, 64}, {0, 1}, {0, 1});
     auto& scoreLabel = AddText(scoreObject, "0", 56, TEXT_DARK);
     scoreLabel.alignment = Engine::UiText::Alignment::Left;
-    SceneObject& barObject = UiElement(scene, hud, "TimeBar", {-24, -44}, {250, 26}, {1, 1}, {1, 1});
+    SceneObject& barObject = UiElement(scene, hud, "TimeBar", {-24, -48}, {250, 26}, {1, 1}, {1, 1});
     auto& timeBar = barObject.AddComponent<Engine::UiSlider>();
-    timeBar.backgroundColor = {0.98f, 0.93f, 0.82f, 1};
+    timeBar.backgroundColor = {0.85f, 0.78f, 0.66f, 1};
     timeBar.fillColor = {0.93f, 0.45f, 0.25f, 1};
     SceneObject& countdownObject = UiElement(scene, hud, "CountdownLabel", {0, 120}, {400, 200});
     auto& countdownLabel = AddText(countdownObject, "3", 150, {1, 0.96f, 0.85f, 1});

@@ -59,6 +59,7 @@ public:
     void LoadScene(std::string_view name, SceneLoadMode mode = SceneLoadMode::Additive);
     void UnloadScene(std::string_view name);
     Scene* FindScene(std::string_view name) const;
+    bool HasPendingSceneLoads() const { return !pendingLoads.empty(); }
     size_t SceneCount() const { return scenes.size(); }
     Scene& GetScene(size_t index) const { return *scenes[index]; }
 
