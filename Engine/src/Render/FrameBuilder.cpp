@@ -3,6 +3,7 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/DrawList.h"
+#include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Ui/UiButton.h"
 #include "Engine/Ui/UiCanvas.h"
@@ -163,6 +164,8 @@ void FrameBuilder::Build(DrawList& list) {
         for (const SpriteRenderer* renderer : spriteScratch) {
             AddSprite(list, *camera, *renderer);
         }
+        // Bursts fly over the world's sprites.
+        ParticleSystem::AddDrawCommands(list, *camera);
     }
     SortedCanvases();
     for (const UiCanvas* canvas : canvasScratch) {

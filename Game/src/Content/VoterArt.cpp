@@ -1,3 +1,8 @@
+// Drawing runs at every start-up, debug builds and tests included: keep it quick there too.
+#if defined(__GNUC__) && !defined(__clang__) && !defined(__OPTIMIZE__)
+#pragma GCC optimize("O2")
+#endif
+
 #include "Game/Content/VoterArt.h"
 
 #include "VoterPainter.h"
@@ -65,10 +70,6 @@ Pose PoseOf(int type, int pose) {
     }
 }
 
-float Min(float a, float b) {
-    return a < b ? a : b;
-}
-
 void DrawFace(Canvas& c, int type, P head, float eyeShift, const Look& look) {
     const Area face = Area::Around(head, 20, 20);
     const P leftEye{head.x - 7 + eyeShift, head.y - 1};
@@ -94,8 +95,8 @@ void DrawFace(Canvas& c, int type, P head, float eyeShift, const Look& look) {
         c.Fill(
             face,
             [&](P p) {
-                return Min(Arc(p, leftEye, 3.4f, 1.3f, PI * 1.1f, PI * 1.9f),
-                           Arc(p, rightEye, 3.4f, 1.3f, PI * 1.1f, PI * 1.9f));
+                return Mn(Arc(p, leftEye, 3.4f, 1.3f, PI * 1.1f, PI * 1.9f),
+                          Arc(p, rightEye, 3.4f, 1.3f, PI * 1.1f, PI * 1.9f));
             },
             OUTLINE);
         c.Fill(
@@ -110,8 +111,8 @@ void DrawFace(Canvas& c, int type, P head, float eyeShift, const Look& look) {
         c.Fill(
             face,
             [&](P p) {
-                return Min(Capsule(p, leftEye - P{2.6f, 0}, leftEye + P{2.6f, 0}, 1.3f),
-                           Capsule(p, rightEye - P{2.6f, 0}, rightEye + P{2.6f, 0}, 1.3f));
+                return Mn(Capsule(p, leftEye - P{2.6f, 0}, leftEye + P{2.6f, 0}, 1.3f),
+                          Capsule(p, rightEye - P{2.6f, 0}, rightEye + P{2.6f, 0}, 1.3f));
             },
             OUTLINE);
         c.Fill(
@@ -124,19 +125,19 @@ void DrawFace(Canvas& c, int type, P head, float eyeShift, const Look& look) {
     case YELLOW:
         // Curious: round eyes with a glint, raised brows, an "o" of a mouth.
         c.Fill(
-            face, [&](P p) { return Min(Ellipse(p, leftEye, 2.3f, 2.8f), Ellipse(p, rightEye, 2.3f, 2.8f)); },
+            face, [&](P p) { return Mn(Ellipse(p, leftEye, 2.3f, 2.8f), Ellipse(p, rightEye, 2.3f, 2.8f)); },
             OUTLINE);
         c.Fill(
             face,
             [&](P p) {
-                return Min(Circle(p, leftEye + P{0.8f, -1}, 0.8f), Circle(p, rightEye + P{0.8f, -1}, 0.8f));
+                return Mn(Circle(p, leftEye + P{0.8f, -1}, 0.8f), Circle(p, rightEye + P{0.8f, -1}, 0.8f));
             },
             Rgb(0xFFFFFF));
         c.Fill(
             face,
             [&](P p) {
-                return Min(Arc(p, leftEye + P{0, -1}, 5.0f, 0.9f, PI * 1.25f, PI * 1.75f),
-                           Arc(p, rightEye + P{0, -1}, 5.0f, 0.9f, PI * 1.25f, PI * 1.75f));
+                return Mn(Arc(p, leftEye + P{0, -1}, 5.0f, 0.9f, PI * 1.25f, PI * 1.75f),
+                          Arc(p, rightEye + P{0, -1}, 5.0f, 0.9f, PI * 1.25f, PI * 1.75f));
             },
             OUTLINE);
         c.Fill(
@@ -151,15 +152,15 @@ void DrawFace(Canvas& c, int type, P head, float eyeShift, const Look& look) {
         c.Fill(
             face,
             [&](P p) {
-                return Min(Ellipse(p, leftEye + P{0, 1}, 2.0f, 2.3f),
-                           Ellipse(p, rightEye + P{0, 1}, 2.0f, 2.3f));
+                return Mn(Ellipse(p, leftEye + P{0, 1}, 2.0f, 2.3f),
+                          Ellipse(p, rightEye + P{0, 1}, 2.0f, 2.3f));
             },
             OUTLINE);
         c.Fill(
             face,
             [&](P p) {
-                return Min(Capsule(p, leftEye + P{-3.5f, -4.5f}, leftEye + P{2.5f, -2.2f}, 1.3f),
-                           Capsule(p, rightEye + P{3.5f, -4.5f}, rightEye + P{-2.5f, -2.2f}, 1.3f));
+                return Mn(Capsule(p, leftEye + P{-3.5f, -4.5f}, leftEye + P{2.5f, -2.2f}, 1.3f),
+                          Capsule(p, rightEye + P{3.5f, -4.5f}, rightEye + P{-2.5f, -2.2f}, 1.3f));
             },
             OUTLINE);
         c.Fill(
@@ -176,18 +177,18 @@ void DrawFace(Canvas& c, int type, P head, float eyeShift, const Look& look) {
 float HairDistance(size_t look, P p, P head) {
     switch (look) {
     case 0: { // a bob: a cap of hair over the brow and down both sides
-        float top = std::max(Circle(p, head + P{0, -3}, 21.5f), p.y - (head.y - 5));
-        float sides = Min(Capsule(p, head + P{-17, -6}, head + P{-16.5f, 10}, 5.2f),
-                          Capsule(p, head + P{17, -6}, head + P{16.5f, 10}, 5.2f));
-        return Min(top, sides);
+        float top = Mx(Circle(p, head + P{0, -3}, 21.5f), p.y - (head.y - 5));
+        float sides = Mn(Capsule(p, head + P{-17, -6}, head + P{-16.5f, 10}, 5.2f),
+                         Capsule(p, head + P{17, -6}, head + P{16.5f, 10}, 5.2f));
+        return Mn(top, sides);
     }
     case 1: { // hair up in a bun
-        float top = std::max(Circle(p, head + P{0, -2}, 20.5f), p.y - (head.y - 8));
-        return Min(top, Circle(p, head + P{0, -22}, 8.0f));
+        float top = Mx(Circle(p, head + P{0, -2}, 20.5f), p.y - (head.y - 8));
+        return Mn(top, Circle(p, head + P{0, -22}, 8.0f));
     }
     default: { // a cap with its brim to the front
-        float dome = std::max(Circle(p, head + P{0, -4}, 20.5f), p.y - (head.y - 8));
-        return Min(dome, RoundRect(p, head + P{11, -8}, {14, 3.2f}, 3.0f));
+        float dome = Mx(Circle(p, head + P{0, -4}, 20.5f), p.y - (head.y - 8));
+        return Mn(dome, RoundRect(p, head + P{11, -8}, {14, 3.2f}, 3.0f));
     }
     }
 }
@@ -197,66 +198,80 @@ Engine::TextureRef DrawVoter(size_t look, int type, int pose) {
     const Look& l = LOOKS[look];
     const Color shirt = SHIRTS[type];
     const Pose at = PoseOf(type, pose);
-    const Area all = c.Whole();
     const P head{45 + at.sway, 37 + at.bob};
     const P leftShoulder{29, 61 + at.bob}, rightShoulder{61, 61 + at.bob};
     const P leftHand = at.leftHand + P{0, at.bob}, rightHand = at.rightHand + P{0, at.bob};
 
     auto legs = [&](P p) {
-        return Min(Capsule(p, {37, 84}, {37, 99}, 5.5f), Capsule(p, {53, 84}, {53, 99}, 5.5f));
+        return Mn(Capsule(p, {37, 84}, {37, 99}, 5.5f), Capsule(p, {53, 84}, {53, 99}, 5.5f));
     };
     auto shoes = [&](P p) {
-        return Min(Ellipse(p, {35.5f, 101}, 7.0f, 4.0f), Ellipse(p, {54.5f, 101}, 7.0f, 4.0f));
+        return Mn(Ellipse(p, {35.5f, 101}, 7.0f, 4.0f), Ellipse(p, {54.5f, 101}, 7.0f, 4.0f));
     };
     auto torso = [&](P p) { return RoundRect(p, {45, 72 + at.bob}, {19, 17}, 11); };
     auto arms = [&](P p) {
-        return Min(Capsule(p, leftShoulder, leftHand, 5.0f), Capsule(p, rightShoulder, rightHand, 5.0f));
+        return Mn(Capsule(p, leftShoulder, leftHand, 5.0f), Capsule(p, rightShoulder, rightHand, 5.0f));
     };
-    auto hands = [&](P p) { return Min(Circle(p, leftHand, 5.6f), Circle(p, rightHand, 5.6f)); };
+    auto hands = [&](P p) { return Mn(Circle(p, leftHand, 5.6f), Circle(p, rightHand, 5.6f)); };
     auto skull = [&](P p) { return Circle(p, head, 19); };
     auto hair = [&](P p) { return HairDistance(look, p, head); };
-    auto body = [&](P p) {
-        return Min(Min(Min(legs(p), shoes(p)), Min(torso(p), arms(p))),
-                   Min(Min(hands(p), skull(p)), hair(p)));
+
+    // Each part is painted only over its own area, which keeps start-up quick.
+    auto spanning = [](P a, P b, float grow) {
+        return Area{Mn(a.x, b.x) - grow, Mn(a.y, b.y) - grow, Mx(a.x, b.x) + grow, Mx(a.y, b.y) + grow};
     };
+    const Area legArea{28, 76, 62, 108};
+    const Area torsoArea = Area::Around({45, 72 + at.bob}, 20, 18);
+    const Area armArea =
+        Area{Mn(leftHand.x, leftShoulder.x) - 7, Mn(leftHand.y, rightHand.y) - 7,
+             Mx(rightHand.x, rightShoulder.x) + 7, Mx(Mx(leftHand.y, rightHand.y), leftShoulder.y) + 7};
+    const Area headArea = Area::Around(head, 21, 21);
+    const Area hairArea = Area::Around(head + P{3, -8}, 28, 32);
 
     // Ground shadow, then one dark outline around the whole figure, then the parts back to front.
     c.Soft(
-        all,
+        Area::Around({45, 103}, 30, 8),
         [&](P p) {
             return Ellipse(p, {45, 103}, 25, 4.5f);
         },
         3.0f, SHADOW);
-    c.Outline(all, body, 2.6f, OUTLINE);
-    c.Fill(all, legs, l.trousers);
-    c.Shade(all, legs, {3, 0}, 3, SHADE);
-    c.Fill(all, shoes, Tone(OUTLINE, 1.3f));
-    c.Fill(all, torso, shirt);
-    c.Shade(all, torso, {4, 4}, 5, SHADE);
-    c.Shade(all, torso, {-3, -3}, 4, SHINE);
+    // Every part's outline goes down before any part's fill, so the outlines merge into one.
+    c.Outline(legArea, legs, 2.6f, OUTLINE);
+    c.Outline(legArea, shoes, 2.6f, OUTLINE);
+    c.Outline(torsoArea, torso, 2.6f, OUTLINE);
+    c.Outline(armArea, arms, 2.6f, OUTLINE);
+    c.Outline(armArea, hands, 2.6f, OUTLINE);
+    c.Outline(headArea, skull, 2.6f, OUTLINE);
+    c.Outline(hairArea, hair, 2.6f, OUTLINE);
+    c.Fill(legArea, legs, l.trousers);
+    c.Shade(legArea, legs, {3, 0}, 3, SHADE);
+    c.Fill(legArea, shoes, Tone(OUTLINE, 1.3f));
+    c.Fill(torsoArea, torso, shirt);
+    c.Shade(torsoArea, torso, {4, 4}, 5, SHADE);
+    c.Shade(torsoArea, torso, {-3, -3}, 4, SHINE);
     if (type == PINK) {
         c.Fill(
-            all,
+            Area::Around({52, 70 + at.bob}, 7, 7),
             [&](P p) {
                 return Heart(p, {52, 70 + at.bob}, 11);
             },
             Rgb(0xFFFFFF, 0.9f));
     } else if (type == TROLL) {
         c.Fill(
-            all,
+            spanning({40, 66 + at.bob}, {50, 76 + at.bob}, 2),
             [&](P p) {
                 return Capsule(p, {40, 66 + at.bob}, {50, 76 + at.bob}, 1.6f);
             },
             Tone(shirt, 0.6f));
     }
-    c.Outline(all, arms, 1.2f, Tone(shirt, 0.55f));
-    c.Fill(all, arms, shirt);
-    c.Shade(all, arms, {2, 2}, 3, SHADE);
-    c.Fill(all, hands, l.skin);
-    c.Fill(all, skull, l.skin);
-    c.Shade(all, skull, {4, 4}, 6, SHADE);
-    c.Fill(all, hair, l.hair);
-    c.Shade(all, hair, {-3, -4}, 4, SHINE);
+    c.Outline(armArea, arms, 1.2f, Tone(shirt, 0.55f));
+    c.Fill(armArea, arms, shirt);
+    c.Shade(armArea, arms, {2, 2}, 3, SHADE);
+    c.Fill(armArea, hands, l.skin);
+    c.Fill(headArea, skull, l.skin);
+    c.Shade(headArea, skull, {4, 4}, 6, SHADE);
+    c.Fill(hairArea, hair, l.hair);
+    c.Shade(hairArea, hair, {-3, -4}, 4, SHINE);
     DrawFace(c, type, head, at.eyeShift, l);
     return c.ToTexture(std::string(VoterArt::LOOK_NAMES[look]) + "." + VoterArt::TYPE_NAMES[type] + "." +
                        std::to_string(pose));
@@ -270,11 +285,10 @@ Engine::SpriteRef Named(Engine::TextureRef texture, std::string name, float pixe
 
 Engine::TextureRef DrawBackground() {
     Canvas c(540, 960);
-    const Area all = c.Whole();
-    // Sky, a row of houses, then the square's paving.
+    // Sky, a row of houses, then the square's paving; each shape painted over its own area only.
     c.FillWith(
-        all, [](P p) { return p.y - 260; },
-        [](P p) { return Color::Lerp(Rgb(0xBFE4F2), Rgb(0xE9F6F1), std::clamp(p.y / 260.0f, 0.0f, 1.0f)); });
+        {0, 0, 540, 262}, [](P p) { return p.y - 260; },
+        [](P p) { return Color::Lerp(Rgb(0xBFE4F2), Rgb(0xE9F6F1), Clamp(p.y / 260.0f, 0.0f, 1.0f)); });
     const Color houses[] = {Rgb(0xF4B9A0), Rgb(0xB8D8BA), Rgb(0xF7DFA0), Rgb(0xC9B8E6), Rgb(0xA9D3E0)};
     for (int i = 0; i < 6; ++i) {
         float x = -10.0f + static_cast<float>(i) * 100.0f;
@@ -284,61 +298,51 @@ Engine::TextureRef DrawBackground() {
             return RoundRect(p, {x + 45, (top + 290) * 0.5f}, {44, (290 - top) * 0.5f}, 8);
         };
         auto roof = [&](P p) { return RoundRect(p, {x + 45, top}, {50, 9}, 6); };
-        c.Outline(
-            all, [&](P p) { return Min(house(p), roof(p)); }, 2.5f, Tone(OUTLINE, 1.4f));
-        c.Fill(all, house, wall);
-        c.Shade(all, house, {6, 0}, 6, SHADE);
-        c.Fill(all, roof, Tone(wall, 0.7f));
+        auto both = [&](P p) { return Mn(house(p), roof(p)); };
+        const Area houseArea{x - 8, top - 12, x + 98, 262};
+        c.Outline(houseArea, both, 2.5f, Tone(OUTLINE, 1.4f));
+        c.Fill(houseArea, house, wall);
+        c.Shade(houseArea, house, {6, 0}, 6, SHADE);
+        c.Fill(houseArea, roof, Tone(wall, 0.7f));
         for (int w = 0; w < 2; ++w) {
             P window{x + 25 + static_cast<float>(w) * 40, top + 45};
-            c.Fill(
-                all,
-                [&](P p) {
-                    return RoundRect(p, window, {9, 12}, 4);
-                },
-                Rgb(0xFFF6D8));
-            c.Shade(
-                all,
-                [&](P p) {
-                    return RoundRect(p, window, {9, 12}, 4);
-                },
-                {-2, -2}, 3, SHADE);
+            auto pane = [&](P p) { return RoundRect(p, window, {9, 12}, 4); };
+            const Area windowArea = Area::Around(window, 10, 13);
+            c.Fill(windowArea, pane, Rgb(0xFFF6D8));
+            c.Shade(windowArea, pane, {-2, -2}, 3, SHADE);
         }
     }
     c.FillWith(
-        all, [](P p) { return 250 - p.y; },
+        {0, 248, 540, 960}, [](P p) { return 250 - p.y; },
         [](P p) {
-            return Color::Lerp(Rgb(0xF5E6C8), Rgb(0xE8D1A8), std::clamp((p.y - 250) / 710.0f, 0.0f, 1.0f));
+            return Color::Lerp(Rgb(0xF5E6C8), Rgb(0xE8D1A8), Clamp((p.y - 250) / 710.0f, 0.0f, 1.0f));
         });
     // Paving stones: soft, slightly lighter rounded tiles in staggered rows.
     for (int row = 0; row < 12; ++row) {
         for (int col = 0; col < 7; ++col) {
             P at{static_cast<float>(col) * 84.0f + (row % 2 ? 42.0f : 0.0f),
                  300.0f + static_cast<float>(row) * 58.0f};
-            c.Fill(
-                all,
-                [&](P p) {
-                    return RoundRect(p, at, {36, 23}, 10);
-                },
-                Rgb(0xFFF4DE, 0.35f));
+            auto tile = [&](P p) { return RoundRect(p, at, {36, 23}, 10); };
+            c.Fill(Area::Around(at, 37, 24), tile, Rgb(0xFFF4DE, 0.35f));
         }
     }
     // Bunting strung across the top.
     const Color flags[] = {Rgb(0xF27BB0), Rgb(0xF5C33B), Rgb(0x6CC3C1), Rgb(0xA98BD9)};
     auto ropeY = [](float x) { return 96.0f + 26.0f * std::sin(x / 540.0f * PI); };
-    c.Fill(
-        all, [&](P p) { return std::fabs(p.y - ropeY(p.x)) - 1.5f; }, Tone(OUTLINE, 1.2f));
+    auto rope = [&](P p) { return Abs(p.y - ropeY(p.x)) - 1.5f; };
+    c.Fill({0, 88, 540, 128}, rope, Tone(OUTLINE, 1.2f));
     for (int i = 0; i < 13; ++i) {
         float x = 20.0f + static_cast<float>(i) * 42.0f;
         float y = ropeY(x);
+        // A downward triangle hanging from the rope.
         auto flag = [&](P p) {
-            // A downward triangle hanging from the rope.
             P d = p - P{x, y};
-            float side = (std::fabs(d.x) * 1.6f + d.y - 30.0f) * 0.53f;
-            return std::max(side, -d.y);
+            float side = (Abs(d.x) * 1.6f + d.y - 30.0f) * 0.53f;
+            return Mx(side, -d.y);
         };
-        c.Outline(all, flag, 1.8f, OUTLINE);
-        c.Fill(all, flag, flags[i % 4]);
+        const Area flagArea{x - 22, y - 4, x + 22, y + 34};
+        c.Outline(flagArea, flag, 1.8f, OUTLINE);
+        c.Fill(flagArea, flag, flags[i % 4]);
     }
     return c.ToTexture("VoterBackground");
 }
@@ -388,12 +392,12 @@ Engine::TextureRef DrawMegaphone() {
             P n{edge.y, -edge.x};
             return P::Dot(p - u, n.Normalized());
         };
-        return std::max({side(a, b), side(b, d), side(d, e), side(e, a)});
+        return Mx(Mx(side(a, b), side(b, d)), Mx(side(d, e), side(e, a)));
     };
     auto bell = [](P p) { return Ellipse(p, {140, 80}, 14, 42); };
     auto grip = [](P p) { return Capsule(p, {72, 100}, {66, 128}, 8); };
     auto mouthpiece = [](P p) { return RoundRect(p, {42, 90}, {12, 12}, 5); };
-    auto all3 = [&](P p) { return Min(Min(cone(p), bell(p)), Min(grip(p), mouthpiece(p))); };
+    auto all3 = [&](P p) { return Mn(Mn(cone(p), bell(p)), Mn(grip(p), mouthpiece(p))); };
     c.Soft(
         all,
         [&](P p) {

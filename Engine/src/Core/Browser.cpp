@@ -1,0 +1,124 @@
+#include "Engine/Core/Browser.h"
+
+#include "Engine/Core/Log.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
+
+namespace Engine {
+
+namespace {
+
+Browser::Launcher launcher = &Browser::LaunchWithXdgOpen;
+void* launcherContext = nullptr;
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+        if (c != prefix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The characters of RFC 3986: unreserved, reserved (gen-delims and sub-delims) and '%'.
+bool IsUriCharacter(char c) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+        return true;
+    }
+    return std::strchr("-._~:/?#[]@!$&'()*+,;=%", c) != nullptr && c != '\0';
+}
+
+// The refused address as it may be shown in the log: printable, and not too long.
+std::string Shown(std::string_view url) {
+    constexpr size_t MAX_SHOWN = 200;
+    std::string shown;
+    for (size_t i = 0; i < url.size() && i < MAX_SHOWN; ++i) {
+        unsigned char c = static_cast<unsigned char>(url[i]);
+        shown += (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
+    }
+    if (url.size() > MAX_SHOWN) {
+        shown += "...";
+    }
+    return shown;
+}
+
+} // namespace
+
+bool Browser::IsOpenable(std::string_view url) {
+    if (url.empty() || url.size() > MAX_LENGTH) {
+        return false;
+    }
+    size_t hostStart;
+    if (StartsWithNoCase(url, "https://")) {
+        hostStart = 8;
+    } else if (StartsWithNoCase(url, "http://")) {
+        hostStart = 7;
+    } else {
+        return false;
+    }
+    // A host must follow: not nothing, and not straight into the path, query or fragment.
+    if (hostStart >= url.size() || url[hostStart] == '/' || url[hostStart] == '?' || url[hostStart] == '#') {
+        return false;
+    }
+    for (char c : url) {
+        if (!IsUriCharacter(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Browser::OpenUrl(std::string_view url) {
+    if (!IsOpenable(url)) {
+        Log::Error("Refused to open \"" + Shown(url) +
+                   "\": only well-formed http and https addresses are opened.");
+        return false;
+    }
+    return launcher(launcherContext, url);
+}
+
+void Browser::SetLauncher(Launcher newLauncher, void* context) {
+    launcher = newLauncher ? newLauncher : &Browser::LaunchWithXdgOpen;
+    launcherContext = newLauncher ? context : nullptr;
+}
+
+bool Browser::LaunchWithXdgOpen(void*, std::string_view url) {
+    std::string program = "xdg-open";
+    std::string argument(url);
+    char* argv[] = {program.data(), argument.data(), nullptr};
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    pid_t child = 0;
+    // posix_spawnp looks xdg-open up on PATH and execs it directly: no shell sees the address.
+    int error = posix_spawnp(&child, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) {
+        Log::Error("Could not start xdg-open: " + std::string(std::strerror(error)));
+        return false;
+    }
+    std::thread([child] {
+        int status = 0;
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    return true;
+}
+
+} // namespace Engine

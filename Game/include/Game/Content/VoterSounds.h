@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Engine/Audio/AudioClip.h"
+
+namespace Game::Content {
+
+// The voter game's sounds, synthesized by our own code at start-up (48 kHz mono).
+struct VoterSounds {
+    Engine::AudioClipRef engaged;   // a tap that does not convert yet: a soft rising "boop"
+    Engine::AudioClipRef converted; // a converting tap: a bright three-note chime with a sparkle
+};
+
+const VoterSounds& GetVoterSounds();
+
+} // namespace Game::Content

@@ -1,0 +1,168 @@
+#include "Common.Components/ComponentExtensions.h"
+#include "Common.Components/PrefabManager.h"
+#include "CommonCore/Assertion.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Tween/Tween.h"
+#include "Game/CommonSignals.h"
+#include "Game/Params.h"
+#include "Game/PlaySoundEffect.h"
+#include "Game/QuorlanController.h"
+#include "Game/SoundEffectsIds.h"
+#include "Game/Voter.h"
+#include "Game/VoterGenerator.h"
+#include "Swarm/SwarmItem.h"
+
+#include <string>
+#include <string_view>
+
+namespace Game {
+
+using Common::Assertion;
+
+// ---- Voter ----
+
+void Voter::OnCreated() {
+    Assertion::NotNull(spriteClipAnimator, this);
+    voterType = VoterType::GRAY;
+    // Room for a clip name per type, so that dressing a pooled voter copies into storage it has.
+    clipSet.clips.reserve(VoterType::ALL.size());
+}
+
+void Voter::Init(const VoterType& type, const VoterClipSet& look) {
+    // A voter returned mid-pop and handed out again must not finish the old pop.
+    Engine::Tween::CancelAll(Owner());
+    GetTransform().SetLocalScale({1, 1, 1});
+    clipSet = look;
+    SetVoterType(type);
+    engageCount = 0;
+}
+
+void Voter::SetVoterType(const VoterType& type) {
+    voterType = type;
+    if (SpriteClipAnimator* animator = spriteClipAnimator.Get()) {
+        animator->SetClip(clipSet.GetClip(type));
+        animator->Play();
+    }
+}
+
+void Voter::OnPointerPressed() {
+    if (!QuorlanController::HAS_STARTED.Execute() || voterType == VoterType::PINK) {
+        return;
+    }
+    ++engageCount;
+    std::string_view soundId = SoundEffectsIds::ENGAGED;
+    if (engageCount >= voterType.requiredEngageCount) {
+        SetVoterType(VoterType::PINK);
+        QuorlanController::VOTER_ENGAGED.ClearParameters();
+        QuorlanController::VOTER_ENGAGED.AddParameter(Params::VOTER_OBJECT, &Owner());
+        QuorlanController::VOTER_ENGAGED.Dispatch();
+        soundId = SoundEffectsIds::CONVERTED;
+    }
+    CommonSignals::PLAY_SOUND_EFFECT.Dispatch(PlaySoundEffect(std::string(soundId)));
+    Pop();
+}
+
+void Voter::Pop() {
+    // A tap during a pop starts it over from the size it has reached, rather than two pops fighting.
+    Engine::Tween::CancelAll(Owner());
+    Engine::Tween::ScaleTo(Owner(), {POP_SCALE, POP_SCALE, 1}, POP_GROW_TIME, Engine::Ease::InCubic,
+                           Engine::TweenCompletion::Bind<&Voter::OnPopGrown>(*this));
+}
+
+void Voter::OnPopGrown() {
+    Engine::Tween::ScaleTo(Owner(), {1, 1, 1}, POP_SHRINK_TIME);
+}
+
+// ---- VoterGenerator ----
+
+void VoterGenerator::OnCreated() {
+    const bool ratioValid = Assertion::IsTrue(aspectRatioHeight > 0, this);
+    if (const Engine::Camera* camera = referenceCamera.Get()) {
+        const float h = camera->orthographicSize - 0.1f;
+        const float w =
+            ratioValid ? h * (static_cast<float>(aspectRatioWidth) / static_cast<float>(aspectRatioHeight))
+                       : 0.0f;
+        min = {-w, -h};
+        max = {w, h};
+    }
+    radius = voterColliderSize.y * 0.5f;
+    Assertion::NotNull(clipSetPool.get(), this);
+    Assertion::NotNull(pool, this);
+    Assertion::NotNull(referenceCamera, this);
+}
+
+Engine::Routine VoterGenerator::Generate() {
+    return GenerateRoutine(Engine::Weak<VoterGenerator>(*this));
+}
+
+Engine::Routine VoterGenerator::GenerateRoutine(Engine::Weak<VoterGenerator> self) {
+    // The routine runs on the caller's component, so it looks its generator up again at every step.
+    if (VoterGenerator* generator = self.Get()) {
+        generator->ClearVoters();
+    }
+    for (int32_t i = 0;; ++i) {
+        VoterGenerator* generator = self.Get();
+        if (!generator || i >= generator->count || !generator->PlaceOne()) {
+            co_return;
+        }
+        co_await Engine::NextFrame{};
+    }
+}
+
+void VoterGenerator::ClearVoters() {
+    for (int32_t i = 0; i < generatedVoters.Count(); ++i) {
+        Engine::SceneObject* voter = generatedVoters[i].Get();
+        SwarmItem* item = voter ? voter->GetComponent<SwarmItem>() : nullptr;
+        // Only a voter still out of its pool goes back: a second return would list it twice.
+        if (item && item->State() == SwarmItem::STATE::Active) {
+            item->Recycle();
+        }
+    }
+    generatedVoters.Clear();
+}
+
+bool VoterGenerator::PlaceOne() {
+    Common::PrefabManager* prefabs = pool.Get();
+    if (!prefabs) {
+        return false;
+    }
+    Engine::SceneObject* voterObject = prefabs->Request(VOTER_PREFAB);
+    if (!voterObject) {
+        return false; // the pool's cap of active voters is reached
+    }
+    Engine::Vector2 spot;
+    if (!ResolveRandomPosition(spot)) {
+        if (SwarmItem* item = Common::ComponentExtensions::GetRequiredComponent<SwarmItem>(*voterObject)) {
+            item->Recycle();
+        }
+        return false;
+    }
+    voterObject->GetTransform().SetPosition({spot.x, spot.y, 0.0f});
+    const VoterType& type = VoterType::ALL[static_cast<size_t>(
+        Engine::Random::Range(0, static_cast<int32_t>(VoterType::ALL.size())))];
+    static const VoterClipSet NO_LOOK;
+    const VoterClipSet& look = clipSetPool ? clipSetPool->GetRandom() : NO_LOOK;
+    if (Voter* voter = Common::ComponentExtensions::GetRequiredComponent<Voter>(*voterObject)) {
+        voter->Init(type, look);
+    }
+    generatedVoters.Add(Engine::Weak<Engine::SceneObject>(*voterObject));
+    return true;
+}
+
+bool VoterGenerator::ResolveRandomPosition(Engine::Vector2& position) {
+    for (int32_t i = 0; i < TRIES; ++i) {
+        const float x = Engine::Random::Range(min.x, max.x);
+        const float y = Engine::Random::Range(min.y, max.y);
+        if (Engine::Physics::OverlapSphere({x, y, 0.0f}, radius, hitResults.data(), hitResults.size()) == 0) {
+            position = {x, y};
+            return true;
+        }
+    }
+    position = {};
+    return false;
+}
+
+} // namespace Game
