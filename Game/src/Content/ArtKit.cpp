@@ -244,6 +244,28 @@ void MeatPieces(Canvas2D& c, V2 at, float scale, int pieces, uint32_t seed) {
     }
 }
 
+void Topping(Canvas2D& c, int ingredient, V2 rim, float s) {
+    switch (ingredient) {
+    case 2:
+        EggHalf(c, rim + V2{-28.0f, -6.0f} * s, 1.05f * s, -0.15f);
+        break;
+    case 3:
+        ChiliOilDrizzle(c, rim + V2{-6.0f, 8.0f} * s, s, 3u);
+        break;
+    case 4:
+        GarlicBits(c, rim + V2{1.0f, -9.0f} * s, 13.0f * s, 4.5f * s, 3.3f * s, 18, 41u);
+        break;
+    case 5:
+        KalamansiHalf(c, rim + V2{38.0f, -6.0f} * s, 1.05f * s, -0.25f);
+        break;
+    case 6:
+        MeatPieces(c, rim + V2{20.0f, 6.0f} * s, s, 3, 7u);
+        break;
+    default:
+        break;
+    }
+}
+
 void Steam(Canvas2D& c, V2 base, float height, float width, float phase, float alpha) {
     Strokes wisp;
     wisp.r = std::max(1.5f, width * 0.5f);

@@ -60,6 +60,10 @@ void KalamansiHalf(Canvas2D& c, V2 at, float scale, float angle);
 void KalamansiWhole(Canvas2D& c, V2 at, float scale, float angle);
 void MeatPieces(Canvas2D& c, V2 at, float scale, int pieces, uint32_t seed);
 
+// One topping (index in Ingredient::ALL, egg onwards) in its own place on the porridge of a cup whose
+// rim is centred on `rim`: egg, garlic and kalamansi along the back, chili oil and meat in front.
+void Topping(Canvas2D& c, int ingredient, V2 rim, float scale);
+
 // A wisp of steam rising from `base` to `height` pixels above it.
 void Steam(Canvas2D& c, V2 base, float height, float width, float phase, float alpha);
 

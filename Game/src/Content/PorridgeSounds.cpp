@@ -113,7 +113,7 @@ Engine::AudioClipRef MakeCorrectBowl() {
 }
 
 Engine::AudioClipRef MakeWrongBowl() {
-    Buffer b(1.05f, false);
+    Buffer b(1.15f, false);
     struct Wah {
         float start;
         float length;

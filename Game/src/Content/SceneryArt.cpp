@@ -295,18 +295,15 @@ void Button(Canvas2D& c) {
 void Logo(Canvas2D& c) {
     const float s = 1.45f;
     CupGeometry cup{{200.0f, 74.0f}, s};
-    V2 r = cup.rim;
     for (int i = 0; i < 3; ++i) {
         Steam(c, {170.0f + 30.0f * static_cast<float>(i), 52.0f}, 46.0f, 8.0f, 2.1f * static_cast<float>(i),
               0.85f);
     }
     PaperCup(c, cup);
     PorridgeInCup(c, cup);
-    EggHalf(c, r + V2{-26.0f, -6.0f} * s, 1.15f * s, -0.15f);
-    ChiliOilDrizzle(c, r + V2{-2.0f, 6.0f} * s, 1.1f * s, 3u);
-    GarlicBits(c, r + V2{2.0f, -7.0f} * s, 14.0f * s, 5.0f * s, 3.1f * s, 18, 41u);
-    KalamansiHalf(c, r + V2{40.0f, -7.0f} * s, 1.1f * s, -0.25f);
-    MeatPieces(c, r + V2{22.0f, 2.0f} * s, 1.15f * s, 3, 7u);
+    for (int topping = 2; topping <= 6; ++topping) {
+        Topping(c, topping, cup.rim, s);
+    }
 
     // A ribbon across the front with the name on it.
     Polygon tailL{{{40.0f, 154.0f}, {88.0f, 150.0f}, {88.0f, 190.0f}, {40.0f, 194.0f}, {56.0f, 174.0f}}};

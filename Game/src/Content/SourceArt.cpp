@@ -201,7 +201,6 @@ void SourceTile(Canvas2D& c, int ingredient, int level) {
 
 void BowlLayer(Canvas2D& c, int ingredient) {
     CupGeometry cup{BOWL_RIM, 1.0f};
-    const V2 r = BOWL_RIM;
     switch (ingredient) {
     case PAPER_BOWL:
         PaperCup(c, cup);
@@ -209,22 +208,8 @@ void BowlLayer(Canvas2D& c, int ingredient) {
     case LUGAW:
         PorridgeInCup(c, cup);
         break;
-    case EGG:
-        EggHalf(c, r + V2{-26.0f, -6.0f}, 1.15f, -0.15f);
-        break;
-    case CHILI_OIL:
-        ChiliOilDrizzle(c, r + V2{-2.0f, 6.0f}, 1.1f, 3u);
-        break;
-    case GARLIC:
-        GarlicBits(c, r + V2{2.0f, -7.0f}, 14.0f, 5.0f, 3.1f, 18, 41u);
-        break;
-    case KALAMANSI:
-        KalamansiHalf(c, r + V2{40.0f, -7.0f}, 1.1f, -0.25f);
-        break;
-    case MEAT:
-        MeatPieces(c, r + V2{22.0f, 2.0f}, 1.15f, 3, 7u);
-        break;
     default:
+        Topping(c, ingredient, BOWL_RIM, 1.0f);
         break;
     }
 }
