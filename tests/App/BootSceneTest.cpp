@@ -1,0 +1,87 @@
+#include "App/BootScene.h"
+#include "App/Script.h"
+#include "Engine/Audio/AudioMixer.h"
+#include "Engine/Core/DataFolders.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Platform/HeadlessPlatform.h"
+#include "Game/StartupHooks.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+namespace {
+
+class BootSceneTest : public ::testing::Test {
+protected:
+    Engine::HeadlessPlatform platform;
+    std::unique_ptr<Engine::Runtime> runtime;
+
+    void Start(const std::string& profile) {
+        Engine::Log::SetEchoLevel(Engine::LogType::Warning);
+        Engine::DataFolders::SetReadOnly(LUGAW_SOURCE_DATA_DIR);
+        Engine::DataFolders::SetPersistent(std::filesystem::temp_directory_path() / "lugaw-boot-test");
+        Engine::Random::Seed(1);
+        Game::RegisterStartupHooks();
+        runtime = std::make_unique<Engine::Runtime>(platform);
+        App::BootScene::Register(*runtime, {profile, false, std::nullopt});
+        runtime->Start(App::BootScene::NAME);
+        runtime->Step();
+    }
+
+    int Play(const std::string& text) {
+        std::string error;
+        auto script = App::ParseScript(text, "test", error);
+        EXPECT_TRUE(script) << error;
+        std::ostringstream out;
+        std::ostringstream err;
+        int result = App::ScriptRunner(*runtime, platform, out).Run(*script, err);
+        EXPECT_EQ(result, 0) << err.str();
+        return result;
+    }
+
+    bool Played(const std::string& clipName) const {
+        for (const auto& started : Engine::AudioMixer::History()) {
+            if (started.clipName == clipName) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void TearDown() override { runtime.reset(); }
+};
+
+TEST_F(BootSceneTest, LeavingAGameClosesItsScenesAndShowsTheChooserAgain) {
+    Start("");
+    Play("tap Choose.Porridge\nframes 2\nexpect TitleScreen active true\n");
+    EXPECT_TRUE(App::BootScene::IsGameRunning());
+    ASSERT_TRUE(App::BootScene::BackToChooser());
+    runtime->Step();
+    EXPECT_EQ(runtime->FindScene("Porridge"), nullptr);
+    EXPECT_EQ(runtime->FindScene("Shared"), nullptr);
+    EXPECT_NE(runtime->FindScene("Boot"), nullptr);
+    EXPECT_FALSE(App::BootScene::IsGameRunning());
+    EXPECT_FALSE(App::BootScene::BackToChooser()); // at the chooser there is nothing to go back from
+    // The game can be chosen again, fresh.
+    Play("expect Chooser active true\ntap Choose.Porridge\nframes 2\nexpect TitleScreen active true\n"
+         "expect ScoreLabel text 0\n");
+}
+
+TEST_F(BootSceneTest, ServingsSoundAsTheyShould) {
+    Start("Porridge");
+    Play("tap StartButton\nwait 4.2\ntap Source.PaperBowl\ntap Source.Lugaw\ntap Source.Kalamansi\n"
+         "drag Bowl *Customer*\nexpect ScoreLabel text 1\n");
+    EXPECT_TRUE(Played("Valid"));
+    EXPECT_TRUE(Played("CorrectBowl"));
+    EXPECT_FALSE(Played("WrongBowl"));
+    Play("wait 3\ntap Source.PaperBowl\ntap Source.PaperBowl\ntap Source.Lugaw\ndrag Bowl *Customer*\n"
+         "tap Source.PaperBowl\ndrag Bowl TrashBin\n");
+    EXPECT_TRUE(Played("Invalid"));
+    EXPECT_TRUE(Played("Discard"));
+}
+
+} // namespace
