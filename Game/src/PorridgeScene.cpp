@@ -188,7 +188,7 @@ const PorridgeAssets& Assets() {
                 AddSprite(root, look.body, CUSTOMER_BODY);
                 SceneObject& face = Engine::CreateObject("Face");
                 face.GetTransform().SetParent(&root.GetTransform(), false);
-                face.GetTransform().SetLocalPosition({0, 1.62f, 0});
+                face.GetTransform().SetLocalPosition({0, 1.60f, 0});
                 auto& faceRenderer = AddSprite(face, look.sadFace, CUSTOMER_FACE);
                 auto& customer = root.AddComponent<Customer>();
                 customer.moveSpeed = 1.5f;
