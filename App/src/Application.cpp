@@ -112,6 +112,15 @@ int RunWindowed(const Options& options) {
         return 3;
     }
     Engine::Runtime runtime(*platform);
+    // Esc leaves a game for the chooser; at the chooser it quits.
+    platform->SetKeyHandler(
+        Engine::SdlPlatform::KeyAction::Back,
+        [](void* context) {
+            if (!BootScene::BackToChooser()) {
+                static_cast<Engine::SdlPlatform*>(context)->RequestQuit();
+            }
+        },
+        platform.get());
     BootScene::Register(runtime, BootSettingsOf(options));
     runtime.Start(BootScene::NAME);
     runtime.Run(options.frames);
