@@ -40,6 +40,8 @@ float EaseValue(Ease ease, float t) {
 
 namespace {
 
+constexpr float TIME_TOLERANCE = 1e-5f;
+
 // Holds and advances the running tweens. Lives on a scene object of its own, made on first use and
 // kept across scene loads, so tweens need no hook in the frame loop.
 class TweenRunner : public Component {
@@ -75,7 +77,8 @@ protected:
                 continue;
             }
             entries[i].elapsed += dt;
-            const bool done = entries[i].elapsed >= entries[i].duration;
+            // A hair of float error must not cost a whole extra frame.
+            const bool done = entries[i].elapsed + TIME_TOLERANCE >= entries[i].duration;
             const float share =
                 done ? 1.0f : EaseValue(entries[i].ease, entries[i].elapsed / entries[i].duration);
             object->GetTransform().SetLocalScale(done ? entries[i].to

@@ -1,0 +1,90 @@
+#include "LogCapture.h"
+
+#include "Engine/Core/Browser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Engine::Browser;
+
+// No test of this program may start a real browser: every launch is refused unless a test records it.
+bool RefuseLaunch(void*, std::string_view) {
+    ADD_FAILURE() << "a test tried to start the system's browser";
+    return false;
+}
+[[maybe_unused]] const bool noBrowser = (Browser::SetLauncher(&RefuseLaunch), true);
+
+class BrowserTest : public ::testing::Test {
+protected:
+    void SetUp() override { Browser::SetLauncher(&Record, this); }
+    void TearDown() override { Browser::SetLauncher(&RefuseLaunch); }
+
+    static bool Record(void* self, std::string_view url) {
+        auto* test = static_cast<BrowserTest*>(self);
+        test->launched.emplace_back(url);
+        return test->launchSucceeds;
+    }
+
+    std::vector<std::string> launched;
+    bool launchSucceeds = true;
+};
+
+TEST_F(BrowserTest, HandsWellFormedWebAddressesToTheLauncherAsTheyAre) {
+    const std::string accepted[] = {
+        "https://example.org/",
+        "HTTP://Example.org/path?q=1&x=%20#frag",
+        "http://localhost:8080",
+        "https://user@example.org/a/(b)/c;d=e,f+g*h!i$j'k~l[m]",
+    };
+    for (const std::string& url : accepted) {
+        EXPECT_TRUE(Browser::IsOpenable(url)) << url;
+        EXPECT_TRUE(Browser::OpenUrl(url)) << url;
+    }
+    EXPECT_EQ(launched, std::vector<std::string>(std::begin(accepted), std::end(accepted)));
+    launchSucceeds = false;
+    EXPECT_FALSE(Browser::OpenUrl("https://example.org/")) << "a launcher that fails is reported";
+}
+
+TEST_F(BrowserTest, RefusesEverythingElseWithOneLoggedErrorAndStartsNothing) {
+    const std::string refused[] = {
+        "",
+        "example.org",
+        "ftp://example.org/",
+        "file:///etc/passwd",
+        "javascript:alert(1)",
+        "https://",
+        "https:///etc/passwd",
+        "http://?q",
+        "-https://example.org",
+        " https://example.org",
+        "https://exa mple.org/",
+        "https://example.org/\n--help",
+        "https://example.org/\"; rm -rf ~; \"",
+        "https://example.org/`id`",
+        "https://example.org/$(id)|sh",
+        "https://example.org/<script>",
+        std::string("https://exa\0mple.org", 20),
+        "https://example.org/\xc3\xa9",
+        "https://example.org/" + std::string(Browser::MAX_LENGTH, 'a'),
+    };
+    for (const std::string& url : refused) {
+        LogCapture log;
+        EXPECT_FALSE(Browser::IsOpenable(url)) << url;
+        EXPECT_FALSE(Browser::OpenUrl(url)) << url;
+        std::vector<std::string> errors = log.Messages(Engine::LogType::Error);
+        ASSERT_EQ(errors.size(), 1u) << url;
+        EXPECT_EQ(errors[0].rfind("Refused to open \"", 0), 0u) << errors[0];
+        // What the log shows of the address is printable and bounded, whatever came in.
+        for (char c : errors[0]) {
+            EXPECT_TRUE(c >= 0x20 && c < 0x7f) << url;
+        }
+        EXPECT_LT(errors[0].size(), 300u);
+    }
+    EXPECT_TRUE(launched.empty());
+}
+
+} // namespace
