@@ -23,7 +23,7 @@ std::string PlayScript() {
         text += "tap Source.PaperBowl\ntap Source.Lugaw\ntap Source.Kalamansi\ndrag Bowl *Customer*\n"
                 "drag Bowl TrashBin\nwait 2\n";
     }
-    text += "wait 10\n";
+    text += "wait 20\nexpect TimeBar value 1\n";
     return text;
 }
 
@@ -38,6 +38,9 @@ void BM_PorridgeFullPlay(benchmark::State& state) {
         App::BootScene::Register(runtime, {"Porridge", false, std::nullopt});
         std::clock_t begin = std::clock();
         runtime.Start(App::BootScene::NAME);
+        while (runtime.HasPendingSceneLoads()) {
+            runtime.Step();
+        }
         std::ostringstream out;
         std::ostringstream err;
         App::ScriptRunner runner(runtime, platform, out);
@@ -60,11 +63,17 @@ void BM_PorridgeSteadyFrame(benchmark::State& state) {
     Engine::Runtime runtime(platform);
     App::BootScene::Register(runtime, {"Porridge", false, std::nullopt});
     runtime.Start(App::BootScene::NAME);
+    while (runtime.HasPendingSceneLoads()) {
+        runtime.Step();
+    }
     std::string error;
     auto warmUp = App::ParseScript("frames 5\ntap StartButton\nwait 6\n", "bench", error);
     std::ostringstream out;
     std::ostringstream err;
-    App::ScriptRunner(runtime, platform, out).Run(*warmUp, err);
+    if (App::ScriptRunner(runtime, platform, out).Run(*warmUp, err) != 0) {
+        state.SkipWithError(err.str().c_str());
+        return;
+    }
     uint64_t allocations = 0;
     int64_t frames = 0;
     for (auto _ : state) {
