@@ -79,6 +79,10 @@ struct SdlPlatform::State {
         if (videoStarted) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
         }
+        // The last user also closes what SDL opened beside its subsystems (its session-bus link).
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
+            SDL_Quit();
+        }
     }
 
     bool MakeTarget() {
@@ -158,6 +162,12 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::st
     state->options.screenHeight = std::max(options.screenHeight, 1);
     // A click that focuses the window is also a press in the game.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Without a display to name, SDL's probing only prints its own noise before failing. A console
+    // without one can still ask for a driver by name (SDL_VIDEODRIVER=kmsdrm).
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        error = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return nullptr;
