@@ -19,6 +19,7 @@
 #include "Engine/Ui/UiRect.h"
 #include "Engine/Ui/UiText.h"
 #include "Game/PorridgeScene.h"
+#include "Game/VoterScene.h"
 
 namespace App {
 
@@ -191,6 +192,7 @@ void BootScene::Register(Engine::Runtime& runtime, const BootSettings& bootSetti
     runtime.RegisterScene(std::string(NAME), &BuildBoot);
     runtime.RegisterScene("Shared", &BuildShared);
     runtime.RegisterScene(std::string(Game::PorridgeScene::NAME), &Game::PorridgeScene::Build);
+    runtime.RegisterScene(std::string(Game::VoterScene::NAME), &Game::VoterScene::Build);
 }
 
 } // namespace App
