@@ -1,6 +1,7 @@
 #include "LogCapture.h"
 
 #include "Engine/Audio/AudioMixer.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/DataFolders.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
@@ -9,9 +10,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -224,6 +229,43 @@ TEST(SdlPlatformAudio, WithoutAnAudioDeviceTheGameRunsSilentAfterAWarning) {
     Engine::Runtime runtime(*platform);
     runtime.Step(); // presents and mixes with nowhere to send the sound
     EXPECT_EQ(Engine::Time::FrameCount(), 1);
+}
+
+TEST(SdlPlatformAudio, WhatTheSourcesPlayReachesTheAudioDevice) {
+    // SDL's disk driver writes what the device is given to a file, as fast as it is queued.
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "lugaw-sdl-audio-test.raw";
+    std::filesystem::remove(file);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    {
+        std::string error;
+        auto platform = SdlPlatform::Create({}, error);
+        unsetenv("SDL_AUDIODRIVER");
+        ASSERT_TRUE(platform) << error;
+        ASSERT_TRUE(platform->HasAudio());
+        Engine::Runtime runtime(*platform);
+        Engine::AudioSource* source = nullptr;
+        runtime.RegisterScene("Sound", [&source](Engine::Scene& scene) {
+            source = &scene.CreateObject("Speaker").AddComponent<Engine::AudioSource>();
+        });
+        runtime.Start("Sound");
+        source->PlayOneShot(Engine::AudioClip::FromSamples(
+            "Tone", std::vector<float>(Engine::AudioClip::SAMPLE_RATE / 10, 0.5f)));
+        for (int i = 0; i < 10; ++i) {
+            runtime.Step();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::ifstream in(file, std::ios::binary);
+    float sample = 0.0f;
+    float peak = 0.0f;
+    while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) {
+        peak = std::max(peak, std::fabs(sample));
+    }
+    EXPECT_NEAR(peak, 0.5f, 1e-4f);
+    std::filesystem::remove(file);
 }
 
 } // namespace
