@@ -123,8 +123,9 @@ void SdlRenderer::FillRect(const DrawCommand& c) {
 SdlRenderer::CachedTexture* SdlRenderer::TextureFor(const Texture& texture) {
     CachedTexture& entry = textures[&texture];
     entry.lastUsedFrame = frame;
-    if (entry.texture && entry.version == texture.Version() && entry.pixels == texture.Pixels() &&
-        entry.width == texture.Width() && entry.height == texture.Height() && entry.name == texture.Name()) {
+    if (entry.texture && entry.serial == texture.Serial() && entry.version == texture.Version() &&
+        entry.pixels == texture.Pixels() && entry.width == texture.Width() &&
+        entry.height == texture.Height() && entry.name == texture.Name()) {
         return &entry;
     }
     if (entry.texture && (entry.width != texture.Width() || entry.height != texture.Height())) {
@@ -150,6 +151,7 @@ SdlRenderer::CachedTexture* SdlRenderer::TextureFor(const Texture& texture) {
     entry.width = texture.Width();
     entry.height = texture.Height();
     entry.version = texture.Version();
+    entry.serial = texture.Serial();
     entry.name = texture.Name();
     const uint32_t* pixels = texture.Pixels();
     entry.opaque =

@@ -51,7 +51,8 @@ public:
 private:
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
-        // What the upload was made from: a texture made later at the same address differs in one.
+        // What the upload was made from: a texture made later at the same address has another serial.
+        uint64_t serial = 0;
         const uint32_t* pixels = nullptr;
         int width = 0;
         int height = 0;

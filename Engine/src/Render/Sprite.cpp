@@ -4,13 +4,18 @@
 #include "Engine/Render/SpriteRenderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 namespace Engine {
 
+namespace {
+std::atomic<uint64_t> textureSerials{0};
+}
+
 Texture::Texture(std::string textureName, int w, int h)
     : name(std::move(textureName)), width(w > 0 ? w : 1), height(h > 0 ? h : 1),
-      pixels(static_cast<size_t>(width) * static_cast<size_t>(height), 0u) {}
+      pixels(static_cast<size_t>(width) * static_cast<size_t>(height), 0u), serial(++textureSerials) {}
 
 void Texture::Fill(uint32_t rgba) {
     std::fill(pixels.begin(), pixels.end(), rgba);

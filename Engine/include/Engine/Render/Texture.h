@@ -29,6 +29,9 @@ public:
     // Marks the pixels as changed.
     void Touch() { ++version; }
     uint64_t Version() const { return version; }
+    // Unique among all textures made in this process, so caches never mistake a new texture made at
+    // a freed one's address for the old one.
+    uint64_t Serial() const { return serial; }
 
     static uint32_t Pack(const Color& c);
     static Color Unpack(uint32_t rgba);
@@ -39,6 +42,7 @@ private:
     int height;
     std::vector<uint32_t> pixels;
     uint64_t version = 1;
+    uint64_t serial;
 };
 
 using TextureRef = std::shared_ptr<Texture>;
