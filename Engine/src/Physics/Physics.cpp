@@ -7,8 +7,8 @@
 #include "Engine/Render/Camera.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -148,64 +148,112 @@ SceneObject* Physics::PickAtScreenPoint(void*, Vector2 screenPosition) {
 
 namespace {
 
-// The enabled colliders' world boxes, binned into a uniform grid over x and y so that a query tests
-// only the boxes near it. Lists are kept between snapshots so that taking one allocates nothing once
-// they have grown.
-struct OverlapSnapshot {
+// The enabled colliders' world boxes, binned into a uniform grid over x and y. Each box is binned into
+// every cell that its box grown by the reach touches, the reach being the largest radius asked for
+// since the snapshot before: a query then looks into the one cell under its centre and tests the few
+// boxes listed there. A larger radius bins the boxes again. Lists are kept between snapshots, so that taking
+// one allocates nothing once they have grown.
+class OverlapSnapshot {
+public:
+    int64_t frame = -1;
+
+    void Take() {
+        const std::vector<Collider*>& live = Colliders();
+        colliders.clear();
+        boxes.clear();
+        for (Collider* c : live) {
+            Bounds b = c->WorldBounds();
+            Box box{b.Min(), b.Max()};
+            // A box with no place (NaN from a broken transform) can meet nothing.
+            if (!std::isnan(box.lo.x + box.lo.y + box.lo.z + box.hi.x + box.hi.y + box.hi.z)) {
+                colliders.push_back(c);
+                boxes.push_back(box);
+            }
+        }
+        // The reach is what the last snapshot's queries asked for, so that one far-reaching query does
+        // not slow every later snapshot down.
+        reach = reachAsked;
+        reachAsked = 0.0f;
+        Bin();
+        frame = Time::FrameCount();
+        overlapSnapshotStale = false;
+    }
+
+    size_t Query(Vector3 c, float radius, Collider** results, size_t capacity) {
+        reachAsked = std::max(reachAsked, radius);
+        if (radius > reach) {
+            reach = radius;
+            Bin();
+        }
+        const float r2 = radius * radius;
+        size_t found = 0;
+        const float x = (c.x - originX) * perCell;
+        const float y = (c.y - originY) * perCell;
+        // Outside the grid no binned box can be within reach.
+        if (columns > 0 && x >= 0.0f && y >= 0.0f && x < static_cast<float>(columns) &&
+            y < static_cast<float>(rows)) {
+            const size_t cell = static_cast<size_t>(static_cast<int>(y)) * columns + static_cast<size_t>(x);
+            // Lists come in fours (padded with boxes that meet nothing): all four are tested, then each
+            // is written and counted only if it met, without a branch that random queries would
+            // mispredict. Near the end of the caller's buffer the writes go one by one.
+            const Binned* item = cellItems.data() + cellStart[cell];
+            const Binned* const last = cellItems.data() + cellStart[cell + 1];
+            for (; item != last; item += 4) {
+                const bool met[4] = {Meets(item[0].box, c, r2), Meets(item[1].box, c, r2),
+                                     Meets(item[2].box, c, r2), Meets(item[3].box, c, r2)};
+                if (capacity - found >= 4) {
+                    for (int k = 0; k < 4; ++k) {
+                        results[found] = colliders[item[k].index];
+                        found += met[k];
+                    }
+                } else {
+                    for (int k = 0; k < 4 && found < capacity; ++k) {
+                        if (met[k]) {
+                            results[found++] = colliders[item[k].index];
+                        }
+                    }
+                }
+                if (found == capacity) {
+                    return found;
+                }
+            }
+        }
+        for (uint32_t i : unbinned) {
+            if (Meets(boxes[i], c, r2)) {
+                results[found++] = colliders[i];
+                if (found == capacity) {
+                    return found;
+                }
+            }
+        }
+        return found;
+    }
+
+private:
     struct Box {
         Vector3 lo;
         Vector3 hi;
     };
+    // A box as listed in a cell: a copy, so that a query reads one list straight through.
+    struct Binned {
+        Box box;
+        uint32_t index;
+    };
     static constexpr int MAX_CELLS_PER_AXIS = 128;
-    // A box spanning more cells than this is tested by every query instead of being binned.
-    static constexpr int MAX_CELLS_PER_BOX = 16;
+    static constexpr float CELL_SHARE = 0.25f;
+    // A grown box spanning more cells than this is tested by every query instead of being binned.
+    static constexpr int MAX_CELLS_PER_BOX = 64;
 
-    std::vector<Collider*> colliders;
-    std::vector<Box> boxes;
-    std::vector<uint32_t> cellStart; // cells + 1 offsets into cellItems
-    std::vector<uint32_t> cellItems;
-    std::vector<uint32_t> unbinned;
-    std::vector<uint32_t> seen; // per box, the query that last tested it
-    uint32_t query = 0;
-    float originX = 0.0f;
-    float originY = 0.0f;
-    float cellSize = 1.0f;
-    int columns = 0;
-    int rows = 0;
-    int64_t frame = -1;
-
-    // Cell index range of [lo, hi] along one axis, clamped to the grid; false when it misses the grid.
-    static bool CellRange(float lo, float hi, float origin, float size, int cells, int& first, int& last) {
-        float a = (lo - origin) / size;
-        float b = (hi - origin) / size;
-        if (!(b >= 0.0f) || !(a < static_cast<float>(cells))) {
-            return false; // also for NaN
-        }
-        first = a <= 0.0f ? 0 : static_cast<int>(a);
-        last = b >= static_cast<float>(cells - 1) ? cells - 1 : static_cast<int>(b);
-        return true;
+    static bool Finite(const Box& b) {
+        return std::isfinite(b.lo.x) && std::isfinite(b.lo.y) && std::isfinite(b.hi.x) &&
+               std::isfinite(b.hi.y);
     }
 
-    bool Binnable(const Box& b, int& x0, int& x1, int& y0, int& y1) const {
-        if (columns == 0 || !CellRange(b.lo.x, b.hi.x, originX, cellSize, columns, x0, x1) ||
-            !CellRange(b.lo.y, b.hi.y, originY, cellSize, rows, y0, y1)) {
-            return false;
-        }
-        return (x1 - x0 + 1) * (y1 - y0 + 1) <= MAX_CELLS_PER_BOX;
-    }
-
-    void Take() {
-        const std::vector<Collider*>& live = Colliders();
-        colliders.assign(live.begin(), live.end());
-        boxes.clear();
+    void Bin() {
         float minX = 0.0f, minY = 0.0f, maxX = 0.0f, maxY = 0.0f, sizeSum = 0.0f;
         int finite = 0;
-        for (Collider* c : colliders) {
-            Bounds b = c->WorldBounds();
-            Box box{b.Min(), b.Max()};
-            boxes.push_back(box);
-            if (!std::isfinite(box.lo.x) || !std::isfinite(box.lo.y) || !std::isfinite(box.hi.x) ||
-                !std::isfinite(box.hi.y)) {
+        for (const Box& box : boxes) {
+            if (!Finite(box)) {
                 continue;
             }
             minX = finite ? std::min(minX, box.lo.x) : box.lo.x;
@@ -215,24 +263,33 @@ struct OverlapSnapshot {
             sizeSum += std::max(box.hi.x - box.lo.x, box.hi.y - box.lo.y);
             ++finite;
         }
-        seen.assign(boxes.size(), 0);
-        query = 0;
         unbinned.clear();
         cellItems.clear();
         columns = rows = 0;
         if (finite > 0) {
-            // Cells about the size of a typical box: most boxes fall into one to four of them.
+            // The grid spans the grown boxes.
+            minX -= reach;
+            minY -= reach;
+            maxX += reach;
+            maxY += reach;
             float width = std::max(maxX - minX, 1e-3f);
             float height = std::max(maxY - minY, 1e-3f);
-            float size = std::max(sizeSum / static_cast<float>(finite), 1e-3f);
+            // A quarter of a typical grown box: a query's cell then lists little more than the boxes
+            // that can reach it, while each box goes into some twenty-five cells.
+            float size = std::max((sizeSum / static_cast<float>(finite) + 2.0f * reach) * CELL_SHARE, 1e-3f);
             size = std::max({size, width / MAX_CELLS_PER_AXIS, height / MAX_CELLS_PER_AXIS});
             originX = minX;
             originY = minY;
-            cellSize = size;
+            perCell = 1.0f / size;
             columns = std::clamp(static_cast<int>(std::ceil(width / size)), 1, MAX_CELLS_PER_AXIS);
             rows = std::clamp(static_cast<int>(std::ceil(height / size)), 1, MAX_CELLS_PER_AXIS);
         }
         const size_t cells = static_cast<size_t>(columns) * static_cast<size_t>(rows);
+        // Room for the largest grid and for every box in its most cells, so that snapshots of moving
+        // colliders never grow the lists again.
+        constexpr size_t MOST_CELLS = static_cast<size_t>(MAX_CELLS_PER_AXIS) * MAX_CELLS_PER_AXIS;
+        cellStart.reserve(MOST_CELLS + 1);
+        fill.reserve(MOST_CELLS);
         cellStart.assign(cells + 1, 0);
         int x0, x1, y0, y1;
         for (uint32_t i = 0; i < boxes.size(); ++i) {
@@ -247,12 +304,17 @@ struct OverlapSnapshot {
             }
         }
         for (size_t cell = 0; cell < cells; ++cell) {
-            cellStart[cell + 1] += cellStart[cell];
+            // Each list is padded to a whole number of fours.
+            cellStart[cell + 1] = cellStart[cell] + ((cellStart[cell + 1] + 3) & ~3u);
         }
-        cellItems.resize(cells ? cellStart[cells] : 0);
-        // seen doubles as the fill cursor of each cell here; it is cleared again below.
-        std::vector<uint32_t>& cursor = seen;
-        cursor.assign(std::max(cells, boxes.size()), 0);
+        const size_t items = cells ? cellStart[cells] : 0;
+        if (cellItems.capacity() < items) {
+            cellItems.reserve(items + items / 2); // a little room, so that a slightly busier frame fits
+        }
+        // Boxes that meet nothing: the clamp of any point into them is infinitely far away.
+        constexpr float INF = std::numeric_limits<float>::infinity();
+        cellItems.assign(items, Binned{{{INF, INF, INF}, {-INF, -INF, -INF}}, 0});
+        fill.assign(cells, 0);
         for (uint32_t i = 0; i < boxes.size(); ++i) {
             if (!Binnable(boxes[i], x0, x1, y0, y1)) {
                 continue;
@@ -260,61 +322,56 @@ struct OverlapSnapshot {
             for (int y = y0; y <= y1; ++y) {
                 for (int x = x0; x <= x1; ++x) {
                     size_t cell = static_cast<size_t>(y) * columns + x;
-                    cellItems[cellStart[cell] + cursor[cell]++] = i;
+                    cellItems[cellStart[cell] + fill[cell]++] = {boxes[i], i};
                 }
             }
         }
-        seen.assign(boxes.size(), 0);
-        frame = Time::FrameCount();
-        overlapSnapshotStale = false;
     }
 
+    // Cell index range of [lo, hi] along one axis, clamped to the grid.
+    void CellRange(float lo, float hi, float origin, int cells, int& first, int& last) const {
+        float a = (lo - origin) * perCell;
+        float b = (hi - origin) * perCell;
+        first = a <= 0.0f ? 0 : std::min(static_cast<int>(a), cells - 1);
+        last = b >= static_cast<float>(cells - 1) ? cells - 1 : std::max(static_cast<int>(b), 0);
+    }
+
+    // The cells the box grown by the reach covers, unless it is not finite or covers too many.
+    bool Binnable(const Box& b, int& x0, int& x1, int& y0, int& y1) const {
+        if (columns == 0 || !Finite(b)) {
+            return false;
+        }
+        CellRange(b.lo.x - reach, b.hi.x + reach, originX, columns, x0, x1);
+        CellRange(b.lo.y - reach, b.hi.y + reach, originY, rows, y0, y1);
+        return (x1 - x0 + 1) * (y1 - y0 + 1) <= MAX_CELLS_PER_BOX;
+    }
+
+    // The centre clamped into the box is the box's nearest point: written this way the test compiles to
+    // plain min and max instructions, where a max against zero would become a branch that random
+    // queries mispredict.
     static bool Meets(const Box& b, Vector3 c, float radiusSquared) {
-        float dx = std::max({b.lo.x - c.x, 0.0f, c.x - b.hi.x});
-        float dy = std::max({b.lo.y - c.y, 0.0f, c.y - b.hi.y});
-        float dz = std::max({b.lo.z - c.z, 0.0f, c.z - b.hi.z});
+        float dx = c.x - std::min(std::max(c.x, b.lo.x), b.hi.x);
+        float dy = c.y - std::min(std::max(c.y, b.lo.y), b.hi.y);
+        float dz = c.z - std::min(std::max(c.z, b.lo.z), b.hi.z);
         return dx * dx + dy * dy + dz * dz <= radiusSquared;
     }
 
-    size_t Query(Vector3 c, float radius, Collider** results, size_t capacity) {
-        if (++query == 0) { // wrapped: forget old marks so none is mistaken for this query's
-            std::fill(seen.begin(), seen.end(), 0);
-            query = 1;
-        }
-        const float r2 = radius * radius;
-        size_t found = 0;
-        auto test = [&](uint32_t i) {
-            if (seen[i] == query) {
-                return;
-            }
-            seen[i] = query;
-            if (Meets(boxes[i], c, r2)) {
-                results[found++] = colliders[i];
-            }
-        };
-        int x0, x1, y0, y1;
-        if (columns > 0 && CellRange(c.x - radius, c.x + radius, originX, cellSize, columns, x0, x1) &&
-            CellRange(c.y - radius, c.y + radius, originY, cellSize, rows, y0, y1)) {
-            for (int y = y0; y <= y1 && found < capacity; ++y) {
-                for (int x = x0; x <= x1 && found < capacity; ++x) {
-                    size_t cell = static_cast<size_t>(y) * columns + x;
-                    for (uint32_t k = cellStart[cell]; k < cellStart[cell + 1] && found < capacity; ++k) {
-                        test(cellItems[k]);
-                    }
-                }
-            }
-        }
-        for (size_t k = 0; k < unbinned.size() && found < capacity; ++k) {
-            test(unbinned[k]);
-        }
-        return found;
-    }
+    std::vector<Collider*> colliders;
+    std::vector<Box> boxes;
+    std::vector<uint32_t> cellStart; // cells + 1 offsets into cellItems
+    std::vector<Binned> cellItems;
+    std::vector<uint32_t> fill; // per cell, how many items it has been given while binning
+    std::vector<uint32_t> unbinned;
+    float reach = 0.0f;
+    float reachAsked = 0.0f;
+    float originX = 0.0f;
+    float originY = 0.0f;
+    float perCell = 1.0f;
+    int columns = 0;
+    int rows = 0;
 };
 
-OverlapSnapshot& Snapshot() {
-    static OverlapSnapshot snapshot;
-    return snapshot;
-}
+OverlapSnapshot snapshot;
 
 } // namespace
 
@@ -323,7 +380,6 @@ size_t Physics::OverlapSphere(Vector3 center, float radius, Collider** results, 
         !std::isfinite(center.z) || !(radius >= 0.0f) || !std::isfinite(radius)) {
         return 0;
     }
-    OverlapSnapshot& snapshot = Snapshot();
     if (overlapSnapshotStale || snapshot.frame != Time::FrameCount()) {
         snapshot.Take();
     }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace Engine {
@@ -25,29 +26,59 @@ std::vector<Camera*> cameraScratch;
 std::vector<SpriteRenderer*> spriteScratch;
 std::vector<UiCanvas*> canvasScratch;
 
+// A stable insertion sort for the short lists of cameras and canvases. std::stable_sort takes a
+// temporary buffer from the heap on every call, which a frame, or a tap's UI picking, must not.
+template <typename T, typename Less> void StableSortShort(std::vector<T*>& items, Less less) {
+    for (size_t i = 1; i < items.size(); ++i) {
+        T* item = items[i];
+        size_t j = i;
+        for (; j > 0 && less(item, items[j - 1]); --j) {
+            items[j] = items[j - 1];
+        }
+        items[j] = item;
+    }
+}
+
 void SortedCameras() {
     cameraScratch.clear();
     for (size_t i = 0; i < Camera::EnabledCount(); ++i) {
         cameraScratch.push_back(&Camera::EnabledAt(i));
     }
-    std::stable_sort(cameraScratch.begin(), cameraScratch.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    StableSortShort(cameraScratch, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 
+// Sprites sort by order, then far to near, then in the order they were enabled: the keys are read once
+// per sprite and the place in the list breaks ties, so an unstable sort without a buffer gives the
+// stable order.
+struct SpriteKey {
+    int32_t order;
+    float z;
+    size_t index;
+    SpriteRenderer* renderer;
+};
+std::vector<SpriteKey> spriteKeys;
+
 void SortedSprites() {
-    spriteScratch.clear();
+    spriteKeys.clear();
     for (size_t i = 0; i < SpriteRenderer::EnabledCount(); ++i) {
         SpriteRenderer& r = SpriteRenderer::EnabledAt(i);
         if (r.sprite && r.sprite->texture && r.color.a > 0.0f) {
-            spriteScratch.push_back(&r);
+            spriteKeys.push_back({r.sortingOrder, r.GetTransform().Position().z, spriteKeys.size(), &r});
         }
     }
-    std::stable_sort(spriteScratch.begin(), spriteScratch.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
-        if (a->sortingOrder != b->sortingOrder) {
-            return a->sortingOrder < b->sortingOrder;
+    std::sort(spriteKeys.begin(), spriteKeys.end(), [](const SpriteKey& a, const SpriteKey& b) {
+        if (a.order != b.order) {
+            return a.order < b.order;
         }
-        return a->GetTransform().Position().z > b->GetTransform().Position().z;
+        if (a.z != b.z) {
+            return a.z > b.z;
+        }
+        return a.index < b.index;
     });
+    spriteScratch.clear();
+    for (const SpriteKey& key : spriteKeys) {
+        spriteScratch.push_back(key.renderer);
+    }
 }
 
 void SortedCanvases() {
@@ -55,8 +86,7 @@ void SortedCanvases() {
     for (size_t i = 0; i < UiCanvas::EnabledCount(); ++i) {
         canvasScratch.push_back(&UiCanvas::EnabledAt(i));
     }
-    std::stable_sort(canvasScratch.begin(), canvasScratch.end(),
-                     [](const UiCanvas* a, const UiCanvas* b) { return a->sortOrder < b->sortOrder; });
+    StableSortShort(canvasScratch, [](const UiCanvas* a, const UiCanvas* b) { return a->sortOrder < b->sortOrder; });
 }
 
 void AddSprite(DrawList& list, const Camera& camera, const SpriteRenderer& renderer) {

@@ -101,9 +101,16 @@ void ParticleSystem::AddDrawCommands(DrawList& list, const Camera& camera) {
             sortScratch.push_back(system);
         }
     }
-    std::stable_sort(
-        sortScratch.begin(), sortScratch.end(),
-        [](const ParticleSystem* a, const ParticleSystem* b) { return a->sortingOrder < b->sortingOrder; });
+    // By order, and otherwise as enabled: an insertion sort, since std::stable_sort would take a buffer
+    // from the heap every frame.
+    for (size_t i = 1; i < sortScratch.size(); ++i) {
+        const ParticleSystem* system = sortScratch[i];
+        size_t j = i;
+        for (; j > 0 && system->sortingOrder < sortScratch[j - 1]->sortingOrder; --j) {
+            sortScratch[j] = sortScratch[j - 1];
+        }
+        sortScratch[j] = system;
+    }
     const Rect picture = camera.PixelRect();
     for (const ParticleSystem* system : sortScratch) {
         const Sprite* sprite = system->sprite && system->sprite->texture ? system->sprite.get() : nullptr;

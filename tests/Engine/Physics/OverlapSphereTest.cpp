@@ -117,6 +117,9 @@ TEST_F(OverlapSphere, FindsExactlyWhatTestingEveryColliderFinds) {
     }
     std::array<Collider*, 400> found{};
     for (int q = 0; q < 2000; ++q) {
+        if (q % 500 == 0) {
+            StepFrames(1); // a new snapshot, binned for the radii of the frame before
+        }
         Vector3 c{Engine::Random::Range(-25.0f, 25.0f), Engine::Random::Range(-35.0f, 35.0f),
                   Engine::Random::Range(-1.5f, 1.5f)};
         float r = Engine::Random::Range(0.0f, 3.0f);
