@@ -3,6 +3,7 @@
 #include "CommonCore/Assertion.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Tween/Tween.h"
@@ -108,7 +109,12 @@ Engine::Routine VoterGenerator::GenerateRoutine(Engine::Weak<VoterGenerator> sel
         if (!generator || i >= generator->count || !generator->PlaceOne()) {
             co_return;
         }
-        co_await Engine::NextFrame{};
+        // One voter a frame: a routine started during a frame (by a button, say) is resumed in that
+        // same frame's routine step, so a single wait would place two voters in the first frame.
+        const int64_t placedIn = Engine::Time::FrameCount();
+        do {
+            co_await Engine::NextFrame{};
+        } while (Engine::Time::FrameCount() == placedIn);
     }
 }
 

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -152,11 +153,12 @@ TEST_F(VoterGame, TheTitleWaitsThenTheCountdownReadsThreeTwoOneGoWhileTheCrowdAr
     Click("StartButton");
     EXPECT_FALSE(Engine::FindActiveObject("TitleScreen"));
     EXPECT_EQ(Text("CountdownLabel"), "3");
-    EXPECT_EQ(Crowd().size(), 2u) << "one voter when the play starts and one more a frame";
+    EXPECT_EQ(Crowd().size(), 1u) << "one voter when the play starts, then one a frame";
     // The press frame did not count down; the release frame was the first of 64.
     std::vector<std::string> labels;
     for (int frame = 2; frame <= 63; ++frame) {
         StepFrames(1);
+        EXPECT_EQ(Crowd().size(), std::min<size_t>(static_cast<size_t>(frame), 20u)) << frame;
         if (labels.empty() || labels.back() != Text("CountdownLabel")) {
             labels.push_back(Text("CountdownLabel"));
         }
@@ -281,10 +283,9 @@ TEST_F(VoterGame, PlayAgainShowsZeroAndAnEmptyBarAtOnceAndReplacesTheWholeCrowd)
     EXPECT_EQ(Bar(), 0.0f);
     EXPECT_EQ(Text("CountdownLabel"), "3");
     const std::vector<Voter*> now = Crowd();
-    ASSERT_EQ(now.size(), 2u);
+    ASSERT_EQ(now.size(), 1u);
     for (const auto& v : old) {
-        const bool placedAgain = v.Get() == &now[0]->Owner() || v.Get() == &now[1]->Owner();
-        EXPECT_TRUE(placedAgain || !v->ActiveSelf());
+        EXPECT_TRUE(v.Get() == &now[0]->Owner() || !v->ActiveSelf());
     }
     for (Voter* v : now) {
         EXPECT_EQ(v->EngageCount(), 0);
