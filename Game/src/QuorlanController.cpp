@@ -9,7 +9,6 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/ParticleSystem.h"
 #include "Game/Params.h"
-#include "Game/UrlLinkOpener.h"
 
 #include <cmath>
 #include <string>
@@ -191,16 +190,6 @@ void QuorlanController::ShowScore(Engine::UiText* label) const {
     if (label) {
         label->SetText(std::to_string(score));
     }
-}
-
-// ---- UrlLinkOpener ----
-
-void UrlLinkOpener::OnCreated() {
-    Assertion::NotEmpty(url, this);
-}
-
-void UrlLinkOpener::OpenUrl() {
-    Engine::Browser::OpenUrl(url);
 }
 
 } // namespace Game

@@ -327,7 +327,7 @@ void VoterScene::Build(Engine::Scene& scene) {
     SceneObject& endScreen = UiElement(scene, endRoot, "EndScreen", {0, 960}, {440, 560});
     AddImage(endScreen, art.panel);
     AddText(UiElement(scene, endScreen, "Heading", {0, 195}, {400, 70}), "Time's up!", 54, TEXT_DARK);
-    AddText(UiElement(scene, endScreen, "ScoreCaption", {0, 118}, {400, 40}), "Voters won over", 30,
+    AddText(UiElement(scene, endScreen, "FinalScoreCaption", {0, 118}, {400, 40}), "Voters won over", 30,
             TEXT_DARK, false);
     auto& finalScoreLabel =
         AddText(UiElement(scene, endScreen, "FinalScoreLabel", {0, 30}, {300, 120}), "0", 104, PINK);
