@@ -1,5 +1,7 @@
 #include "Game/VoterScene.h"
 
+#include "Common.Components/GameVariables/SetActiveByGameVariable.h"
+
 #include "Common.Components/ImageAnimation.h"
 #include "Common.Components/PrefabManager.h"
 #include "Common.Components/SelfManagingSwarmItemManager.h"
@@ -336,6 +338,11 @@ void VoterScene::Build(Engine::Scene& scene) {
     auto& websiteButton =
         AddButton(scene, endScreen, "WebsiteButton", "Visit our site", {0, -200}, {300, 76}, TEAL);
     endScreen.SetActive(false);
+    // The web-site button shows only where the game variables allow it (not on kiosks).
+    auto& websiteSwitch = endRoot.AddComponent<SetActiveByGameVariable>();
+    websiteSwitch.gameVariableId = "ShowWebsiteButton";
+    websiteSwitch.active = true;
+    websiteSwitch.targets.push_back(websiteButton.Owner());
     auto& endAnimation = endRoot.AddComponent<Engine::Animation>();
     endAnimation.AddClip(assets.transitionIn);
     endAnimation.AddClip(assets.transitionOut);

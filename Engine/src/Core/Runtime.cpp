@@ -446,7 +446,7 @@ RoutineId Runtime::StartRoutine(Component& owner, Routine routine) {
     if (!handle) {
         return 0;
     }
-    routines.push_back({owner.Id(), handle, nextRoutineId++});
+    routines.push_back({owner.Id(), handle, nextRoutineId++, Time::FrameCount()});
     RoutineId id = routines.back().id;
     // Run to the first wait now, as a call would.
     RoutineEntry entry = routines.back();
@@ -498,6 +498,9 @@ void Runtime::ResumeRoutines() {
         if (!Object::IsAlive(entry.owner)) {
             StopRoutine(entry.id);
             continue;
+        }
+        if (entry.startedFrame == Time::FrameCount()) {
+            continue; // started this frame and already run to its first wait: it waits a whole frame
         }
         if (!Resume(entry)) {
             StopRoutine(entry.id);

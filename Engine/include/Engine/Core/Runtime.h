@@ -102,6 +102,7 @@ private:
         ObjectId owner;
         Routine::Handle handle;
         RoutineId id;
+        int64_t startedFrame;
     };
     struct PendingLoad {
         std::string name;
