@@ -266,3 +266,36 @@ TEST_F(Lifecycle, DisabledComponentSkipsFramesAndGetsFirstFrameWhenEnabled) {
 }
 
 } // namespace
+
+namespace {
+
+class LateStarter : public Engine::Component {
+public:
+    Engine::Routine Steps() {
+        journal.push_back("step.0");
+        co_await Engine::NextFrame{};
+        journal.push_back("step.1");
+    }
+
+protected:
+    void OnFrame() override {
+        journal.push_back("frame");
+        if (!started) {
+            started = true;
+            StartRoutine(Steps());
+        }
+    }
+
+private:
+    bool started = false;
+};
+
+TEST_F(Lifecycle, ARoutineStartedDuringAFrameWaitsAWholeFrame) {
+    StartScene([](Engine::Scene& scene) { scene.CreateObject("Late").AddComponent<LateStarter>(); });
+    StepFrames(1);
+    EXPECT_THAT(journal, ElementsAre("frame", "step.0"));
+    StepFrames(1);
+    EXPECT_THAT(journal, ElementsAre("frame", "step.0", "frame", "step.1"));
+}
+
+} // namespace
