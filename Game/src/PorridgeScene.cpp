@@ -1,5 +1,7 @@
 #include "Game/PorridgeScene.h"
 
+#include "SceneBuilding.h"
+
 #include "Common.Components/PrefabManager.h"
 #include "Common.Components/SelfManagingSwarmItemManager.h"
 #include "Engine/Audio/AudioSource.h"
@@ -45,6 +47,7 @@ namespace Game {
 
 namespace {
 
+using namespace SceneBuilding;
 using Engine::Color;
 using Engine::SceneObject;
 using Engine::Vector2;
@@ -90,66 +93,11 @@ constexpr std::array<ViewKind, 7> SOURCE_VIEWS{ViewKind::SpriteSwap, ViewKind::S
                                                ViewKind::HideShow,   ViewKind::SpriteSwap, ViewKind::Default,
                                                ViewKind::HideShow};
 
-SceneObject& Child(Engine::Scene& scene, SceneObject& parent, std::string name, Vector3 localPosition = {}) {
-    SceneObject& object = scene.CreateObject(std::move(name));
-    object.GetTransform().SetParent(&parent.GetTransform(), false);
-    object.GetTransform().SetLocalPosition(localPosition);
-    return object;
-}
-
-Engine::SpriteRenderer& AddSprite(SceneObject& object, const Engine::SpriteRef& sprite, int32_t order) {
-    auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
-    renderer.sprite = sprite;
-    renderer.sortingOrder = order;
-    return renderer;
-}
-
-// ---- UI helpers: anchoredPosition is in canvas units from the anchor point ----
-
-Engine::UiRect& AddRect(SceneObject& object, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size) {
-    auto& rect = object.AddComponent<Engine::UiRect>();
-    rect.anchorMin = anchor;
-    rect.anchorMax = anchor;
-    rect.pivot = pivot;
-    rect.anchoredPosition = position;
-    rect.size = size;
-    return rect;
-}
-
-SceneObject& UiElement(Engine::Scene& scene, SceneObject& parent, std::string name, Vector2 position,
-                       Vector2 size, Vector2 anchor = {0.5f, 0.5f}, Vector2 pivot = {0.5f, 0.5f}) {
-    SceneObject& object = Child(scene, parent, std::move(name));
-    AddRect(object, anchor, pivot, position, size);
-    return object;
-}
-
-Engine::UiText& AddText(SceneObject& object, std::string text, float fontSize, Color color,
-                        bool bold = true) {
-    auto& label = object.AddComponent<Engine::UiText>();
-    label.text = std::move(text);
-    label.fontSize = fontSize;
-    label.color = color;
-    label.bold = bold;
-    return label;
-}
-
-Engine::UiImage& AddImage(SceneObject& object, const Engine::SpriteRef& sprite, Color color = {1, 1, 1, 1}) {
-    auto& image = object.AddComponent<Engine::UiImage>();
-    image.sprite = sprite;
-    image.color = color;
-    return image;
-}
-
-// A button with its caption; the caller binds it.
+// The porridge game's buttons: the glossy orange pill with a light caption.
 Engine::UiButton& AddButton(Engine::Scene& scene, SceneObject& parent, std::string name, std::string caption,
                             Vector2 position, Vector2 size, Color tint) {
-    const auto& art = Content::GetPorridgeArt();
-    SceneObject& button = UiElement(scene, parent, std::move(name), position, size);
-    AddImage(button, art.button, tint);
-    auto& uiButton = button.AddComponent<Engine::UiButton>();
-    SceneObject& label = UiElement(scene, button, "Caption", {0, 4}, size);
-    AddText(label, std::move(caption), size.y * 0.45f, TEXT_LIGHT).GetTransform();
-    return uiButton;
+    return SceneBuilding::AddButton(scene, parent, std::move(name), std::move(caption), position, size, tint,
+                                    {Content::GetPorridgeArt().button, TEXT_LIGHT, 0.45f, 4.0f});
 }
 
 // Canvas position of a world point (the camera is centred on the origin, 100 canvas units a world unit).

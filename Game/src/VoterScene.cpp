@@ -1,5 +1,7 @@
 #include "Game/VoterScene.h"
 
+#include "SceneBuilding.h"
+
 #include "Common.Components/GameVariables/SetActiveByGameVariable.h"
 
 #include "Common.Components/ImageAnimation.h"
@@ -43,6 +45,7 @@ namespace Game {
 
 namespace {
 
+using namespace SceneBuilding;
 using Content::VoterArt;
 using Engine::Color;
 using Engine::SceneObject;
@@ -72,58 +75,11 @@ enum Order : int32_t {
     EFFECT = 20,
 };
 
-SceneObject& Child(Engine::Scene& scene, SceneObject& parent, std::string name, Vector3 localPosition = {}) {
-    SceneObject& object = scene.CreateObject(std::move(name));
-    object.GetTransform().SetParent(&parent.GetTransform(), false);
-    object.GetTransform().SetLocalPosition(localPosition);
-    return object;
-}
-
-// ---- UI helpers: anchoredPosition is in canvas units from the anchor point ----
-
-Engine::UiRect& AddRect(SceneObject& object, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size) {
-    auto& rect = object.AddComponent<Engine::UiRect>();
-    rect.anchorMin = anchor;
-    rect.anchorMax = anchor;
-    rect.pivot = pivot;
-    rect.anchoredPosition = position;
-    rect.size = size;
-    return rect;
-}
-
-SceneObject& UiElement(Engine::Scene& scene, SceneObject& parent, std::string name, Vector2 position,
-                       Vector2 size, Vector2 anchor = {0.5f, 0.5f}, Vector2 pivot = {0.5f, 0.5f}) {
-    SceneObject& object = Child(scene, parent, std::move(name));
-    AddRect(object, anchor, pivot, position, size);
-    return object;
-}
-
-Engine::UiText& AddText(SceneObject& object, std::string text, float fontSize, Color color,
-                        bool bold = true) {
-    auto& label = object.AddComponent<Engine::UiText>();
-    label.text = std::move(text);
-    label.fontSize = fontSize;
-    label.color = color;
-    label.bold = bold;
-    return label;
-}
-
-Engine::UiImage& AddImage(SceneObject& object, const Engine::SpriteRef& sprite, Color color = {1, 1, 1, 1}) {
-    auto& image = object.AddComponent<Engine::UiImage>();
-    image.sprite = sprite;
-    image.color = color;
-    return image;
-}
-
-// A button with its caption; the caller binds it.
+// The voter game's buttons.
 Engine::UiButton& AddButton(Engine::Scene& scene, SceneObject& parent, std::string name, std::string caption,
                             Vector2 position, Vector2 size, Color tint) {
-    SceneObject& button = UiElement(scene, parent, std::move(name), position, size);
-    AddImage(button, Content::GetVoterArt().button, tint);
-    auto& uiButton = button.AddComponent<Engine::UiButton>();
-    AddText(UiElement(scene, button, "Caption", {0, 3}, size), std::move(caption), size.y * 0.42f,
-            TEXT_LIGHT);
-    return uiButton;
+    return SceneBuilding::AddButton(scene, parent, std::move(name), std::move(caption), position, size, tint,
+                                    {Content::GetVoterArt().button, TEXT_LIGHT, 0.42f, 3.0f});
 }
 
 // ---- data assets, templates and clips, made once and kept for the run ----
