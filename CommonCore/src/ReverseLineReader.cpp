@@ -118,13 +118,18 @@ ReverseLineReader::ReverseLineReader(std::filesystem::path filename, TextEncodin
     : ReverseLineReader(FileSource(std::move(filename)), std::move(encoding)) {}
 
 ReverseLineReader::ReverseLineReader(StreamSource streamSource, TextEncoding encoding)
-    : ReverseLineReader(std::move(streamSource), std::move(encoding), DEFAULT_BUFFER_SIZE) {}
+    : ReverseLineReader(std::move(streamSource), std::move(encoding), DEFAULT_BUFFER_SIZE, MAX_BUFFER_SIZE) {}
 
 ReverseLineReader::ReverseLineReader(StreamSource streamSource, TextEncoding encoding,
                                      std::int32_t bufferSize)
+    : ReverseLineReader(std::move(streamSource), std::move(encoding), bufferSize, bufferSize) {}
+
+ReverseLineReader::ReverseLineReader(StreamSource streamSource, TextEncoding encoding,
+                                     std::int32_t bufferSize, std::int32_t maxBufferSize)
     : streamSource(std::move(streamSource)), encoding(std::move(encoding)),
       characterStartDetector(DetectorFor(this->encoding)),
-      bufferSize(BlockSizeFor(this->encoding, bufferSize)) {}
+      bufferSize(BlockSizeFor(this->encoding, bufferSize)),
+      maxBufferSize(std::max(this->bufferSize, BlockSizeFor(this->encoding, maxBufferSize))) {}
 
 ReverseLineReader::Enumerator ReverseLineReader::GetEnumerator() const {
     // Returning on a failed check destroys, and so closes, the stream.
@@ -153,8 +158,9 @@ void ReverseLineReader::ReadExactly(std::streambuf& input, char* buffer, std::in
 
 ReverseLineReader::Enumerator::Enumerator(std::unique_ptr<std::istream> stream,
                                           const ReverseLineReader& reader)
-    : stream(std::move(stream)), encoding(reader.encoding), bufferSize(reader.bufferSize),
-      characterStartDetector(reader.characterStartDetector) {}
+    : stream(std::move(stream)), encoding(reader.encoding), blockSize(reader.bufferSize),
+      maxBlockSize(reader.maxBufferSize), characterStartDetector(reader.characterStartDetector),
+      scanRawBytes(reader.encoding.IsAsciiTransparent()) {}
 
 void ReverseLineReader::Enumerator::Reset() {
     throw NotSupportedError("");
@@ -164,8 +170,12 @@ void ReverseLineReader::Enumerator::Dispose() {
     phase = Phase::Finished;
     stream.reset();
     buffer.reset();
+    bufferCapacity = 0;
     charBuffer.reset();
+    charBufferCapacity = 0;
+    scanText = nullptr;
     reversedPreviousEnd = std::string();
+    scratch = std::string();
 }
 
 bool ReverseLineReader::Enumerator::MoveNext() {
@@ -223,11 +233,6 @@ void ReverseLineReader::Enumerator::Start() {
     if (encoding.IsUtf16() && position % 2 != 0) {
         throw InvalidDataError("UTF-16 encoding provided, but stream has odd length.");
     }
-    // Room behind the block for the bytes that end a character split across blocks: up to three
-    // continuation bytes of a four-byte UTF-8 character.
-    buffer = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(bufferSize) + MAX_CARRIED_BYTES);
-    charBuffer = std::make_unique_for_overwrite<char[]>(
-        encoding.MaxDecodedSize(static_cast<std::size_t>(bufferSize) + MAX_CARRIED_BYTES));
     reversedPreviousEnd.clear();
     leftOverData = 0;
     firstYield = true;
@@ -236,20 +241,48 @@ void ReverseLineReader::Enumerator::Start() {
     phase = Phase::Running;
 }
 
+namespace {
+
+// Grows a buffer to hold at least size bytes; its old contents are not kept.
+void Reserve(std::unique_ptr<char[]>& buffer, std::size_t& capacity, std::size_t size) {
+    if (capacity < size) {
+        buffer.reset();
+        buffer = std::make_unique_for_overwrite<char[]>(size);
+        capacity = size;
+    }
+}
+
+bool IsAscii(const char* text, std::size_t length) {
+    // A word at a time: the compiler keeps the loop short, and text is mostly ASCII.
+    std::uint64_t high = 0;
+    std::size_t k = 0;
+    for (; k + 8 <= length; k += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text + k, 8);
+        high |= word;
+    }
+    for (; k < length; ++k) {
+        high |= static_cast<unsigned char>(text[k]);
+    }
+    return (high & 0x8080808080808080ULL) == 0;
+}
+
+} // namespace
+
 void ReverseLineReader::Enumerator::ReadBlock() {
-    bytesToRead = static_cast<std::int32_t>(std::min<std::int64_t>(position, bufferSize));
+    bytesToRead = static_cast<std::int32_t>(std::min<std::int64_t>(position, blockSize));
     position -= bytesToRead;
+    Reserve(buffer, bufferCapacity, static_cast<std::size_t>(bytesToRead) + MAX_CARRIED_BYTES);
     std::streambuf& input = *stream->rdbuf();
     if (input.pubseekpos(std::streampos(position), std::ios::in) == NO_POSITION) {
         throw NotSupportedError("Unable to seek within stream");
     }
     ReadExactly(input, buffer.get(), bytesToRead);
-    // The carried bytes wait behind a full block; a shorter block must be joined up with them.
-    if (leftOverData > 0 && bytesToRead != bufferSize) {
-        std::memmove(buffer.get() + bytesToRead, buffer.get() + bufferSize,
-                     static_cast<std::size_t>(leftOverData));
-    }
+    // The bytes carried from the block after this one end the character that this block ends with.
+    std::memcpy(buffer.get() + bytesToRead, carried, static_cast<std::size_t>(leftOverData));
     bytesToRead += leftOverData;
+    // The next block is read further from the tail: a larger one costs fewer calls.
+    blockSize = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{blockSize} * 2, maxBlockSize));
 
     firstCharPosition = 0;
     while (!characterStartDetector(position + firstCharPosition, buffer.get() + firstCharPosition)) {
@@ -260,65 +293,119 @@ void ReverseLineReader::Enumerator::ReadBlock() {
     }
     leftOverData = firstCharPosition;
 
-    const std::string_view bytes(buffer.get() + firstCharPosition,
-                                 static_cast<std::size_t>(bytesToRead - firstCharPosition));
-    charsRead = static_cast<std::int32_t>(encoding.DecodeInto(bytes, charBuffer.get()));
+    const char* const bytes = buffer.get() + firstCharPosition;
+    const auto byteCount = static_cast<std::size_t>(bytesToRead - firstCharPosition);
+    if (scanRawBytes) {
+        // Line breaks are the bytes themselves, and splitting at them never splits a character, so
+        // only the lines returned need decoding.
+        scanText = bytes;
+        charsRead = static_cast<std::int32_t>(byteCount);
+        scanTextIsAscii = IsAscii(bytes, byteCount);
+    } else {
+        Reserve(charBuffer, charBufferCapacity, encoding.MaxDecodedSize(byteCount));
+        charsRead = static_cast<std::int32_t>(
+            encoding.DecodeInto(std::string_view(bytes, byteCount), charBuffer.get()));
+        scanText = charBuffer.get();
+        scanTextIsAscii = true;
+    }
+    scanTextHasCarriageReturn = std::memchr(scanText, '\r', static_cast<std::size_t>(charsRead)) != nullptr;
     endExclusive = charsRead;
     i = charsRead - 1;
     scanning = true;
 }
 
-bool ReverseLineReader::Enumerator::ScanToLineBreak() {
-    while (i >= 0) {
-        const std::int32_t at = i--;
-        const char c = charBuffer[at];
-        bool lineBreak = false;
-        if (swallowCarriageReturn) {
-            swallowCarriageReturn = false;
-            if (c == '\n') {
-                swallowCarriageReturn = true;
-                lineBreak = true;
-            } else if (c == '\r') {
-                // The carriage return of a carriage-return line-feed pair: no line break of its own.
-                --endExclusive;
-            }
-        } else if (c == '\r') {
-            lineBreak = true;
-        } else if (c == '\n') {
-            swallowCarriageReturn = true;
-            lineBreak = true;
-        }
-        if (!lineBreak) {
-            continue;
-        }
-        // Behind the stream's final line break lies an empty remainder, which is no line.
-        const bool emptyRemainder = firstYield && at + 1 == endExclusive && reversedPreviousEnd.empty();
-        if (!emptyRemainder) {
-            current.assign(charBuffer.get() + at + 1, charBuffer.get() + endExclusive);
-            current.append(reversedPreviousEnd.rbegin(), reversedPreviousEnd.rend());
-        }
-        endExclusive = at;
-        firstYield = false;
-        reversedPreviousEnd.clear();
-        if (!emptyRemainder) {
-            return true;
+std::int32_t ReverseLineReader::Enumerator::LastLineBreak(std::int32_t end, bool& lineFeed) const {
+    const auto* found = static_cast<const char*>(memrchr(scanText, '\n', static_cast<std::size_t>(end)));
+    const std::int32_t afterLineFeed = found ? static_cast<std::int32_t>(found - scanText) + 1 : 0;
+    if (scanTextHasCarriageReturn) {
+        const auto* carriageReturn = static_cast<const char*>(
+            memrchr(scanText + afterLineFeed, '\r', static_cast<std::size_t>(end - afterLineFeed)));
+        if (carriageReturn) {
+            lineFeed = false;
+            return static_cast<std::int32_t>(carriageReturn - scanText);
         }
     }
-    return false;
+    lineFeed = true;
+    return afterLineFeed - 1;
+}
+
+void ReverseLineReader::Enumerator::AssignText(std::string& out, std::int32_t begin, std::int32_t end) const {
+    const char* const text = scanText + begin;
+    const auto length = static_cast<std::size_t>(end - begin);
+    if (scanTextIsAscii || (encoding.GetForm() == TextEncoding::Form::Utf8 && IsAscii(text, length))) {
+        out.assign(text, length);
+        return;
+    }
+    out.resize(encoding.MaxDecodedSize(length));
+    out.resize(encoding.DecodeInto(std::string_view(text, length), out.data()));
+}
+
+bool ReverseLineReader::Enumerator::ScanToLineBreak() {
+    // Kept in locals while scanning: this runs once per line.
+    std::int32_t scan = i;
+    std::int32_t end = endExclusive;
+    bool swallow = swallowCarriageReturn;
+    bool found = false;
+    while (scan >= 0) {
+        std::int32_t at;
+        bool lineFeed = false;
+        if (swallow) {
+            swallow = false;
+            const char c = scanText[scan];
+            if (c == '\r') {
+                // The carriage return of a carriage-return line-feed pair: no line break of its own.
+                --end;
+                --scan;
+                continue;
+            }
+            if (c == '\n') {
+                at = scan;
+                lineFeed = true;
+            } else {
+                at = LastLineBreak(scan, lineFeed);
+            }
+        } else {
+            at = LastLineBreak(scan + 1, lineFeed);
+        }
+        if (at < 0) {
+            scan = -1;
+            break;
+        }
+        scan = at - 1;
+        // A line feed may be the second half of a carriage-return line-feed pair.
+        swallow = lineFeed;
+        // Behind the stream's final line break lies an empty remainder, which is no line.
+        const bool emptyRemainder = firstYield && at + 1 == end && reversedPreviousEnd.empty();
+        if (!emptyRemainder) {
+            AssignText(current, at + 1, end);
+            if (!reversedPreviousEnd.empty()) {
+                current.append(reversedPreviousEnd.rbegin(), reversedPreviousEnd.rend());
+                reversedPreviousEnd.clear();
+            }
+        }
+        end = at;
+        firstYield = false;
+        if (!emptyRemainder) {
+            found = true;
+            break;
+        }
+    }
+    i = scan;
+    endExclusive = end;
+    swallowCarriageReturn = swallow;
+    return found;
 }
 
 void ReverseLineReader::Enumerator::EndBlock() {
     scanning = false;
     if (endExclusive > 0) {
-        reversedPreviousEnd.append(std::make_reverse_iterator(charBuffer.get() + endExclusive),
-                                   std::make_reverse_iterator(charBuffer.get()));
+        AssignText(scratch, 0, endExclusive);
+        reversedPreviousEnd.append(scratch.rbegin(), scratch.rend());
     } else {
         reversedPreviousEnd.clear();
     }
     // These bytes end a character that begins in the next block read.
-    if (leftOverData > 0) {
-        std::memcpy(buffer.get() + bufferSize, buffer.get(), static_cast<std::size_t>(leftOverData));
-    }
+    std::memcpy(carried, buffer.get(), static_cast<std::size_t>(leftOverData));
 }
 
 } // namespace Common

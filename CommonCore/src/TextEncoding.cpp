@@ -130,26 +130,33 @@ char* DecodeUtf32(const unsigned char* p, const unsigned char* end, bool bigEndi
 } // namespace
 
 TextEncoding TextEncoding::Utf8() {
-    return TextEncoding(Form::Utf8);
+    return TextEncoding(Form::Utf8, true);
 }
 TextEncoding TextEncoding::Utf16LittleEndian() {
-    return TextEncoding(Form::Utf16LittleEndian);
+    return TextEncoding(Form::Utf16LittleEndian, false);
 }
 TextEncoding TextEncoding::Utf16BigEndian() {
-    return TextEncoding(Form::Utf16BigEndian);
+    return TextEncoding(Form::Utf16BigEndian, false);
 }
 TextEncoding TextEncoding::Utf32LittleEndian() {
-    return TextEncoding(Form::Utf32LittleEndian);
+    return TextEncoding(Form::Utf32LittleEndian, false);
 }
 TextEncoding TextEncoding::Utf32BigEndian() {
-    return TextEncoding(Form::Utf32BigEndian);
+    return TextEncoding(Form::Utf32BigEndian, false);
 }
 TextEncoding TextEncoding::Latin1() {
-    return TextEncoding(Form::SingleByte);
+    return TextEncoding(Form::SingleByte, true);
 }
 
 TextEncoding TextEncoding::SingleByte(const CodePage& codePage) {
-    return TextEncoding(Form::SingleByte, std::make_shared<const CodePage>(codePage));
+    bool asciiTransparent = true;
+    for (std::size_t byte = 0; byte < codePage.size(); ++byte) {
+        const bool ascii = codePage[byte] < 0x80;
+        if (ascii != (byte < 0x80) || (ascii && codePage[byte] != byte)) {
+            asciiTransparent = false;
+        }
+    }
+    return TextEncoding(Form::SingleByte, asciiTransparent, std::make_shared<const CodePage>(codePage));
 }
 
 std::size_t TextEncoding::MaxDecodedSize(std::size_t byteCount) const {

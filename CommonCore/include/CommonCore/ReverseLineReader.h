@@ -28,6 +28,10 @@ public:
     using StreamSource = std::function<std::unique_ptr<std::istream>()>;
 
     static constexpr std::int32_t DEFAULT_BUFFER_SIZE = 4096;
+    // Without a block size given, blocks start at DEFAULT_BUFFER_SIZE and double up to this as an
+    // enumeration goes on: the last few lines still cost a few small reads, while a whole file is read
+    // in few calls.
+    static constexpr std::int32_t MAX_BUFFER_SIZE = 1 << 17;
 
     // Reads the file as UTF-8.
     explicit ReverseLineReader(std::filesystem::path filename);
@@ -35,9 +39,9 @@ public:
     // with a std::filesystem::filesystem_error naming it.
     ReverseLineReader(std::filesystem::path filename, TextEncoding encoding);
     ReverseLineReader(StreamSource streamSource, TextEncoding encoding);
-    // The block size is a tuning knob: small blocks let tests split line breaks and characters
-    // across block boundaries. UTF-16 blocks are rounded up to whole code units; a size below 1 is an
-    // ArgumentError.
+    // Every block has the size given, which is a tuning knob: small blocks let tests split line breaks
+    // and characters across block boundaries. UTF-16 blocks are rounded up to whole code units; a size
+    // below 1 is an ArgumentError.
     ReverseLineReader(StreamSource streamSource, TextEncoding encoding, std::int32_t bufferSize);
 
     // One pass over the lines of one fresh stream.
@@ -67,32 +71,53 @@ public:
         void ReadBlock();
         bool ScanToLineBreak();
         void EndBlock();
+        // The last line break in scanText[0, end), or -1; lineFeed tells which kind it is.
+        std::int32_t LastLineBreak(std::int32_t end, bool& lineFeed) const;
+        // out = the text of scanText[begin, end) as UTF-8.
+        void AssignText(std::string& out, std::int32_t begin, std::int32_t end) const;
 
         std::unique_ptr<std::istream> stream;
         TextEncoding encoding;
-        std::int32_t bufferSize;
+        std::int32_t blockSize;
+        std::int32_t maxBlockSize;
         bool (*characterStartDetector)(std::int64_t position, const char* data);
+        // Line breaks are found in the raw bytes and only the lines returned are decoded; otherwise
+        // (UTF-16) each block is decoded whole first.
+        bool scanRawBytes;
         Phase phase = Phase::NotStarted;
 
         // Everything before position is still unread.
         std::int64_t position = 0;
-        // A block plus room for up to two bytes carried from the block read before it.
+        // A block plus room for the bytes carried from the block read before it.
         std::unique_ptr<char[]> buffer;
-        // The decoded block, as UTF-8. Scanning its bytes for line breaks is safe: CR and LF never
-        // occur inside a multi-byte UTF-8 sequence.
+        std::size_t bufferCapacity = 0;
+        // The decoded block, as UTF-8, where blocks are decoded whole. Scanning its bytes for line
+        // breaks is safe: CR and LF never occur inside a multi-byte UTF-8 sequence.
         std::unique_ptr<char[]> charBuffer;
-        // Bytes at the front of the last block that end a character begun earlier in the stream.
+        std::size_t charBufferCapacity = 0;
+        // What the current block is scanned in: its raw bytes from its first character start on, or
+        // its decoded text.
+        const char* scanText = nullptr;
+        // No byte of scanText has its high bit set, so a part of it is already UTF-8.
+        bool scanTextIsAscii = false;
+        // Whether the current block holds a carriage return at all; most logs have none.
+        bool scanTextHasCarriageReturn = false;
+        // Bytes at the front of the last block that end a character begun earlier in the stream, kept
+        // for the next block read: at most three UTF-8 continuation bytes.
         std::int32_t leftOverData = 0;
+        char carried[4] = {};
         // The end part of the line being assembled, from blocks already scanned. Kept reversed so that
         // putting an earlier block's part in front is an append, and a long line costs linear time.
         std::string reversedPreviousEnd;
+        std::string scratch;
         bool firstYield = true;
         bool swallowCarriageReturn = false;
         bool scanning = false;
         std::int32_t bytesToRead = 0;
         std::int32_t firstCharPosition = 0;
+        // The length of scanText.
         std::int32_t charsRead = 0;
-        // Decoded characters of the current block from this index on are consumed.
+        // Characters of scanText from this index on are consumed.
         std::int32_t endExclusive = 0;
         std::int32_t i = -1;
         std::string current;
@@ -138,6 +163,9 @@ public:
     static void ReadExactly(std::streambuf& input, char* buffer, std::int32_t bytesToRead);
 
 private:
+    ReverseLineReader(StreamSource streamSource, TextEncoding encoding, std::int32_t bufferSize,
+                      std::int32_t maxBufferSize);
+
     StreamSource streamSource;
     TextEncoding encoding;
     // Whether the byte at an absolute stream position begins a character. For UTF-16 it may look at
@@ -145,6 +173,7 @@ private:
     // encoding is the error a construction reports.
     bool (*characterStartDetector)(std::int64_t position, const char* data);
     std::int32_t bufferSize;
+    std::int32_t maxBufferSize;
 };
 
 } // namespace Common

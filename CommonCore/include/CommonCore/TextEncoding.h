@@ -42,6 +42,11 @@ public:
     bool IsSingleByte() const { return form == Form::SingleByte; }
     bool IsUtf16() const { return form == Form::Utf16LittleEndian || form == Form::Utf16BigEndian; }
 
+    // Every byte below 0x80 is the ASCII character of the same value on its own, and nothing else
+    // decodes to one. Then a text can be split at its line-break bytes before decoding, and a run of
+    // ASCII bytes is already its own UTF-8.
+    bool IsAsciiTransparent() const { return asciiTransparent; }
+
     // The most UTF-8 bytes that decoding byteCount bytes can produce.
     std::size_t MaxDecodedSize(std::size_t byteCount) const;
 
@@ -52,10 +57,11 @@ public:
     std::string Decode(std::string_view bytes) const;
 
 private:
-    explicit TextEncoding(Form form, std::shared_ptr<const CodePage> codePage = nullptr)
-        : form(form), codePage(std::move(codePage)) {}
+    TextEncoding(Form form, bool asciiTransparent, std::shared_ptr<const CodePage> codePage = nullptr)
+        : form(form), asciiTransparent(asciiTransparent), codePage(std::move(codePage)) {}
 
     Form form;
+    bool asciiTransparent;
     // Null for Latin-1, where the byte is the code point.
     std::shared_ptr<const CodePage> codePage;
 };
