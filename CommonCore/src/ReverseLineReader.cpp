@@ -188,6 +188,10 @@ bool ReverseLineReader::Enumerator::MoveNext() {
         return false;
     }
     try {
+        // Most lines are found in the block being scanned.
+        if (scanning && ScanToLineBreak()) {
+            return true;
+        }
         return Advance();
     } catch (...) {
         Dispose();
@@ -332,7 +336,15 @@ std::int32_t ReverseLineReader::Enumerator::LastLineBreak(std::int32_t end, bool
 void ReverseLineReader::Enumerator::AssignText(std::string& out, std::int32_t begin, std::int32_t end) const {
     const char* const text = scanText + begin;
     const auto length = static_cast<std::size_t>(end - begin);
-    if (scanTextIsAscii || (encoding.GetForm() == TextEncoding::Form::Utf8 && IsAscii(text, length))) {
+    if (scanTextIsAscii) {
+        out.assign(text, length);
+    } else {
+        DecodeText(out, text, length);
+    }
+}
+
+void ReverseLineReader::Enumerator::DecodeText(std::string& out, const char* text, std::size_t length) const {
+    if (encoding.GetForm() == TextEncoding::Form::Utf8 && IsAscii(text, length)) {
         out.assign(text, length);
         return;
     }

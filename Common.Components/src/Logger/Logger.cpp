@@ -21,8 +21,12 @@ namespace Common::Logger {
 
 namespace {
 
-// A write buffer that grew past this for an unusually large batch is not kept for the next one.
+// Formatted lines are handed to the file in pieces of about this size.
+constexpr size_t WRITE_PIECE_SIZE = 256 << 10;
+// A write buffer that grew past this for an unusually long message is not kept for the next batch.
 constexpr size_t MAX_KEPT_WRITE_BUFFER = 1 << 20;
+// Nor is a batch whose messages took more than this: a burst should not hold its memory for good.
+constexpr size_t MAX_KEPT_BATCH_TEXT = 8 << 20;
 
 constexpr std::string_view NO_NAME_MESSAGE =
     "logFilePath should not be empty. Try setting a name for the log.";
@@ -56,12 +60,13 @@ private:
     std::string lastText;
 };
 
-void AppendLine(std::string& out, const Log& entry, TimestampFormatter& formatter) {
-    out += entry.Level().Name();
+void AppendLine(std::string& out, const LogLevel& level, Log::Clock::time_point timestamp,
+                std::string_view message, TimestampFormatter& formatter) {
+    out += level.Name();
     out += ": ";
-    out += formatter.Format(entry.Timestamp());
+    out += formatter.Format(timestamp);
     out += ' ';
-    out += entry.Message();
+    out += message;
     out += '\n';
 }
 
@@ -144,7 +149,7 @@ std::locale Logger::UserTimeLocale() {
 
 void Logger::AppendLine(std::string& out, const ::Common::Logger::Log& entry, const std::locale& locale) {
     TimestampFormatter formatter(locale);
-    Common::Logger::AppendLine(out, entry, formatter);
+    Common::Logger::AppendLine(out, entry.Level(), entry.Timestamp(), entry.Message(), formatter);
 }
 
 void Logger::SetName(std::string_view name) {
@@ -165,10 +170,18 @@ std::string Logger::LogFilePath() const {
 }
 
 void Logger::Log(const LogLevel& level, std::string_view message) noexcept {
+    // Read before the lock, which then guards only two appends.
+    const ::Common::Logger::Log::Clock::time_point timestamp = ::Common::Logger::Log::Clock::now();
     try {
-        ::Common::Logger::Log entry(level, std::string(message));
         std::lock_guard lock(SYNC_OBJECT);
-        bufferQueue.push_back(std::move(entry));
+        const size_t start = bufferQueue.messages.size();
+        bufferQueue.messages.append(message);
+        try {
+            bufferQueue.entries.push_back({&level, start, message.size(), timestamp});
+        } catch (...) {
+            bufferQueue.messages.resize(start);
+            throw;
+        }
     } catch (...) {
         // Out of memory: losing this entry is better than failing the code that logs.
     }
@@ -181,7 +194,7 @@ void Logger::Update() {
     {
         // A batch kept after a failed write waits too, so that it is retried.
         std::lock_guard lock(SYNC_OBJECT);
-        if (bufferQueue.empty() && writeQueue.empty()) {
+        if (bufferQueue.Empty() && writeQueue.empty()) {
             return;
         }
     }
@@ -212,12 +225,12 @@ void Logger::WriteRemainingLogs() {
 
 void Logger::EnqueueWriteTask() {
     std::lock_guard lock(SYNC_OBJECT);
-    if (bufferQueue.empty()) {
+    if (bufferQueue.Empty()) {
         return;
     }
     writeQueue.push_back(std::move(bufferQueue));
     bufferQueue = std::move(spareBatch);
-    bufferQueue.clear();
+    bufferQueue.Clear();
     spareBatch = Batch();
 }
 
@@ -250,11 +263,14 @@ void Logger::ProcessTaskQueue() {
             writeQueue.push_front(std::move(batch));
             break;
         }
-        // Freed outside the lock, so that logging threads do not wait on it.
-        batch.clear();
+        // Emptied, or freed, outside the lock, so that logging threads do not wait on it.
+        batch.Clear();
+        if (batch.messages.capacity() > MAX_KEPT_BATCH_TEXT) {
+            batch = Batch();
+        }
         std::lock_guard lock(SYNC_OBJECT);
-        if (batch.capacity() > spareBatch.capacity()) {
-            spareBatch = std::move(batch);
+        if (batch.entries.capacity() > spareBatch.entries.capacity()) {
+            std::swap(batch, spareBatch);
         }
     }
     const bool report = !failure.empty() && !failureReported;
@@ -281,17 +297,25 @@ void Logger::WriteBatch(const std::filesystem::path& path, const Batch& batch) {
         }
     }
 
-    writeBuffer.clear();
-    TimestampFormatter formatter(timeLocale);
-    for (const ::Common::Logger::Log& entry : batch) {
-        Common::Logger::AppendLine(writeBuffer, entry, formatter);
-    }
-
     try {
         OutputFile file(path, "ab");
-        if (!file.Write(writeBuffer)) {
-            throw std::runtime_error("can't write " + path.string() + ": " + ErrnoText(errno));
+        const auto write = [&] {
+            if (!file.Write(writeBuffer)) {
+                throw std::runtime_error("can't write " + path.string() + ": " + ErrnoText(errno));
+            }
+            writeBuffer.clear();
+        };
+        // Formatted and written a piece at a time, so that a large batch needs no large buffer.
+        writeBuffer.clear();
+        TimestampFormatter formatter(timeLocale);
+        for (const Batch::Entry& entry : batch.entries) {
+            Common::Logger::AppendLine(writeBuffer, *entry.level, entry.timestamp, batch.Message(entry),
+                                       formatter);
+            if (writeBuffer.size() >= WRITE_PIECE_SIZE) {
+                write();
+            }
         }
+        write();
         file.FlushAndClose(path);
         if (writeBuffer.capacity() > MAX_KEPT_WRITE_BUFFER) {
             std::string().swap(writeBuffer);

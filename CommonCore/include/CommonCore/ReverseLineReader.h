@@ -75,6 +75,7 @@ public:
         std::int32_t LastLineBreak(std::int32_t end, bool& lineFeed) const;
         // out = the text of scanText[begin, end) as UTF-8.
         void AssignText(std::string& out, std::int32_t begin, std::int32_t end) const;
+        void DecodeText(std::string& out, const char* text, std::size_t length) const;
 
         std::unique_ptr<std::istream> stream;
         TextEncoding encoding;

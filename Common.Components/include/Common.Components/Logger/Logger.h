@@ -7,6 +7,7 @@
 #include "Engine/Threads/WorkerThread.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -61,8 +62,9 @@ public:
     void Log(std::string_view message) { Log(LogLevel::NORMAL, message); }
     void LogWarning(std::string_view message) { Log(LogLevel::WARNING, message); }
     void LogError(std::string_view message) { Log(LogLevel::ERROR, message); }
-    // Buffers one entry: one lock, one clock reading, one append. Never touches the file and never
-    // fails on the caller's side (an entry that cannot be stored for want of memory is dropped).
+    // Buffers one entry: one clock reading, then under the lock one copy of the message into the
+    // buffer. Formatting waits for the writer. Never touches the file and never fails on the caller's
+    // side (an entry that cannot be stored for want of memory is dropped).
     void Log(const LogLevel& level, std::string_view message) noexcept;
 
     // The per-frame step: while entries wait and no write runs, counts WRITE_TIME_INTERVAL seconds of
@@ -86,7 +88,29 @@ public:
     static std::locale UserTimeLocale();
 
 private:
-    using Batch = std::vector<::Common::Logger::Log>;
+    // Entries logged together, their messages side by side in one text. A batch is recycled once
+    // written, so that after a warm-up a logging call copies its message into memory already there
+    // instead of allocating a string of its own.
+    struct Batch {
+        struct Entry {
+            const LogLevel* level;
+            std::size_t messageStart;
+            std::size_t messageLength;
+            ::Common::Logger::Log::Clock::time_point timestamp;
+        };
+
+        std::vector<Entry> entries;
+        std::string messages;
+
+        bool Empty() const { return entries.empty(); }
+        std::string_view Message(const Entry& entry) const {
+            return std::string_view(messages).substr(entry.messageStart, entry.messageLength);
+        }
+        void Clear() {
+            entries.clear();
+            messages.clear();
+        }
+    };
 
     void EnqueueWriteTask();
     // One writer run: writes the queued batches, oldest first, and clears the writing flag. A batch
