@@ -112,9 +112,15 @@ std::vector<std::string> ForwardLinesReversed(std::string_view bytes, const Text
     return lines;
 }
 
+// Stands for no block size given: blocks then grow as the reading goes on.
+constexpr std::int32_t GROWING_BLOCKS = 0;
+
 std::vector<std::string> ReadBytes(std::string bytes, const TextEncoding& encoding,
                                    std::int32_t bufferSize = ReverseLineReader::DEFAULT_BUFFER_SIZE) {
     StreamLog log;
+    if (bufferSize == GROWING_BLOCKS) {
+        return ReadAll(ReverseLineReader(MemorySource(std::move(bytes), log), encoding));
+    }
     return ReadAll(ReverseLineReader(MemorySource(std::move(bytes), log), encoding, bufferSize));
 }
 
@@ -174,12 +180,24 @@ TEST(ReverseLineReader, MatchesForwardReadingReversedAcrossBlockBoundaries) {
          U"\U0001D11E\n\U0001F600\U0001F600\r\n\U0001D11Ex\U0001F600\r\U0001F600"},
         {"byte-order mark", U"\uFEFFfirst\nsecond\r\n"},
         {"a line far longer than a block", U"short\n" + longLine + U"\r\nend\n" + longLine},
+        {"many lines of every kind, over blocks of growing size",
+         [] {
+             // Line lengths and break kinds vary, so that block starts land inside characters and
+             // between the halves of carriage-return line-feed pairs.
+             const std::u32string breaks[] = {U"\n", U"\r\n", U"\r", U"\n\n"};
+             std::u32string text;
+             for (int k = 0; text.size() < 300000; ++k) {
+                 text += std::u32string(static_cast<std::size_t>(k % 37), U'a') + U"\u00E9\u20AC\U0001F600" +
+                         breaks[k % 4];
+             }
+             return text;
+         }()},
     };
     const std::vector<std::pair<Form, std::vector<std::int32_t>>> runs = {
-        {Form::SingleByte, {1, 2, 3, 4, 7, 16, 4096}},
-        {Form::Utf8, {3, 4, 5, 7, 16, 4096}},
-        {Form::Utf16LittleEndian, {4, 5, 6, 8, 16, 4096}},
-        {Form::Utf16BigEndian, {4, 6, 7, 8, 16, 4096}},
+        {Form::SingleByte, {1, 2, 3, 4, 7, 16, 4096, GROWING_BLOCKS}},
+        {Form::Utf8, {3, 4, 5, 7, 16, 4096, GROWING_BLOCKS}},
+        {Form::Utf16LittleEndian, {4, 5, 6, 8, 16, 4096, GROWING_BLOCKS}},
+        {Form::Utf16BigEndian, {4, 6, 7, 8, 16, 4096, GROWING_BLOCKS}},
     };
     for (const Case& c : cases) {
         const char32_t widest = c.text.empty() ? 0 : *std::max_element(c.text.begin(), c.text.end());
@@ -196,10 +214,33 @@ TEST(ReverseLineReader, MatchesForwardReadingReversedAcrossBlockBoundaries) {
                 if (form == Form::Utf8 && widest > 0xFFFF && bufferSize < 4) {
                     continue;
                 }
+                // Tiny blocks over a long text only take time.
+                if (c.text.size() > 100000 && bufferSize != GROWING_BLOCKS) {
+                    continue;
+                }
                 EXPECT_EQ(ReadBytes(bytes, encoding, bufferSize), expected)
                     << c.name << ", form " << static_cast<int>(form) << ", block size " << bufferSize;
             }
         }
+    }
+}
+
+TEST(ReverseLineReader, SplitsACodePageOnTheBytesThatDecodeToLineBreaks) {
+    // Line feed and carriage return sit at other bytes than in ASCII, and the ASCII bytes of
+    // both mean letters.
+    TextEncoding::CodePage moved{};
+    for (int k = 0; k < 256; ++k) {
+        moved[static_cast<std::size_t>(k)] = char32_t(k);
+    }
+    moved[0x0A] = U'j';
+    moved[0x0D] = U'm';
+    moved[0x85] = U'\n';
+    moved[0x8D] = U'\r';
+    const TextEncoding encoding = TextEncoding::SingleByte(moved);
+    const std::string bytes = "one\x0A\x85two\x8D\x85\x8Dthree\x0D\x85";
+    for (const std::int32_t bufferSize : {1, 2, 4096}) {
+        EXPECT_EQ(ReadBytes(bytes, encoding, bufferSize), (Lines{"threem", "", "two", "onej"}))
+            << "block size " << bufferSize;
     }
 }
 
