@@ -19,6 +19,32 @@
 
 namespace Common::Logger {
 
+// A lock for sections of a few nanoseconds taken by many threads at once: a waiter spins briefly, as
+// the holder is about to let go, and only then sleeps. A plain mutex puts every waiter to sleep and
+// wakes it again, which costs far more than the section itself.
+class QueueLock {
+public:
+    void lock() noexcept {
+        for (int spins = 0; locked.exchange(true, std::memory_order_acquire); ++spins) {
+            if (spins < MAX_SPINS) {
+                while (locked.load(std::memory_order_relaxed) && ++spins < MAX_SPINS) {
+                }
+            } else {
+                locked.wait(true, std::memory_order_relaxed);
+            }
+        }
+    }
+    bool try_lock() noexcept { return !locked.exchange(true, std::memory_order_acquire); }
+    void unlock() noexcept {
+        locked.store(false, std::memory_order_release);
+        locked.notify_one();
+    }
+
+private:
+    static constexpr int MAX_SPINS = 2000;
+    std::atomic<bool> locked{false};
+};
+
 // The process-wide file log. Any thread may log; entries wait in memory and are appended in batches
 // to "<name>Log.txt" in the persistent data folder by a short-lived writer thread, started from the
 // per-frame step at most once every WRITE_TIME_INTERVAL seconds while entries wait. A file that has
@@ -41,7 +67,7 @@ public:
 
     // Guards the queues and the file path. Callers that log an engine message as two entries take
     // their own lock first and this one inside it, never the other way round.
-    static inline std::mutex SYNC_OBJECT;
+    static inline QueueLock SYNC_OBJECT;
 
     // The one logger of the game, made on the first call and kept to the end of the process.
     static Logger& GetInstance();
