@@ -2,6 +2,11 @@
 
 function(lugaw_settings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # GCC 12 reports overlapping copies inside std::string assignments at -O2 that cannot happen
+    # (GCC bug 105329); the warning says nothing about our code there.
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(LUGAW_SANITIZE STREQUAL "address")
     target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)

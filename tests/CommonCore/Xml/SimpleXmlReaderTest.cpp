@@ -41,7 +41,10 @@ std::string Shape(const SimpleXmlNode& node) {
 std::string TopLevel(const SimpleXmlNode& root) {
     std::string out;
     for (size_t i = 0; i < root.Children().size(); ++i) {
-        out += (i ? " " : "") + Shape(*root.Children()[i]);
+        if (i > 0) {
+            out += ' ';
+        }
+        out += Shape(*root.Children()[i]);
     }
     return out;
 }
