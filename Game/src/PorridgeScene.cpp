@@ -215,6 +215,11 @@ void PorridgeScene::Build(Engine::Scene& scene) {
     auto& trashCollider = trash.AddComponent<Engine::BoxCollider2D>();
     trashCollider.size = {1.3f, 1.2f};
 
+    // A faint cup on the counter shows where a new bowl starts while the bowl is empty.
+    SceneObject& bowlSpot = scene.CreateObject("BowlSpot");
+    bowlSpot.GetTransform().SetPosition(BOWL_POSITION);
+    AddSprite(bowlSpot, art.bowlLayers[0], BOWL - 1).color = {1, 1, 1, 0.3f};
+
     SceneObject& bowl = scene.CreateObject("Bowl");
     bowl.GetTransform().SetPosition(BOWL_POSITION);
     auto& bowlCollider = bowl.AddComponent<Engine::BoxCollider2D>();
