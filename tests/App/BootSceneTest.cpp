@@ -20,16 +20,17 @@ protected:
     Engine::HeadlessPlatform platform;
     std::unique_ptr<Engine::Runtime> runtime;
 
-    void Start(const std::string& profile) {
+    void Start(const std::string& profile, std::optional<std::string> variablesOverride = std::nullopt) {
         Engine::Log::SetEchoLevel(Engine::LogType::Warning);
         Engine::DataFolders::SetReadOnly(LUGAW_SOURCE_DATA_DIR);
         Engine::DataFolders::SetPersistent(std::filesystem::temp_directory_path() / "lugaw-boot-test");
         Engine::Random::Seed(1);
         Game::RegisterStartupHooks();
         runtime = std::make_unique<Engine::Runtime>(platform);
-        App::BootScene::Register(*runtime, {profile, false, std::nullopt});
+        App::BootScene::Register(*runtime, {profile, false, variablesOverride});
         runtime->Start(App::BootScene::NAME);
         runtime->Step();
+        runtime->Step(); // first-frame steps of the game's scenes
     }
 
     int Play(const std::string& text) {
@@ -82,6 +83,23 @@ TEST_F(BootSceneTest, ServingsSoundAsTheyShould) {
          "tap Source.PaperBowl\ndrag Bowl TrashBin\n");
     EXPECT_TRUE(Played("Invalid"));
     EXPECT_TRUE(Played("Discard"));
+}
+
+TEST_F(BootSceneTest, GameVariablesSwitchTheScenesAndAnOverrideSetChangesThem) {
+    const struct {
+        std::optional<std::string> variablesOverride;
+        bool websiteButton;
+        bool frameRate;
+    } cases[] = {{std::nullopt, true, false}, {"Kiosk", false, false}, {"Debug", true, true}};
+    for (const auto& c : cases) {
+        Start("Voter", c.variablesOverride);
+        Engine::SceneObject* website = App::ScriptRunner::Find("WebsiteButton", false);
+        ASSERT_NE(website, nullptr);
+        EXPECT_EQ(website->ActiveSelf(), c.websiteButton) << c.variablesOverride.value_or("defaults");
+        EXPECT_EQ(App::ScriptRunner::Find("FrameRate", false) != nullptr, c.frameRate)
+            << c.variablesOverride.value_or("defaults");
+        runtime.reset();
+    }
 }
 
 } // namespace
