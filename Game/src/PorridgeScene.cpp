@@ -174,12 +174,7 @@ void PorridgeScene::Build(Engine::Scene& scene) {
     const auto& assets = Assets();
 
     // ---- camera and world ----
-    SceneObject& cameraObject = scene.CreateObject("Main Camera");
-    cameraObject.GetTransform().SetPosition({0, 0, -10});
-    auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    camera.orthographicSize = 4.8f;
-    camera.isMain = true;
-    camera.background = {0.45f, 0.78f, 0.86f, 1};
+    auto& camera = AddMainCamera(scene, {0.45f, 0.78f, 0.86f, 1});
 
     AddSprite(scene.CreateObject("Background"), art.background, BACKGROUND);
     SceneObject& counter = scene.CreateObject("Counter");

@@ -8,6 +8,7 @@
 #include "Engine/Math/Color.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/Math/Vector3.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Ui/UiButton.h"
@@ -72,6 +73,17 @@ inline Engine::UiImage& AddImage(Engine::SceneObject& object, const Engine::Spri
     image.sprite = sprite;
     image.color = color;
     return image;
+}
+
+// The games' camera: 9.6 world units tall (100 pixels a unit at 540 x 960), centred on the origin.
+inline Engine::Camera& AddMainCamera(Engine::Scene& scene, Engine::Color background) {
+    Engine::SceneObject& object = scene.CreateObject("Main Camera");
+    object.GetTransform().SetPosition({0, 0, -10});
+    auto& camera = object.AddComponent<Engine::Camera>();
+    camera.orthographicSize = 4.8f;
+    camera.isMain = true;
+    camera.background = background;
+    return camera;
 }
 
 // How a game's buttons look: their picture and caption style.

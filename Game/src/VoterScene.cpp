@@ -210,12 +210,7 @@ void VoterScene::Build(Engine::Scene& scene) {
     const VoterAssets& assets = Assets();
 
     // ---- camera and world ----
-    SceneObject& cameraObject = scene.CreateObject("Main Camera");
-    cameraObject.GetTransform().SetPosition({0, 0, -10});
-    auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    camera.orthographicSize = 4.8f;
-    camera.isMain = true;
-    camera.background = {0.75f, 0.89f, 0.95f, 1};
+    auto& camera = AddMainCamera(scene, {0.75f, 0.89f, 0.95f, 1});
     auto& background = scene.CreateObject("Background").AddComponent<Engine::SpriteRenderer>();
     background.sprite = art.background;
     background.sortingOrder = BACKGROUND;
