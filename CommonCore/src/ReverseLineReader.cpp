@@ -6,11 +6,24 @@
 #include "CommonCore/NotSupportedError.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <system_error>
+#include <thread>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Common {
 
@@ -73,8 +86,179 @@ std::int32_t BlockSizeFor(const TextEncoding& encoding, std::int32_t bufferSize)
     return bufferSize;
 }
 
+// A read-only mapping of a whole file as a seekable stream buffer. The reader scans the mapping in
+// place instead of copying blocks out of it, and only the pages it scans, plus a bounded stretch in
+// front of them, are ever read in, so the last lines of a large file still cost only its tail.
+class MappedFile final : public std::streambuf {
+public:
+    MappedFile(void* address, std::size_t size)
+        : address(address), size(size), pageSize(static_cast<std::size_t>(sysconf(_SC_PAGESIZE))) {
+        char* const begin = static_cast<char*>(address);
+        setg(begin, begin + size, begin + size);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile() override {
+        if (worker.joinable()) {
+            {
+                const std::lock_guard lock(mutex);
+                stopping = true;
+            }
+            wake.notify_one();
+            worker.join();
+        }
+        munmap(address, size);
+    }
+
+    const char* Data() const { return eback(); }
+
+    // The reader has moved on to the block at offset, going backwards, and never looks behind the block
+    // it left again. Past the first stretch of the tail, a worker thread faults in the pages a little
+    // in front of the reader, so that it rarely waits on a page fault, and drops the pages behind it,
+    // so that unmapping a whole file read does not cost the reader the time of tearing down every page.
+    void MovedTo(std::size_t offset) {
+        const std::size_t previous = readerAt;
+        readerAt = offset;
+        if (size - offset < WORKER_AFTER) {
+            return;
+        }
+        // The block left may have been read up to three bytes past its end.
+        const std::size_t release = std::min(RoundUp(previous + MAX_READ_PAST), RoundUp(size));
+        const std::size_t populate = offset > POPULATE_AHEAD ? offset - POPULATE_AHEAD : 0;
+        {
+            const std::lock_guard lock(mutex);
+            releaseFrom = std::min(releaseFrom, release);
+            populateDownTo = std::min(populateDownTo, populate);
+            if (!worker.joinable()) {
+                populatedDownTo = offset;
+                releasedFrom = RoundUp(size);
+                worker = std::thread([this] { Work(); });
+                return;
+            }
+        }
+        wake.notify_one();
+    }
+
+protected:
+    pos_type seekoff(off_type offset, std::ios_base::seekdir direction,
+                     std::ios_base::openmode which) override {
+        if ((which & std::ios_base::out) != 0) {
+            return pos_type(off_type(-1));
+        }
+        const off_type base = direction == std::ios_base::beg   ? 0
+                              : direction == std::ios_base::cur ? gptr() - eback()
+                                                                : static_cast<off_type>(size);
+        const off_type target = base + offset;
+        if (target < 0 || target > static_cast<off_type>(size)) {
+            return pos_type(off_type(-1));
+        }
+        setg(eback(), eback() + target, egptr());
+        return pos_type(target);
+    }
+    pos_type seekpos(pos_type position, std::ios_base::openmode which) override {
+        return seekoff(off_type(position), std::ios_base::beg, which);
+    }
+
+private:
+    static constexpr std::size_t WORKER_AFTER = std::size_t{1} << 20;
+    static constexpr std::size_t POPULATE_AHEAD = std::size_t{1} << 20;
+    static constexpr std::size_t STEP = std::size_t{1} << 18;
+    static constexpr std::size_t MAX_READ_PAST = 4;
+
+    std::size_t RoundUp(std::size_t offset) const { return (offset + pageSize - 1) / pageSize * pageSize; }
+
+    void Work() {
+        char* const base = static_cast<char*>(address);
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [this] {
+                return stopping || populatedDownTo > populateDownTo || releasedFrom > releaseFrom;
+            });
+            if (stopping) {
+                return;
+            }
+            // Pages in front of the reader first: the reader may be waiting for them.
+            if (populatedDownTo > populateDownTo) {
+                const std::size_t end = populatedDownTo;
+                const std::size_t begin = std::max(populateDownTo, end > STEP ? end - STEP : 0);
+                lock.unlock();
+                Populate(base, begin / pageSize * pageSize, end);
+                lock.lock();
+                populatedDownTo = begin;
+                continue;
+            }
+            const std::size_t end = releasedFrom;
+            const std::size_t begin = std::max(releaseFrom, end > STEP ? end - STEP : 0);
+            lock.unlock();
+            madvise(base + begin, end - begin, MADV_DONTNEED);
+            lock.lock();
+            releasedFrom = begin;
+        }
+    }
+
+    void Populate(char* base, std::size_t begin, std::size_t end) const {
+#ifdef MADV_POPULATE_READ
+        if (madvise(base + begin, end - begin, MADV_POPULATE_READ) == 0) {
+            return;
+        }
+#endif
+        // Older kernels: a read of each page faults it in.
+        for (std::size_t at = begin; at < end; at += pageSize) {
+            static_cast<void>(*static_cast<volatile const char*>(base + at));
+        }
+    }
+
+    void* address;
+    std::size_t size;
+    std::size_t pageSize;
+    // Where the reader's current block starts; only the reader's thread uses it.
+    std::size_t readerAt = SIZE_MAX;
+    std::thread worker;
+    std::mutex mutex;
+    std::condition_variable wake;
+    // Guarded by mutex. The reader wants the pages from populateDownTo on faulted in and the pages
+    // from releaseFrom on dropped; the worker has done so from populatedDownTo and releasedFrom on.
+    std::size_t populateDownTo = SIZE_MAX;
+    std::size_t populatedDownTo = SIZE_MAX;
+    std::size_t releaseFrom = SIZE_MAX;
+    std::size_t releasedFrom = SIZE_MAX;
+    bool stopping = false;
+};
+
+class MappedFileStream final : public std::istream {
+public:
+    MappedFileStream(void* address, std::size_t size) : std::istream(nullptr), file(address, size) {
+        rdbuf(&file);
+    }
+
+private:
+    MappedFile file;
+};
+
+// Maps a regular, non-empty file; null where it cannot, and the file is then read as a stream.
+std::unique_ptr<std::istream> MapFile(const std::filesystem::path& filename) {
+    const int descriptor = open(filename.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return nullptr;
+    }
+    std::unique_ptr<std::istream> mapped;
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+        const auto size = static_cast<std::size_t>(status.st_size);
+        void* const address = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+        if (address != MAP_FAILED) {
+            mapped = std::make_unique<MappedFileStream>(address, size);
+        }
+    }
+    close(descriptor);
+    return mapped;
+}
+
 ReverseLineReader::StreamSource FileSource(std::filesystem::path filename) {
     return [filename = std::move(filename)]() -> std::unique_ptr<std::istream> {
+        if (std::unique_ptr<std::istream> mapped = MapFile(filename)) {
+            return mapped;
+        }
         auto file = std::make_unique<std::ifstream>();
         // The reader's block is the buffer; a second one would read ahead into bytes already seen.
         file->rdbuf()->pubsetbuf(nullptr, 0);
@@ -169,6 +353,8 @@ void ReverseLineReader::Enumerator::Reset() {
 void ReverseLineReader::Enumerator::Dispose() {
     phase = Phase::Finished;
     stream.reset();
+    mapped = nullptr;
+    block = nullptr;
     buffer.reset();
     bufferCapacity = 0;
     charBuffer.reset();
@@ -176,6 +362,7 @@ void ReverseLineReader::Enumerator::Dispose() {
     scanText = nullptr;
     reversedPreviousEnd = std::string();
     scratch = std::string();
+    lineBreakBits = std::vector<std::uint64_t>();
 }
 
 bool ReverseLineReader::Enumerator::MoveNext() {
@@ -234,6 +421,8 @@ void ReverseLineReader::Enumerator::Start() {
         throw NotSupportedError("Unable to seek within stream");
     }
     position = static_cast<std::int64_t>(length);
+    const auto* mappedFile = dynamic_cast<const MappedFile*>(stream->rdbuf());
+    mapped = mappedFile != nullptr ? mappedFile->Data() : nullptr;
     if (encoding.IsUtf16() && position % 2 != 0) {
         throw InvalidDataError("UTF-16 encoding provided, but stream has odd length.");
     }
@@ -271,25 +460,81 @@ bool IsAscii(const char* text, std::size_t length) {
     return (high & 0x8080808080808080ULL) == 0;
 }
 
+// Marks the line breaks of text, 64 bytes to a pair of words: bits[2w] has a bit for every carriage
+// return or line feed among bytes 64w to 64w + 63, bits[2w + 1] for every line feed. One pass over a
+// block then stands for a search per line. Returns whether no byte has its high bit set.
+bool MarkLineBreaks(const char* text, std::size_t length, std::vector<std::uint64_t>& bits) {
+    const std::size_t words = (length + 63) / 64;
+    if (bits.size() < 2 * words) {
+        bits.resize(2 * words);
+    }
+    std::size_t k = 0;
+    std::uint64_t high = 0;
+#if defined(__SSE2__)
+    const __m128i lineFeeds = _mm_set1_epi8('\n');
+    const __m128i carriageReturns = _mm_set1_epi8('\r');
+    __m128i highBytes = _mm_setzero_si128();
+    for (; k + 64 <= length; k += 64) {
+        std::uint64_t lineFeedMask = 0;
+        std::uint64_t breakMask = 0;
+        for (int part = 0; part < 4; ++part) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + k + 16 * part));
+            highBytes = _mm_or_si128(highBytes, chunk);
+            const __m128i lineFeed = _mm_cmpeq_epi8(chunk, lineFeeds);
+            const __m128i lineBreak = _mm_or_si128(lineFeed, _mm_cmpeq_epi8(chunk, carriageReturns));
+            lineFeedMask |=
+                static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(lineFeed)))
+                << (16 * part);
+            breakMask |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(lineBreak)))
+                         << (16 * part);
+        }
+        bits[2 * (k / 64)] = breakMask;
+        bits[2 * (k / 64) + 1] = lineFeedMask;
+    }
+    high = static_cast<std::uint64_t>(_mm_movemask_epi8(highBytes));
+#endif
+    for (; k < length; k += 64) {
+        std::uint64_t lineFeedMask = 0;
+        std::uint64_t breakMask = 0;
+        const std::size_t count = std::min<std::size_t>(64, length - k);
+        for (std::size_t at = 0; at < count; ++at) {
+            const auto byte = static_cast<unsigned char>(text[k + at]);
+            high |= byte & 0x80;
+            lineFeedMask |= std::uint64_t{byte == '\n'} << at;
+            breakMask |= std::uint64_t{byte == '\n' || byte == '\r'} << at;
+        }
+        bits[2 * (k / 64)] = breakMask;
+        bits[2 * (k / 64) + 1] = lineFeedMask;
+    }
+    return high == 0;
+}
+
 } // namespace
 
 void ReverseLineReader::Enumerator::ReadBlock() {
     bytesToRead = static_cast<std::int32_t>(std::min<std::int64_t>(position, blockSize));
     position -= bytesToRead;
-    Reserve(buffer, bufferCapacity, static_cast<std::size_t>(bytesToRead) + MAX_CARRIED_BYTES);
-    std::streambuf& input = *stream->rdbuf();
-    if (input.pubseekpos(std::streampos(position), std::ios::in) == NO_POSITION) {
-        throw NotSupportedError("Unable to seek within stream");
+    if (mapped != nullptr) {
+        // The bytes carried from the block after this one already follow it in the mapping.
+        block = mapped + position;
+        static_cast<MappedFile*>(stream->rdbuf())->MovedTo(static_cast<std::size_t>(position));
+    } else {
+        Reserve(buffer, bufferCapacity, static_cast<std::size_t>(bytesToRead) + MAX_CARRIED_BYTES);
+        std::streambuf& input = *stream->rdbuf();
+        if (input.pubseekpos(std::streampos(position), std::ios::in) == NO_POSITION) {
+            throw NotSupportedError("Unable to seek within stream");
+        }
+        ReadExactly(input, buffer.get(), bytesToRead);
+        // The bytes carried from the block after this one end the character that this block ends with.
+        std::memcpy(buffer.get() + bytesToRead, carried, static_cast<std::size_t>(leftOverData));
+        block = buffer.get();
     }
-    ReadExactly(input, buffer.get(), bytesToRead);
-    // The bytes carried from the block after this one end the character that this block ends with.
-    std::memcpy(buffer.get() + bytesToRead, carried, static_cast<std::size_t>(leftOverData));
     bytesToRead += leftOverData;
     // The next block is read further from the tail: a larger one costs fewer calls.
     blockSize = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{blockSize} * 2, maxBlockSize));
 
     firstCharPosition = 0;
-    while (!characterStartDetector(position + firstCharPosition, buffer.get() + firstCharPosition)) {
+    while (!characterStartDetector(position + firstCharPosition, block + firstCharPosition)) {
         ++firstCharPosition;
         if (firstCharPosition == MAX_CARRIED_BYTES + 1 || firstCharPosition == bytesToRead) {
             throw InvalidDataError("Invalid UTF-8 data");
@@ -297,14 +542,13 @@ void ReverseLineReader::Enumerator::ReadBlock() {
     }
     leftOverData = firstCharPosition;
 
-    const char* const bytes = buffer.get() + firstCharPosition;
+    const char* const bytes = block + firstCharPosition;
     const auto byteCount = static_cast<std::size_t>(bytesToRead - firstCharPosition);
     if (scanRawBytes) {
         // Line breaks are the bytes themselves, and splitting at them never splits a character, so
         // only the lines returned need decoding.
         scanText = bytes;
         charsRead = static_cast<std::int32_t>(byteCount);
-        scanTextIsAscii = IsAscii(bytes, byteCount);
     } else {
         Reserve(charBuffer, charBufferCapacity, encoding.MaxDecodedSize(byteCount));
         charsRead = static_cast<std::int32_t>(
@@ -312,25 +556,35 @@ void ReverseLineReader::Enumerator::ReadBlock() {
         scanText = charBuffer.get();
         scanTextIsAscii = true;
     }
-    scanTextHasCarriageReturn = std::memchr(scanText, '\r', static_cast<std::size_t>(charsRead)) != nullptr;
+    const bool ascii = MarkLineBreaks(scanText, static_cast<std::size_t>(charsRead), lineBreakBits);
+    if (scanRawBytes) {
+        scanTextIsAscii = ascii;
+    }
     endExclusive = charsRead;
     i = charsRead - 1;
     scanning = true;
 }
 
 std::int32_t ReverseLineReader::Enumerator::LastLineBreak(std::int32_t end, bool& lineFeed) const {
-    const auto* found = static_cast<const char*>(memrchr(scanText, '\n', static_cast<std::size_t>(end)));
-    const std::int32_t afterLineFeed = found ? static_cast<std::int32_t>(found - scanText) + 1 : 0;
-    if (scanTextHasCarriageReturn) {
-        const auto* carriageReturn = static_cast<const char*>(
-            memrchr(scanText + afterLineFeed, '\r', static_cast<std::size_t>(end - afterLineFeed)));
-        if (carriageReturn) {
-            lineFeed = false;
-            return static_cast<std::int32_t>(carriageReturn - scanText);
-        }
-    }
     lineFeed = true;
-    return afterLineFeed - 1;
+    if (end <= 0) {
+        return -1;
+    }
+    const std::uint64_t* const bits = lineBreakBits.data();
+    auto word = static_cast<std::size_t>(end - 1) / 64;
+    const auto below = static_cast<unsigned>(end - static_cast<std::int32_t>(word * 64));
+    std::uint64_t breaks =
+        bits[2 * word] & (below == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << below) - 1);
+    while (breaks == 0) {
+        if (word == 0) {
+            return -1;
+        }
+        --word;
+        breaks = bits[2 * word];
+    }
+    const auto bit = static_cast<unsigned>(63 - std::countl_zero(breaks));
+    lineFeed = ((bits[2 * word + 1] >> bit) & 1) != 0;
+    return static_cast<std::int32_t>(word * 64 + bit);
 }
 
 void ReverseLineReader::Enumerator::AssignText(std::string& out, std::int32_t begin, std::int32_t end) const {
@@ -416,8 +670,10 @@ void ReverseLineReader::Enumerator::EndBlock() {
     } else {
         reversedPreviousEnd.clear();
     }
-    // These bytes end a character that begins in the next block read.
-    std::memcpy(carried, buffer.get(), static_cast<std::size_t>(leftOverData));
+    // These bytes end a character that begins in the next block read; a mapping still holds them.
+    if (mapped == nullptr) {
+        std::memcpy(carried, block, static_cast<std::size_t>(leftOverData));
+    }
 }
 
 } // namespace Common

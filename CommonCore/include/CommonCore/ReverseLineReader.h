@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Common {
 
@@ -89,6 +90,10 @@ public:
 
         // Everything before position is still unread.
         std::int64_t position = 0;
+        // The whole stream, where it is a mapped file; blocks are then scanned in place.
+        const char* mapped = nullptr;
+        // The bytes of the current block, followed by the bytes carried from the block after it.
+        const char* block = nullptr;
         // A block plus room for the bytes carried from the block read before it.
         std::unique_ptr<char[]> buffer;
         std::size_t bufferCapacity = 0;
@@ -101,8 +106,9 @@ public:
         const char* scanText = nullptr;
         // No byte of scanText has its high bit set, so a part of it is already UTF-8.
         bool scanTextIsAscii = false;
-        // Whether the current block holds a carriage return at all; most logs have none.
-        bool scanTextHasCarriageReturn = false;
+        // The line breaks of scanText, 64 characters to a pair of words: carriage returns and line
+        // feeds, then line feeds alone.
+        std::vector<std::uint64_t> lineBreakBits;
         // Bytes at the front of the last block that end a character begun earlier in the stream, kept
         // for the next block read: at most three UTF-8 continuation bytes.
         std::int32_t leftOverData = 0;

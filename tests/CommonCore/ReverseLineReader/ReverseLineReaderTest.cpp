@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <ranges>
 #include <typeindex>
 
@@ -126,6 +127,47 @@ std::vector<std::string> ReadBytes(std::string bytes, const TextEncoding& encodi
 
 using Lines = std::vector<std::string>;
 
+// Texts whose line breaks and characters land on block boundaries in every way.
+struct TrickyText {
+    const char* name;
+    std::u32string text;
+};
+
+std::vector<TrickyText> TrickyTexts() {
+    const std::u32string longLine(10000, U'x');
+    return {
+        {"empty", U""},
+        {"line breaks only", U"\r\r\n\n\r\n\r\r"},
+        {"mixed line breaks", U"ab\r\ncd\r\n\r\nef\n\rgh\rij\n"},
+        {"mixed line breaks, repeated to land on every offset",
+         [] {
+             std::u32string text;
+             for (int k = 0; k < 12; ++k) {
+                 text += std::u32string(static_cast<std::size_t>(k), U'.') + U"\r\n" + U"z\r" + U"\n\n";
+             }
+             return text;
+         }()},
+        {"latin-1 letters", U"caf\u00E9\r\nna\u00EFve\n\u00FF\u00E0\r"},
+        {"three-byte characters", U"\u20AC\u20AC\r\n\u4E2D\u6587\n\u20ACa\u20AC\r\u20AC"},
+        {"characters outside the basic plane",
+         U"\U0001D11E\n\U0001F600\U0001F600\r\n\U0001D11Ex\U0001F600\r\U0001F600"},
+        {"byte-order mark", U"\uFEFFfirst\nsecond\r\n"},
+        {"a line far longer than a block", U"short\n" + longLine + U"\r\nend\n" + longLine},
+        {"many lines of every kind, over blocks of growing size",
+         [] {
+             // Line lengths and break kinds vary, so that block starts land inside characters and
+             // between the halves of carriage-return line-feed pairs.
+             const std::u32string breaks[] = {U"\n", U"\r\n", U"\r", U"\n\n"};
+             std::u32string text;
+             for (int k = 0; text.size() < 300000; ++k) {
+                 text += std::u32string(static_cast<std::size_t>(k % 37), U'a') + U"\u00E9\u20AC\U0001F600" +
+                         breaks[k % 4];
+             }
+             return text;
+         }()},
+    };
+}
+
 } // namespace
 
 TEST(ReverseLineReader, YieldsLinesLastFirstAndDropsOnlyTheFinalEmptyRemainder) {
@@ -157,49 +199,14 @@ TEST(ReverseLineReader, YieldsLinesLastFirstAndDropsOnlyTheFinalEmptyRemainder) 
 }
 
 TEST(ReverseLineReader, MatchesForwardReadingReversedAcrossBlockBoundaries) {
-    const std::u32string longLine(10000, U'x');
-    struct Case {
-        const char* name;
-        std::u32string text;
-    };
-    const std::vector<Case> cases = {
-        {"empty", U""},
-        {"line breaks only", U"\r\r\n\n\r\n\r\r"},
-        {"mixed line breaks", U"ab\r\ncd\r\n\r\nef\n\rgh\rij\n"},
-        {"mixed line breaks, repeated to land on every offset",
-         [] {
-             std::u32string text;
-             for (int k = 0; k < 12; ++k) {
-                 text += std::u32string(static_cast<std::size_t>(k), U'.') + U"\r\n" + U"z\r" + U"\n\n";
-             }
-             return text;
-         }()},
-        {"latin-1 letters", U"caf\u00E9\r\nna\u00EFve\n\u00FF\u00E0\r"},
-        {"three-byte characters", U"\u20AC\u20AC\r\n\u4E2D\u6587\n\u20ACa\u20AC\r\u20AC"},
-        {"characters outside the basic plane",
-         U"\U0001D11E\n\U0001F600\U0001F600\r\n\U0001D11Ex\U0001F600\r\U0001F600"},
-        {"byte-order mark", U"\uFEFFfirst\nsecond\r\n"},
-        {"a line far longer than a block", U"short\n" + longLine + U"\r\nend\n" + longLine},
-        {"many lines of every kind, over blocks of growing size",
-         [] {
-             // Line lengths and break kinds vary, so that block starts land inside characters and
-             // between the halves of carriage-return line-feed pairs.
-             const std::u32string breaks[] = {U"\n", U"\r\n", U"\r", U"\n\n"};
-             std::u32string text;
-             for (int k = 0; text.size() < 300000; ++k) {
-                 text += std::u32string(static_cast<std::size_t>(k % 37), U'a') + U"\u00E9\u20AC\U0001F600" +
-                         breaks[k % 4];
-             }
-             return text;
-         }()},
-    };
+    const std::vector<TrickyText> cases = TrickyTexts();
     const std::vector<std::pair<Form, std::vector<std::int32_t>>> runs = {
         {Form::SingleByte, {1, 2, 3, 4, 7, 16, 4096, GROWING_BLOCKS}},
         {Form::Utf8, {3, 4, 5, 7, 16, 4096, GROWING_BLOCKS}},
         {Form::Utf16LittleEndian, {4, 5, 6, 8, 16, 4096, GROWING_BLOCKS}},
         {Form::Utf16BigEndian, {4, 6, 7, 8, 16, 4096, GROWING_BLOCKS}},
     };
-    for (const Case& c : cases) {
+    for (const TrickyText& c : cases) {
         const char32_t widest = c.text.empty() ? 0 : *std::max_element(c.text.begin(), c.text.end());
         for (const auto& [form, bufferSizes] : runs) {
             // Texts an encoding cannot hold.
@@ -520,4 +527,61 @@ TEST(ReverseLineReader, ReadsFilesByPath) {
         EXPECT_EQ(e.path1(), path);
         EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos);
     }
+}
+
+namespace {
+
+// Whether this process has the file mapped, or nothing where the platform does not say.
+std::optional<bool> IsMapped(const std::filesystem::path& path) {
+    std::ifstream maps("/proc/self/maps");
+    if (!maps) {
+        return std::nullopt;
+    }
+    std::string line;
+    while (std::getline(maps, line)) {
+        if (line.ends_with(path.string())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(ReverseLineReader, AFileReadByPathGivesTheLinesOfItsBytesAsAStream) {
+    const auto path = std::filesystem::temp_directory_path() / "ReverseLineReaderMapped.txt";
+    std::vector<TrickyText> cases = TrickyTexts();
+    // Several megabytes, so that pages are faulted in ahead of the reader and dropped behind it.
+    std::u32string large;
+    while (large.size() < 3000000) {
+        large += cases.back().text;
+    }
+    cases.push_back({"a text of several megabytes", std::move(large)});
+    const Form forms[] = {Form::SingleByte, Form::Utf8, Form::Utf16LittleEndian, Form::Utf16BigEndian};
+    for (const TrickyText& c : cases) {
+        const char32_t widest = c.text.empty() ? 0 : *std::max_element(c.text.begin(), c.text.end());
+        for (const Form form : forms) {
+            if (form == Form::SingleByte && widest > 0xFF) {
+                continue;
+            }
+            const std::string bytes = Encode(c.text, form);
+            {
+                std::ofstream file(path, std::ios::binary | std::ios::trunc);
+                file << bytes;
+            }
+            const TextEncoding encoding = EncodingOf(form);
+            EXPECT_EQ(ReadAll(ReverseLineReader(path, encoding)), ReadBytes(bytes, encoding, GROWING_BLOCKS))
+                << c.name << ", form " << static_cast<int>(form);
+        }
+    }
+
+    // The lines above must have come from a mapping, not from the stream fallback.
+    const ReverseLineReader reader(path);
+    ReverseLineReader::Enumerator lines = reader.GetEnumerator();
+    ASSERT_TRUE(lines.MoveNext());
+    const std::optional<bool> mapped = IsMapped(path);
+    lines.Dispose();
+    EXPECT_NE(mapped, std::optional<bool>(false));
+    EXPECT_EQ(IsMapped(path), std::optional<bool>(false)) << "disposing the enumeration unmaps the file";
+    std::filesystem::remove(path);
 }
