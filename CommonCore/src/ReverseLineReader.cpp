@@ -17,8 +17,8 @@
 #include <thread>
 #include <utility>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
 #endif
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -70,6 +70,9 @@ Detector DetectorFor(const TextEncoding& encoding) {
         throw ArgumentError("Only single byte, UTF-8 and Unicode encodings are permitted");
     }
 }
+
+// The largest block scanned in place in a mapped file.
+constexpr std::int32_t MAPPED_BLOCK_SIZE = 1 << 19;
 
 // A UTF-8 character has at most three continuation bytes.
 constexpr std::int32_t MAX_CARRIED_BYTES = 3;
@@ -161,7 +164,7 @@ protected:
 
 private:
     static constexpr std::size_t WORKER_AFTER = std::size_t{1} << 20;
-    static constexpr std::size_t POPULATE_AHEAD = std::size_t{1} << 20;
+    static constexpr std::size_t POPULATE_AHEAD = std::size_t{1} << 21;
     static constexpr std::size_t STEP = std::size_t{1} << 18;
     static constexpr std::size_t MAX_READ_PAST = 4;
 
@@ -462,18 +465,18 @@ bool IsAscii(const char* text, std::size_t length) {
 
 // Marks the line breaks of text, 64 bytes to a pair of words: bits[2w] has a bit for every carriage
 // return or line feed among bytes 64w to 64w + 63, bits[2w + 1] for every line feed. One pass over a
-// block then stands for a search per line. Returns whether no byte has its high bit set.
-bool MarkLineBreaks(const char* text, std::size_t length, std::vector<std::uint64_t>& bits) {
-    const std::size_t words = (length + 63) / 64;
-    if (bits.size() < 2 * words) {
-        bits.resize(2 * words);
-    }
-    std::size_t k = 0;
-    std::uint64_t high = 0;
-#if defined(__SSE2__)
+// block then stands for a search per line. Each function marks the whole words of text and returns
+// where it stopped; high collects the bytes' high bits.
+using MarkWholeWords = std::size_t (*)(const char* text, std::size_t length, std::uint64_t* bits,
+                                       std::uint64_t& high);
+
+#if defined(__x86_64__) && defined(__GNUC__)
+std::size_t MarkWholeWordsSse2(const char* text, std::size_t length, std::uint64_t* bits,
+                               std::uint64_t& high) {
     const __m128i lineFeeds = _mm_set1_epi8('\n');
     const __m128i carriageReturns = _mm_set1_epi8('\r');
     __m128i highBytes = _mm_setzero_si128();
+    std::size_t k = 0;
     for (; k + 64 <= length; k += 64) {
         std::uint64_t lineFeedMask = 0;
         std::uint64_t breakMask = 0;
@@ -491,8 +494,58 @@ bool MarkLineBreaks(const char* text, std::size_t length, std::vector<std::uint6
         bits[2 * (k / 64)] = breakMask;
         bits[2 * (k / 64) + 1] = lineFeedMask;
     }
-    high = static_cast<std::uint64_t>(_mm_movemask_epi8(highBytes));
+    high |= static_cast<std::uint64_t>(_mm_movemask_epi8(highBytes));
+    return k;
+}
+
+__attribute__((target("avx2"))) std::size_t MarkWholeWordsAvx2(const char* text, std::size_t length,
+                                                               std::uint64_t* bits, std::uint64_t& high) {
+    const __m256i lineFeeds = _mm256_set1_epi8('\n');
+    const __m256i carriageReturns = _mm256_set1_epi8('\r');
+    __m256i highBytes = _mm256_setzero_si256();
+    std::size_t k = 0;
+    for (; k + 64 <= length; k += 64) {
+        const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + k));
+        const __m256i upper = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + k + 32));
+        highBytes = _mm256_or_si256(highBytes, _mm256_or_si256(low, upper));
+        const __m256i lowLineFeed = _mm256_cmpeq_epi8(low, lineFeeds);
+        const __m256i upperLineFeed = _mm256_cmpeq_epi8(upper, lineFeeds);
+        const __m256i lowBreak = _mm256_or_si256(lowLineFeed, _mm256_cmpeq_epi8(low, carriageReturns));
+        const __m256i upperBreak = _mm256_or_si256(upperLineFeed, _mm256_cmpeq_epi8(upper, carriageReturns));
+        bits[2 * (k / 64)] =
+            static_cast<std::uint32_t>(_mm256_movemask_epi8(lowBreak)) |
+            static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(upperBreak))) << 32;
+        bits[2 * (k / 64) + 1] =
+            static_cast<std::uint32_t>(_mm256_movemask_epi8(lowLineFeed)) |
+            static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(upperLineFeed))) << 32;
+    }
+    high |= static_cast<std::uint32_t>(_mm256_movemask_epi8(highBytes));
+    return k;
+}
+
+MarkWholeWords PickMarkWholeWords() {
+    return __builtin_cpu_supports("avx2") ? &MarkWholeWordsAvx2 : &MarkWholeWordsSse2;
+}
+#else
+// Elsewhere the words are marked a byte at a time.
+std::size_t MarkWholeWordsPlain(const char*, std::size_t, std::uint64_t*, std::uint64_t&) {
+    return 0;
+}
+
+MarkWholeWords PickMarkWholeWords() {
+    return &MarkWholeWordsPlain;
+}
 #endif
+
+// Returns whether no byte of text has its high bit set.
+bool MarkLineBreaks(const char* text, std::size_t length, std::vector<std::uint64_t>& bits) {
+    static const MarkWholeWords markWholeWords = PickMarkWholeWords();
+    const std::size_t words = (length + 63) / 64;
+    if (bits.size() < 2 * words) {
+        bits.resize(2 * words);
+    }
+    std::uint64_t high = 0;
+    std::size_t k = markWholeWords(text, length, bits.data(), high);
     for (; k < length; k += 64) {
         std::uint64_t lineFeedMask = 0;
         std::uint64_t breakMask = 0;
@@ -530,8 +583,11 @@ void ReverseLineReader::Enumerator::ReadBlock() {
         block = buffer.get();
     }
     bytesToRead += leftOverData;
-    // The next block is read further from the tail: a larger one costs fewer calls.
-    blockSize = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{blockSize} * 2, maxBlockSize));
+    // The next block is read further from the tail: a larger one costs fewer calls. A mapped block
+    // costs no copy, and larger ones spend less on keeping the page worker ahead.
+    blockSize = static_cast<std::int32_t>(
+        std::min<std::int64_t>(std::int64_t{blockSize} * 2,
+                               mapped != nullptr ? std::max(maxBlockSize, MAPPED_BLOCK_SIZE) : maxBlockSize));
 
     firstCharPosition = 0;
     while (!characterStartDetector(position + firstCharPosition, block + firstCharPosition)) {
