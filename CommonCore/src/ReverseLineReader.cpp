@@ -201,11 +201,12 @@ private:
 
     void Populate(char* base, std::size_t begin, std::size_t end) const {
 #ifdef MADV_POPULATE_READ
-        if (madvise(base + begin, end - begin, MADV_POPULATE_READ) == 0) {
+        // Other failures, such as pages past a file cut short, are left for the reader to meet.
+        if (madvise(base + begin, end - begin, MADV_POPULATE_READ) == 0 || errno != EINVAL) {
             return;
         }
 #endif
-        // Older kernels: a read of each page faults it in.
+        // Kernels without it: a read of each page faults it in.
         for (std::size_t at = begin; at < end; at += pageSize) {
             static_cast<void>(*static_cast<volatile const char*>(base + at));
         }
@@ -240,7 +241,8 @@ private:
 
 // Maps a regular, non-empty file; null where it cannot, and the file is then read as a stream.
 std::unique_ptr<std::istream> MapFile(const std::filesystem::path& filename) {
-    const int descriptor = open(filename.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking, so that a named pipe is not waited on here as well as by the stream opened for it.
+    const int descriptor = open(filename.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) {
         return nullptr;
     }
