@@ -37,7 +37,9 @@ public:
     // Reads the file as UTF-8.
     explicit ReverseLineReader(std::filesystem::path filename);
     // Opens the file anew for every enumeration. A file that cannot be opened fails the enumeration
-    // with a std::filesystem::filesystem_error naming it.
+    // with a std::filesystem::filesystem_error naming it. A regular file is mapped read-only and scanned
+    // in place, where the system allows, and read as a stream otherwise; a mapped file must not be cut
+    // short while an enumeration of it runs, since its lost pages then fault.
     ReverseLineReader(std::filesystem::path filename, TextEncoding encoding);
     ReverseLineReader(StreamSource streamSource, TextEncoding encoding);
     // Every block has the size given, which is a tuning knob: small blocks let tests split line breaks
