@@ -176,7 +176,9 @@ void RunPeerProgram(benchmark::State& state, const std::string& name, std::vecto
 double ReadWholeBackwards() {
     const Clock::time_point start = Clock::now();
     std::int64_t bytes = 0;
-    for (const std::string& line : Common::ReverseLineReader(LargeLog())) {
+    // A whole file that nothing shrinks meanwhile: the mapped read.
+    for (const std::string& line : Common::ReverseLineReader(LargeLog(), Common::TextEncoding::Utf8(),
+                                                             Common::ReverseLineReader::FileAccess::Mapped)) {
         bytes += static_cast<std::int64_t>(line.size()) + 1;
     }
     benchmark::DoNotOptimize(bytes);

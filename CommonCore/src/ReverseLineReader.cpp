@@ -259,10 +259,13 @@ std::unique_ptr<std::istream> MapFile(const std::filesystem::path& filename) {
     return mapped;
 }
 
-ReverseLineReader::StreamSource FileSource(std::filesystem::path filename) {
-    return [filename = std::move(filename)]() -> std::unique_ptr<std::istream> {
-        if (std::unique_ptr<std::istream> mapped = MapFile(filename)) {
-            return mapped;
+ReverseLineReader::StreamSource FileSource(std::filesystem::path filename,
+                                           ReverseLineReader::FileAccess access) {
+    return [filename = std::move(filename), access]() -> std::unique_ptr<std::istream> {
+        if (access == ReverseLineReader::FileAccess::Mapped) {
+            if (std::unique_ptr<std::istream> mapped = MapFile(filename)) {
+                return mapped;
+            }
         }
         auto file = std::make_unique<std::ifstream>();
         // The reader's block is the buffer; a second one would read ahead into bytes already seen.
@@ -303,8 +306,8 @@ bool CanRead(std::istream& stream) {
 ReverseLineReader::ReverseLineReader(std::filesystem::path filename)
     : ReverseLineReader(std::move(filename), TextEncoding::Utf8()) {}
 
-ReverseLineReader::ReverseLineReader(std::filesystem::path filename, TextEncoding encoding)
-    : ReverseLineReader(FileSource(std::move(filename)), std::move(encoding)) {}
+ReverseLineReader::ReverseLineReader(std::filesystem::path filename, TextEncoding encoding, FileAccess access)
+    : ReverseLineReader(FileSource(std::move(filename), access), std::move(encoding)) {}
 
 ReverseLineReader::ReverseLineReader(StreamSource streamSource, TextEncoding encoding)
     : ReverseLineReader(std::move(streamSource), std::move(encoding), DEFAULT_BUFFER_SIZE, MAX_BUFFER_SIZE) {}

@@ -34,13 +34,22 @@ public:
     // in few calls.
     static constexpr std::int32_t MAX_BUFFER_SIZE = 1 << 17;
 
+    // How a file opened by name is read.
+    enum class FileAccess : std::uint8_t {
+        // Read in blocks: safe whatever other programs do to the file meanwhile.
+        Stream,
+        // Mapped read-only and scanned in place where the system allows (a stream otherwise): much
+        // faster for whole files, but a mapped file must not be cut short while an enumeration of it
+        // runs, since its lost pages then fault and end the process. Only for files nobody shrinks.
+        Mapped,
+    };
+
     // Reads the file as UTF-8.
     explicit ReverseLineReader(std::filesystem::path filename);
     // Opens the file anew for every enumeration. A file that cannot be opened fails the enumeration
-    // with a std::filesystem::filesystem_error naming it. A regular file is mapped read-only and scanned
-    // in place, where the system allows, and read as a stream otherwise; a mapped file must not be cut
-    // short while an enumeration of it runs, since its lost pages then fault.
-    ReverseLineReader(std::filesystem::path filename, TextEncoding encoding);
+    // with a std::filesystem::filesystem_error naming it.
+    ReverseLineReader(std::filesystem::path filename, TextEncoding encoding,
+                      FileAccess access = FileAccess::Stream);
     ReverseLineReader(StreamSource streamSource, TextEncoding encoding);
     // Every block has the size given, which is a tuning knob: small blocks let tests split line breaks
     // and characters across block boundaries. UTF-16 blocks are rounded up to whole code units; a size

@@ -548,7 +548,7 @@ std::optional<bool> IsMapped(const std::filesystem::path& path) {
 
 } // namespace
 
-TEST(ReverseLineReader, AFileReadByPathGivesTheLinesOfItsBytesAsAStream) {
+TEST(ReverseLineReader, AFileReadByPathStreamedOrMappedGivesTheLinesOfItsBytes) {
     const auto path = std::filesystem::temp_directory_path() / "ReverseLineReaderMapped.txt";
     std::vector<TrickyText> cases = TrickyTexts();
     // Several megabytes, so that pages are faulted in ahead of the reader and dropped behind it.
@@ -570,13 +570,24 @@ TEST(ReverseLineReader, AFileReadByPathGivesTheLinesOfItsBytesAsAStream) {
                 file << bytes;
             }
             const TextEncoding encoding = EncodingOf(form);
-            EXPECT_EQ(ReadAll(ReverseLineReader(path, encoding)), ReadBytes(bytes, encoding, GROWING_BLOCKS))
-                << c.name << ", form " << static_cast<int>(form);
+            for (const auto access :
+                 {ReverseLineReader::FileAccess::Stream, ReverseLineReader::FileAccess::Mapped}) {
+                EXPECT_EQ(ReadAll(ReverseLineReader(path, encoding, access)),
+                          ReadBytes(bytes, encoding, GROWING_BLOCKS))
+                    << c.name << ", form " << static_cast<int>(form) << ", access "
+                    << static_cast<int>(access);
+            }
         }
     }
 
-    // The lines above must have come from a mapping, not from the stream fallback.
-    const ReverseLineReader reader(path);
+    // A stream read leaves the file unmapped; a mapped read really maps it, not falling back.
+    {
+        const ReverseLineReader streamed(path);
+        ReverseLineReader::Enumerator lines = streamed.GetEnumerator();
+        ASSERT_TRUE(lines.MoveNext());
+        EXPECT_NE(IsMapped(path), std::optional<bool>(true));
+    }
+    const ReverseLineReader reader(path, TextEncoding::Utf8(), ReverseLineReader::FileAccess::Mapped);
     ReverseLineReader::Enumerator lines = reader.GetEnumerator();
     ASSERT_TRUE(lines.MoveNext());
     const std::optional<bool> mapped = IsMapped(path);
