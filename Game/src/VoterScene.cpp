@@ -233,6 +233,11 @@ void VoterScene::Build(Engine::Scene& scene) {
 
     // ---- HUD ----
     SceneObject& hud = UiElement(scene, canvasObject, "Hud", {0, 0}, {540, 960});
+    // Plates behind the HUD keep it readable over the crowd; taps go through them to the voters.
+    SceneObject& scorePlate = UiElement(scene, hud, "ScorePlate", {12, -8}, {170, 108}, {0, 1}, {0, 1});
+    AddImage(scorePlate, art.white, {1, 0.97f, 0.92f, 0.85f}).raycastTarget = false;
+    SceneObject& timePlate = UiElement(scene, hud, "TimePlate", {-12, -24}, {264, 58}, {1, 1}, {1, 1});
+    AddImage(timePlate, art.white, {1, 0.97f, 0.92f, 0.85f}).raycastTarget = false;
     SceneObject& scoreCaption = UiElement(scene, hud, "ScoreCaption", {24, -16}, {240, 34}, {0, 1}, {0, 1});
     AddText(scoreCaption, "Won over", 26, TEXT_DARK).alignment = Engine::UiText::Alignment::Left;
     SceneObject& scoreObject = UiElement(scene, hud, "ScoreLabel", {24, -46}, {200, 64}, {0, 1}, {0, 1});
