@@ -3,6 +3,7 @@
 #include "CommonCore/ArgumentError.h"
 #include "CommonCore/Assertion.h"
 #include "CommonCore/CantBeNullException.h"
+#include "CommonCore/Detail/RemoveRecords.h"
 #include "CommonCore/Identifiable.h"
 #include "CommonCore/SimpleList.h"
 #include "Engine/Core/Component.h"
@@ -70,20 +71,9 @@ public:
 
     // Removes every record whose id is exactly id.
     void Remove(std::string_view id) {
-        for (const auto& record : dataList) {
-            if (record->Id() == id) {
-                removeList.Add(record.get());
-            }
-        }
-        if (removeList.Count() == 0) {
+        if (!Detail::RemoveRecordsWithId(dataList, removeList, id)) {
             return;
         }
-        for (int32_t i = 0; i < removeList.Count(); ++i) {
-            T* gone = removeList[i];
-            std::erase_if(dataList,
-                          [gone](const std::unique_ptr<T>& record) { return record.get() == gone; });
-        }
-        removeList.Clear();
         if (auto found = map.find(id); found != map.end()) {
             map.erase(found);
         }

@@ -3,6 +3,7 @@
 #include "CommonCore/ArgumentError.h"
 #include "CommonCore/Assertion.h"
 #include "CommonCore/CantBeNullException.h"
+#include "CommonCore/Detail/RemoveRecords.h"
 #include "CommonCore/IdGenerator.h"
 #include "CommonCore/Identifiable.h"
 #include "CommonCore/IntIdentifiable.h"
@@ -110,20 +111,9 @@ public:
 
     // Removes every record whose id is exactly id.
     void Remove(std::string_view id) {
-        for (const auto& record : dataList) {
-            if (record->Id() == id) {
-                removeList.Add(record.get());
-            }
-        }
-        if (removeList.Count() == 0) {
+        if (!Detail::RemoveRecordsWithId(dataList, removeList, id)) {
             return;
         }
-        for (int32_t i = 0; i < removeList.Count(); ++i) {
-            T* gone = removeList[i];
-            std::erase_if(dataList,
-                          [gone](const std::unique_ptr<T>& record) { return record.get() == gone; });
-        }
-        removeList.Clear();
         // Rebuilt rather than patched: a remaining record may share the removed one's trimmed id.
         if (map) {
             map->clear();
