@@ -8,10 +8,26 @@
 #include "CommonCore/InvalidOperationError.h"
 #include "Engine/Core/Log.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <exception>
+#include <memory>
+#include <string>
 #include <typeinfo>
 
 namespace Common {
+
+namespace {
+
+std::string ReadableTypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                &std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+
+} // namespace
 
 void InputProcessor::OnCreated() {
     Assertion::NotEmpty(referenceCameraName, this);
@@ -72,7 +88,7 @@ void InputProcessor::ExecuteUpdate() {
         // A faulty routine is reported and runs again next frame; the other processors go on.
         // C++ keeps no stack trace; the error's type is the nearest thing to one.
         Engine::Log::Error(error.what());
-        Engine::Log::Error("at " + Engine::Object::TypeNameOf(typeid(error)));
+        Engine::Log::Error("at " + ReadableTypeName(typeid(error)));
     } catch (...) {
         Engine::Log::Error("Unknown error");
         Engine::Log::Error("at an unknown place");
