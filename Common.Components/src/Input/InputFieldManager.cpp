@@ -35,8 +35,8 @@ void InputFieldManager::Register(const Signal::ISignalParameters* parameters) {
     if (!parameters) {
         return;
     }
-    parameters->GetParameter<Engine::UiInputField*>(INPUT_FIELD_PARAM).Match(
-        [this](Engine::UiInputField* field) { addMatcher(*this, field); });
+    parameters->GetParameter<Engine::UiInputField*>(INPUT_FIELD_PARAM)
+        .Match([this](Engine::UiInputField* field) { addMatcher(*this, field); });
 }
 
 void InputFieldManager::AddField(InputFieldManager& manager, Engine::UiInputField* field) {

@@ -18,7 +18,8 @@ bool InputLayerElement::RespondsToTouchPosition(Engine::Vector3 touchPos) {
     for (const auto& handle : touchColliders) {
         const Engine::BoxCollider3D* collider = handle.Get();
         float distance = 0.0f;
-        if (collider && collider->IsActiveAndEnabled() && collider->Raycast(ray, MAX_RAY_DISTANCE, distance)) {
+        if (collider && collider->IsActiveAndEnabled() &&
+            collider->Raycast(ray, MAX_RAY_DISTANCE, distance)) {
             return true;
         }
     }

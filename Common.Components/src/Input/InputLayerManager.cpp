@@ -54,7 +54,8 @@ void InputLayerManager::OnDestroying() {
     registrations.UndoAll();
 }
 
-bool InputLayerManager::RespondsToTouchPosition(Engine::Vector3 touchPos, const InputLayer* requesterLayer) const {
+bool InputLayerManager::RespondsToTouchPosition(Engine::Vector3 touchPos,
+                                                const InputLayer* requesterLayer) const {
     const InputLayerStack* stack = layerStack.Get();
     return stack && stack->RespondsToTouchPosition(touchPos, requesterLayer);
 }

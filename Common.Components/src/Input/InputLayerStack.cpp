@@ -77,7 +77,8 @@ void InputLayerStack::Clear() {
     }
 }
 
-bool InputLayerStack::RespondsToTouchPosition(Engine::Vector3 touchPos, const InputLayer* requesterLayer) const {
+bool InputLayerStack::RespondsToTouchPosition(Engine::Vector3 touchPos,
+                                              const InputLayer* requesterLayer) const {
     for (size_t i = layerStack.size(); i-- > 0;) {
         InputLayer* layer = layerStack[i].Get();
         if (!layer) {

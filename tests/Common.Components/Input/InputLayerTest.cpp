@@ -40,7 +40,8 @@ protected:
     }
 
     struct LayerSpec {
-        LayerSpec(std::string n, bool m = false, Engine::Vector3 a = {}) : name(std::move(n)), modal(m), at(a) {}
+        LayerSpec(std::string n, bool m = false, Engine::Vector3 a = {})
+            : name(std::move(n)), modal(m), at(a) {}
         std::string name;
         bool modal;
         Engine::Vector3 at;
@@ -137,12 +138,14 @@ TEST_F(InputLayerTest, PoppingAModalTopBringsBackTheLayersDownToTheNextModalOne)
     LogCapture log;
     stack->Pop(); // nothing to pop: nothing happens
     EXPECT_EQ(stack->Top(), nullptr);
-    EXPECT_EQ(log.Messages(Engine::LogType::Error), std::vector<std::string>{"Can't get top if stack is empty."});
+    EXPECT_EQ(log.Messages(Engine::LogType::Error),
+              std::vector<std::string>{"Can't get top if stack is empty."});
 }
 
 TEST_F(InputLayerTest, TheStackHitTestSkipsInactiveLayersAndNeverLooksBelowTheRequester) {
     // Low and High overlap at the origin; Side is elsewhere. Top to bottom: Side, High, Low.
-    Start({{"Low", false, {0, 0, 0}}, {"High", false, {0, 0, 0}}, {"Side", false, {3, 0, 0}}}, {"Side", "High", "Low"});
+    Start({{"Low", false, {0, 0, 0}}, {"High", false, {0, 0, 0}}, {"Side", false, {3, 0, 0}}},
+          {"Side", "High", "Low"});
     const Engine::Vector3 origin = ScreenOf({0, 0, 0});
 
     EXPECT_TRUE(stack->RespondsToTouchPosition(origin, nullptr));
