@@ -1,6 +1,7 @@
 #include "Engine/Core/Runtime.h"
 
 #include "Engine/Audio/AudioMixer.h"
+#include "Engine/Core/Keyboard.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
@@ -48,6 +49,7 @@ Runtime::Runtime(Platform& p) : platform(&p) {
     AddPicker(&UiCanvas::PickAtScreenPoint, nullptr, UI_PICK_PRIORITY);
     AddPicker(&Physics::PickAtScreenPoint, nullptr, WORLD_PICK_PRIORITY);
     Input::Reset();
+    Keyboard::Reset();
     Time::ResetClock();
     AudioMixer::Reset();
 }
@@ -514,6 +516,7 @@ void Runtime::ResumeRoutines() {
 void Runtime::Step() {
     Time::BeginFrame(platform->NextFrameTime());
     Input::BeginFrame();
+    Keyboard::BeginFrame();
     ProcessPointerEvents();
     RunFirstFrameSteps();
     RunFrameSteps();

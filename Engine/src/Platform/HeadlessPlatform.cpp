@@ -16,9 +16,26 @@ void HeadlessPlatform::SetScreenSize(int width, int height) {
     Screen::SetSize(width, height);
 }
 
+void HeadlessPlatform::TypeText(std::string_view utf8) {
+    while (!utf8.empty()) {
+        KeyboardEvent event = KeyboardEvent::Typed(utf8);
+        // A first character that is not whole UTF-8 still moves on, so the field sees the bad byte.
+        const size_t taken = event.textLength > 0 ? event.textLength : 1;
+        if (event.textLength == 0) {
+            event = KeyboardEvent::Typed(utf8.substr(0, 1));
+        }
+        queuedKeys.push_back(event);
+        utf8.remove_prefix(taken);
+    }
+}
+
 bool HeadlessPlatform::PollEvents(std::vector<PointerEvent>& events) {
     events.insert(events.end(), queued.begin(), queued.end());
     queued.clear();
+    for (const KeyboardEvent& key : queuedKeys) {
+        Keyboard::Apply(key);
+    }
+    queuedKeys.clear();
     return !quit;
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Core/DataFolders.h"
+#include "Engine/Core/Keyboard.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
@@ -32,6 +33,49 @@ constexpr Uint32 AUDIO_MAX_QUEUED_FRAMES = AudioClip::SAMPLE_RATE / 10;
 double Seconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+Key ToKey(SDL_Keycode code) {
+    if (code >= SDLK_a && code <= SDLK_z) {
+        return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+    }
+    if (code >= SDLK_0 && code <= SDLK_9) {
+        return static_cast<Key>(static_cast<int>(Key::Digit0) + (code - SDLK_0));
+    }
+    switch (code) {
+    case SDLK_BACKSPACE:
+        return Key::Backspace;
+    case SDLK_DELETE:
+        return Key::Delete;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return Key::Enter;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        return Key::Escape;
+    case SDLK_TAB:
+        return Key::Tab;
+    case SDLK_SPACE:
+        return Key::Space;
+    case SDLK_LEFT:
+        return Key::Left;
+    case SDLK_RIGHT:
+        return Key::Right;
+    case SDLK_UP:
+        return Key::Up;
+    case SDLK_DOWN:
+        return Key::Down;
+    case SDLK_HOME:
+        return Key::Home;
+    case SDLK_END:
+        return Key::End;
+    case SDLK_F11:
+        return Key::F11;
+    case SDLK_F12:
+        return Key::F12;
+    default:
+        return Key::Other;
+    }
 }
 
 } // namespace
@@ -313,8 +357,17 @@ bool SdlPlatform::PollEvents(std::vector<PointerEvent>& events) {
                 break;
             }
             break;
+        case SDL_TEXTINPUT:
+            Keyboard::Apply(KeyboardEvent::Typed(e.text.text));
+            break;
+        case SDL_KEYUP:
+            Keyboard::Apply(KeyboardEvent::Up(ToKey(e.key.keysym.sym)));
+            break;
         case SDL_KEYDOWN:
-            if (e.key.repeat) {
+            // Held keys repeat as further presses (a held Backspace keeps deleting).
+            Keyboard::Apply(KeyboardEvent::Down(ToKey(e.key.keysym.sym)));
+            // While a text field takes typing, keys are its own and never the game's; screenshots still work.
+            if (e.key.repeat || (Keyboard::TextInputWanted() && e.key.keysym.sym != SDLK_F12)) {
                 break;
             }
             switch (e.key.keysym.sym) {
@@ -387,6 +440,14 @@ bool SdlPlatform::PollEvents(std::vector<PointerEvent>& events) {
         }
     };
 
+    // Text input (and a screen keyboard where there is one) is on only while something takes it.
+    if (Keyboard::TextInputWanted() != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (Keyboard::TextInputWanted()) {
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         handle(e);

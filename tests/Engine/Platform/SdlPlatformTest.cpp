@@ -3,6 +3,7 @@
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/DataFolders.h"
+#include "Engine/Core/Keyboard.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Platform/SdlPlatform.h"
@@ -12,6 +13,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -184,6 +186,37 @@ TEST_F(SdlPlatformTest, KeysQuitMuteAndCanBeRebound) {
     Key(SDLK_ESCAPE);
     Poll(&running);
     EXPECT_FALSE(running);
+}
+
+TEST_F(SdlPlatformTest, TypedTextAndKeysReachTheEngineAndWhileAFieldTakesTypingKeysAreNotTheGames) {
+    Engine::Keyboard::Reset();
+    Engine::Keyboard::SetTextInputWanted(true);
+    Poll(); // turns the platform's text input on
+    EXPECT_EQ(SDL_IsTextInputActive(), SDL_TRUE);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "\xC3\xB1");
+    Push(text);
+    Key(SDLK_BACKSPACE);
+    Key(SDLK_m);
+    Key(SDLK_ESCAPE);
+    const bool wasMuted = Engine::AudioMixer::IsMuted();
+    bool running = true;
+    Poll(&running);
+    EXPECT_TRUE(running);
+    EXPECT_EQ(Engine::AudioMixer::IsMuted(), wasMuted);
+    ASSERT_EQ(Engine::Keyboard::EventCount(), 4u);
+    EXPECT_EQ(Engine::Keyboard::EventAt(0).Text(), "\xC3\xB1");
+    EXPECT_EQ(Engine::Keyboard::EventAt(1).key, Engine::Key::Backspace);
+    EXPECT_EQ(Engine::Keyboard::EventAt(2).key, Engine::Key::M);
+    EXPECT_EQ(Engine::Keyboard::EventAt(3).key, Engine::Key::Escape);
+    EXPECT_TRUE(Engine::Keyboard::PressedThisFrame(Engine::Key::Escape));
+
+    Engine::Keyboard::Reset(); // no field takes typing: Esc is the game's again
+    Key(SDLK_ESCAPE);
+    Poll(&running);
+    EXPECT_FALSE(running);
+    EXPECT_EQ(SDL_IsTextInputActive(), SDL_FALSE);
 }
 
 TEST_F(SdlPlatformTest, F12SavesThePresentedFrameIntoThePersistentFolder) {

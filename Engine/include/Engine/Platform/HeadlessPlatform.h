@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Engine/Core/Keyboard.h"
 #include "Engine/Platform/Platform.h"
 
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -25,6 +27,15 @@ public:
     void Move(Vector2 screenPosition) { queued.push_back({PointerEvent::Kind::Move, screenPosition}); }
     void Release(Vector2 screenPosition) { queued.push_back({PointerEvent::Kind::Release, screenPosition}); }
     void RequestQuit() { quit = true; }
+    // Typed text (UTF-8) and keys, queued for the next frame like the pointer events.
+    void TypeText(std::string_view utf8);
+    void KeyDown(Key key) { queuedKeys.push_back(KeyboardEvent::Down(key)); }
+    void KeyUp(Key key) { queuedKeys.push_back(KeyboardEvent::Up(key)); }
+    // Down and up in the same frame.
+    void PressKey(Key key) {
+        KeyDown(key);
+        KeyUp(key);
+    }
 
     long FramesPresented() const { return framesPresented; }
     // Peak of the last frame's mixed sound, 0..1: what a listener would have heard.
@@ -37,6 +48,7 @@ public:
 private:
     float frameTime = DEFAULT_FRAME_TIME;
     std::vector<PointerEvent> queued;
+    std::vector<KeyboardEvent> queuedKeys;
     bool quit = false;
     long framesPresented = 0;
     std::vector<float> mixBuffer;

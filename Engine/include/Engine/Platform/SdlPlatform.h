@@ -14,8 +14,10 @@ namespace Engine {
 // mouse and touch fingers as the pointer, real frame time and sound through the audio device.
 //
 // Keys: Esc (or a phone's back key) goes back, which quits; F11 toggles fullscreen; F12 saves a PNG
-// screenshot into the persistent data folder; M toggles mute. While the window is minimised the game
-// waits inside PollEvents: no frames run and no frame time passes.
+// screenshot into the persistent data folder; M toggles mute. While a text field takes typing (see
+// Keyboard::TextInputWanted) Esc, F11 and M are left to it. Every key and all typed text also reach the
+// engine's Keyboard. While the window is minimised the game waits inside PollEvents: no frames run and
+// no frame time passes.
 class SdlPlatform : public Platform {
 public:
     struct Options {
