@@ -2,8 +2,8 @@
 // out-of-bounds read. Not part of the normal build; with clang, from the repository root:
 //
 //   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined \
-//       -ICommonCore/include -IEngine/include fuzz/XmlReadFuzz.cpp \
-//       CommonCore/src/StringExtensions.cpp CommonCore/src/Xml/*.cpp Engine/src/Core/Log.cpp \
+//       -ICommonCore/include -IEngine/Base/include fuzz/XmlReadFuzz.cpp \
+//       CommonCore/src/StringExtensions.cpp CommonCore/src/Xml/*.cpp Engine/Base/src/Core/Log.cpp \
 //       -o build/XmlReadFuzz
 //   ./build/XmlReadFuzz -max_len=4096
 //

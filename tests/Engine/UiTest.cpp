@@ -2,6 +2,7 @@
 
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Render/DrawList.h"
+#include "Engine/Render/FrameBuilder.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Ui/UiButton.h"
 #include "Engine/Ui/UiCanvas.h"
@@ -28,8 +29,8 @@ class UiTest : public HeadlessFixture {
 protected:
     Engine::SceneObject* canvas = nullptr;
 
-    Engine::SceneObject& AddElement(const char* name, Engine::SceneObject& parent, Engine::Vector2 anchoredPosition,
-                                    Engine::Vector2 size) {
+    Engine::SceneObject& AddElement(const char* name, Engine::SceneObject& parent,
+                                    Engine::Vector2 anchoredPosition, Engine::Vector2 size) {
         Engine::SceneObject& object = Engine::CreateObject(name);
         object.GetTransform().SetParent(&parent.GetTransform(), false);
         auto& rect = object.AddComponent<Engine::UiRect>();
@@ -57,8 +58,10 @@ TEST_F(UiTest, ElementsAreLaidOutFromTheCanvasCentreAndDrawnInHierarchyOrder) {
     Engine::SceneObject& bar = AddElement("Bar", *canvas, {0, -300}, {400, 20});
     bar.AddComponent<Engine::UiSlider>().SetValue(0.25f);
 
-    EXPECT_EQ(Engine::UiCanvas::ScreenRect(*panel.GetComponent<Engine::UiRect>()), Engine::Rect(170, 530, 200, 100));
-    EXPECT_EQ(Engine::UiCanvas::ScreenRect(*label.GetComponent<Engine::UiRect>()), Engine::Rect(270, 555, 100, 50));
+    EXPECT_EQ(Engine::UiCanvas::ScreenRect(*panel.GetComponent<Engine::UiRect>()),
+              Engine::Rect(170, 530, 200, 100));
+    EXPECT_EQ(Engine::UiCanvas::ScreenRect(*label.GetComponent<Engine::UiRect>()),
+              Engine::Rect(270, 555, 100, 50));
 
     Engine::DrawList list;
     Engine::FrameBuilder::Build(list);

@@ -5,9 +5,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
-#include "Engine/Physics/Physics.h"
 #include "Engine/Platform/Platform.h"
-#include "Engine/Ui/UiCanvas.h"
 
 #include <algorithm>
 #include <exception>
@@ -46,8 +44,6 @@ template <typename F> void Guarded(Component&, F step) {
 
 Runtime::Runtime(Platform& p) : platform(&p) {
     current = this;
-    AddPicker(&UiCanvas::PickAtScreenPoint, nullptr, UI_PICK_PRIORITY);
-    AddPicker(&Physics::PickAtScreenPoint, nullptr, WORLD_PICK_PRIORITY);
     Input::Reset();
     Keyboard::Reset();
     Time::ResetClock();
@@ -207,6 +203,10 @@ SceneObject* Runtime::FindActiveObject(std::string_view name) const {
 }
 
 void Runtime::AddPicker(Picker picker, void* context, int priority) {
+    if (std::any_of(pickers.begin(), pickers.end(),
+                    [&](const PickerEntry& e) { return e.picker == picker && e.context == context; })) {
+        return;
+    }
     auto at = std::find_if(pickers.begin(), pickers.end(),
                            [&](const PickerEntry& e) { return e.priority > priority; });
     pickers.insert(at, {picker, context, priority});

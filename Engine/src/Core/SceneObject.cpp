@@ -49,46 +49,4 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     Runtime::Current().Attached(c);
 }
 
-Transform& Component::GetTransform() const {
-    return owner->GetTransform();
-}
-
-bool Component::IsActiveAndEnabled() const {
-    return enabled && owner->ActiveInHierarchy();
-}
-
-void Component::SetEnabled(bool value) {
-    if (enabled == value) {
-        return;
-    }
-    enabled = value;
-    if (!created || destroying || !owner->ActiveInHierarchy()) {
-        return;
-    }
-    if (value) {
-        Runtime::Current().RunEnable(*this);
-    } else {
-        Runtime::Current().RunDisable(*this);
-    }
-}
-
-RoutineId Component::StartRoutine(Routine routine) {
-    return Runtime::Current().StartRoutine(*this, std::move(routine));
-}
-
-void Component::StopRoutine(RoutineId id) {
-    Runtime::Current().StopRoutine(id);
-}
-
-void Component::StopAllRoutines() {
-    Runtime::Current().StopRoutinesOf(*this);
-}
-
-Scene::~Scene() = default;
-
-SceneObject& Scene::CreateObject(std::string objectName) {
-    objects.push_back(std::unique_ptr<SceneObject>(new SceneObject(std::move(objectName), this)));
-    return *objects.back();
-}
-
 } // namespace Engine

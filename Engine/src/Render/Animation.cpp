@@ -9,45 +9,6 @@
 
 namespace Engine {
 
-float AnimationTrack::Sample(float t) const {
-    if (keys.empty()) {
-        return 0.0f;
-    }
-    if (t <= keys.front().time) {
-        return keys.front().value;
-    }
-    for (size_t i = 1; i < keys.size(); ++i) {
-        if (t <= keys[i].time) {
-            const AnimationKey& a = keys[i - 1];
-            const AnimationKey& b = keys[i];
-            float span = b.time - a.time;
-            float u = span > 0.0f ? (t - a.time) / span : 1.0f;
-            return a.value + (b.value - a.value) * u;
-        }
-    }
-    return keys.back().value;
-}
-
-void AnimationClip::LocalPositionX(SceneObject& target, float value) {
-    Transform& t = target.GetTransform();
-    Vector3 p = t.LocalPosition();
-    t.SetLocalPosition({value, p.y, p.z});
-}
-
-void AnimationClip::LocalPositionY(SceneObject& target, float value) {
-    Transform& t = target.GetTransform();
-    Vector3 p = t.LocalPosition();
-    t.SetLocalPosition({p.x, value, p.z});
-}
-
-void AnimationClip::LocalScale(SceneObject& target, float value) {
-    target.GetTransform().SetLocalScale({value, value, value});
-}
-
-void AnimationClip::Active(SceneObject& target, float value) {
-    target.SetActive(value > 0.5f);
-}
-
 const AnimationClip* Animation::FindClip(std::string_view name) const {
     for (const auto& clip : clips) {
         if (clip && clip->name == name) {

@@ -1,3 +1,5 @@
+#include "Engine/Render/FrameBuilder.h"
+
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Transform.h"
@@ -17,6 +19,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "Render/StableSortShort.h"
+
 namespace Engine {
 
 namespace {
@@ -24,20 +28,6 @@ namespace {
 // Scratch lists kept between frames so that sorting allocates nothing once warm.
 std::vector<Camera*> cameraScratch;
 std::vector<SpriteRenderer*> spriteScratch;
-std::vector<UiCanvas*> canvasScratch;
-
-// A stable insertion sort for the short lists of cameras and canvases. std::stable_sort takes a
-// temporary buffer from the heap on every call, which a frame, or a tap's UI picking, must not.
-template <typename T, typename Less> void StableSortShort(std::vector<T*>& items, Less less) {
-    for (size_t i = 1; i < items.size(); ++i) {
-        T* item = items[i];
-        size_t j = i;
-        for (; j > 0 && less(item, items[j - 1]); --j) {
-            items[j] = items[j - 1];
-        }
-        items[j] = item;
-    }
-}
 
 void SortedCameras() {
     cameraScratch.clear();
@@ -81,14 +71,6 @@ void SortedSprites() {
     }
 }
 
-void SortedCanvases() {
-    canvasScratch.clear();
-    for (size_t i = 0; i < UiCanvas::EnabledCount(); ++i) {
-        canvasScratch.push_back(&UiCanvas::EnabledAt(i));
-    }
-    StableSortShort(canvasScratch, [](const UiCanvas* a, const UiCanvas* b) { return a->sortOrder < b->sortOrder; });
-}
-
 void AddSprite(DrawList& list, const Camera& camera, const SpriteRenderer& renderer) {
     const Sprite& sprite = *renderer.sprite;
     const Transform& t = renderer.GetTransform();
@@ -126,7 +108,8 @@ void AddUiElement(DrawList& list, const SceneObject& object, float scale) {
     Rect screen = UiCanvas::ScreenRect(*rect);
     if (const UiImage* image = object.GetComponent<UiImage>(); image && image->IsActiveAndEnabled()) {
         Color color = image->color;
-        if (const UiButton* button = object.GetComponent<UiButton>(); button && button->IsActiveAndEnabled()) {
+        if (const UiButton* button = object.GetComponent<UiButton>();
+            button && button->IsActiveAndEnabled()) {
             color = color * (button->IsHeld() ? button->pressedColor : button->normalColor);
         }
         DrawCommand c;
@@ -147,14 +130,15 @@ void AddUiElement(DrawList& list, const SceneObject& object, float scale) {
         back.color = slider->backgroundColor;
         list.commands.push_back(back);
         DrawCommand fill;
-        fill.screenRect = {screen.x, screen.y, screen.width * std::clamp(slider->NormalizedValue(), 0.0f, 1.0f),
-                           screen.height};
+        fill.screenRect = {screen.x, screen.y,
+                           screen.width * std::clamp(slider->NormalizedValue(), 0.0f, 1.0f), screen.height};
         fill.color = slider->fillColor;
         if (fill.screenRect.width > 0.0f) {
             list.commands.push_back(fill);
         }
     }
-    if (const UiText* text = object.GetComponent<UiText>(); text && text->IsActiveAndEnabled() && !text->text.empty()) {
+    if (const UiText* text = object.GetComponent<UiText>();
+        text && text->IsActiveAndEnabled() && !text->text.empty()) {
         DrawCommand c;
         c.kind = DrawCommand::Kind::Text;
         c.screenRect = screen;
@@ -197,105 +181,9 @@ void FrameBuilder::Build(DrawList& list) {
         // Bursts fly over the world's sprites.
         ParticleSystem::AddDrawCommands(list, *camera);
     }
-    SortedCanvases();
-    for (const UiCanvas* canvas : canvasScratch) {
+    for (const UiCanvas* canvas : UiCanvas::EnabledInDrawOrder()) {
         AddUiTree(list, canvas->Owner(), canvas->Scale());
     }
-}
-
-// ---- canvas ----
-
-namespace {
-std::vector<UiCanvas*>& EnabledCanvases() {
-    static std::vector<UiCanvas*> canvases;
-    return canvases;
-}
-
-// Pivot of an element in canvas units, measured from the canvas's lower-left corner.
-Vector2 CanvasPivot(const UiRect& element) {
-    const UiRect* parent = element.ParentRect();
-    Vector2 at = element.PivotInParent();
-    if (parent && !parent->Owner().GetComponent<UiCanvas>()) {
-        return CanvasPivot(*parent) + at;
-    }
-    if (parent) {
-        // The canvas spans the reference size from its lower-left corner.
-        Rect local = parent->LocalRect();
-        return Vector2{-local.x, -local.y} + at;
-    }
-    return at;
-}
-
-bool TakesPointer(const SceneObject& object) {
-    const UiImage* image = object.GetComponent<UiImage>();
-    const UiButton* button = object.GetComponent<UiButton>();
-    return (image && image->IsActiveAndEnabled() && image->raycastTarget) || (button && button->IsActiveAndEnabled());
-}
-
-// The last element drawn under the point, in the subtree.
-void FindTopmost(const SceneObject& object, Vector2 point, const SceneObject*& found) {
-    if (!object.ActiveSelf()) {
-        return;
-    }
-    if (const UiRect* rect = object.GetComponent<UiRect>(); rect && TakesPointer(object) &&
-                                                           UiCanvas::ScreenRect(*rect).Contains(point)) {
-        found = &object;
-    }
-    const Transform& t = object.GetTransform();
-    for (size_t i = 0; i < t.ChildCount(); ++i) {
-        FindTopmost(t.GetChild(i).Owner(), point, found);
-    }
-}
-} // namespace
-
-float UiCanvas::Scale() const {
-    return referenceSize.y > 0.0f ? static_cast<float>(Screen::Height()) / referenceSize.y : 1.0f;
-}
-
-UiCanvas* UiCanvas::CanvasOf(const SceneObject& object) {
-    for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
-        if (UiCanvas* canvas = t->Owner().GetComponent<UiCanvas>()) {
-            return canvas;
-        }
-    }
-    return nullptr;
-}
-
-Rect UiCanvas::ScreenRect(const UiRect& element) {
-    const UiCanvas* canvas = CanvasOf(element.Owner());
-    float scale = canvas ? canvas->Scale() : 1.0f;
-    // Centre the reference picture on the screen when the screen is wider than it.
-    float offsetX = canvas ? (static_cast<float>(Screen::Width()) - canvas->referenceSize.x * scale) * 0.5f : 0.0f;
-    Vector2 pivot = element.Owner().GetComponent<UiCanvas>() ? Vector2{} : CanvasPivot(element);
-    Rect local = element.LocalRect();
-    if (element.Owner().GetComponent<UiCanvas>()) {
-        local = {0, 0, local.width, local.height};
-    }
-    return {offsetX + (pivot.x + local.x) * scale, (pivot.y + local.y) * scale, local.width * scale,
-            local.height * scale};
-}
-
-size_t UiCanvas::EnabledCount() { return EnabledCanvases().size(); }
-UiCanvas& UiCanvas::EnabledAt(size_t index) { return *EnabledCanvases()[index]; }
-void UiCanvas::OnEnabled() { EnabledCanvases().push_back(this); }
-void UiCanvas::OnDisabled() { std::erase(EnabledCanvases(), this); }
-
-SceneObject* UiCanvas::PickAtScreenPoint(void*, Vector2 screenPosition) {
-    SortedCanvases();
-    for (auto it = canvasScratch.rbegin(); it != canvasScratch.rend(); ++it) {
-        const SceneObject* found = nullptr;
-        FindTopmost((*it)->Owner(), screenPosition, found);
-        if (found) {
-            // A press inside a button belongs to the button.
-            for (const Transform* t = &found->GetTransform(); t; t = t->Parent()) {
-                if (UiButton* button = t->Owner().GetComponent<UiButton>(); button && button->IsActiveAndEnabled()) {
-                    return &t->Owner();
-                }
-            }
-            return const_cast<SceneObject*>(found);
-        }
-    }
-    return nullptr;
 }
 
 } // namespace Engine

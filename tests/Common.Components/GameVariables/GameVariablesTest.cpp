@@ -351,8 +351,8 @@ TEST_F(GameVariablesFixture, ALookupBeforeCreationReadsTheText) {
 }
 
 TEST_F(GameVariablesFixture, TheShippedFileReadsCleanlyWithEachOverride) {
-    const std::filesystem::path shipped =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data";
+    // Not found from __FILE__: ccache's base_dir makes that path relative to the build folder.
+    const std::filesystem::path shipped = LUGAW_SOURCE_DATA_DIR;
     Engine::DataFolders::SetReadOnly(shipped);
     struct Case {
         std::optional<std::string> overrideId; // none: the file's own choice

@@ -2,6 +2,7 @@
 
 #include "Common.Components/Logger/Log.h"
 #include "Common.Components/Logger/LogLevel.h"
+#include "Common.Components/Logger/QueueLock.h"
 #include "Common.Components/Time/CountdownTimer.h"
 #include "CommonCore/SimpleList.h"
 #include "Engine/Threads/WorkerThread.h"
@@ -18,32 +19,6 @@
 #include <vector>
 
 namespace Common::Logger {
-
-// A lock for sections of a few nanoseconds taken by many threads at once: a waiter spins briefly, as
-// the holder is about to let go, and only then sleeps. A plain mutex puts every waiter to sleep and
-// wakes it again, which costs far more than the section itself.
-class QueueLock {
-public:
-    void lock() noexcept {
-        for (int spins = 0; locked.exchange(true, std::memory_order_acquire); ++spins) {
-            if (spins < MAX_SPINS) {
-                while (locked.load(std::memory_order_relaxed) && ++spins < MAX_SPINS) {
-                }
-            } else {
-                locked.wait(true, std::memory_order_relaxed);
-            }
-        }
-    }
-    bool try_lock() noexcept { return !locked.exchange(true, std::memory_order_acquire); }
-    void unlock() noexcept {
-        locked.store(false, std::memory_order_release);
-        locked.notify_one();
-    }
-
-private:
-    static constexpr int MAX_SPINS = 2000;
-    std::atomic<bool> locked{false};
-};
 
 // The process-wide file log. Any thread may log; entries wait in memory and are appended in batches
 // to "<name>Log.txt" in the persistent data folder by a short-lived writer thread, started from the

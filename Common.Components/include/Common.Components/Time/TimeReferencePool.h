@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Common.Components/Time/TimeReference.h"
-#include "CommonCore/FrameworkError.h"
+#include "Common.Components/Time/TimeReferenceNotFoundError.h"
 
 #include <map>
 #include <memory>
@@ -9,19 +9,6 @@
 #include <string_view>
 
 namespace Common::Time {
-
-// Raised when a time reference is asked for by a name the pool does not hold. The message is fixed;
-// the name that was asked for is kept beside it.
-class TimeReferenceNotFoundError : public FrameworkError {
-public:
-    explicit TimeReferenceNotFoundError(std::string_view requestedName)
-        : FrameworkError("Can't find TimeReference named \"name\""), requestedName(requestedName) {}
-
-    const std::string& RequestedName() const { return requestedName; }
-
-private:
-    std::string requestedName;
-};
 
 // The single store of named time references. Timers share the references they get from it, so one the
 // pool forgets (Reset, or Add of the same name) stays valid for every timer that holds it.

@@ -77,8 +77,11 @@ public:
     void DestroyAtEndOfFrame(Component& component);
     SceneObject* FindActiveObject(std::string_view name) const;
 
+    // The subsystems that can name what is under the pointer add their own pickers, the UI when its
+    // first canvas is enabled and physics when its first collider is; the core knows only pickers.
     static constexpr int UI_PICK_PRIORITY = 0;
     static constexpr int WORLD_PICK_PRIORITY = 100;
+    // Adding a picker that is already there (same function and context) changes nothing.
     void AddPicker(Picker picker, void* context, int priority);
     void RemovePicker(Picker picker, void* context);
     // The object the pickers find under the screen point.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Core/SceneObject.h"
+
 #include <functional>
 #include <memory>
 #include <string>

@@ -14,6 +14,9 @@ public:
     virtual bool Raycast(const Ray& ray, float maxDistance, float& distance) const = 0;
 
 protected:
+    // Axis-aligned box around the eight corners of a local box after the transform.
+    static Bounds TransformedBox(const Transform& transform, Vector3 localCenter, Vector3 localSize);
+
     void OnEnabled() override;
     void OnDisabled() override;
 };

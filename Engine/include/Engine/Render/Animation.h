@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Component.h"
+#include "Engine/Render/AnimationClip.h"
 
 #include <memory>
 #include <string>
@@ -8,42 +9,6 @@
 #include <vector>
 
 namespace Engine {
-
-class SceneObject;
-
-struct AnimationKey {
-    float time = 0.0f;
-    float value = 0.0f;
-};
-
-// One animated value: a property of the animated object or of a descendant, keyed over time and
-// interpolated linearly between keys.
-struct AnimationTrack {
-    using Apply = void (*)(SceneObject& target, float value);
-
-    // Names of children from the animated object down to the target, joined by '/'; empty for the
-    // animated object itself.
-    std::string path;
-    Apply apply = nullptr;
-    std::vector<AnimationKey> keys; // by rising time
-
-    float Sample(float time) const;
-};
-
-struct AnimationClip {
-    std::string name;
-    float length = 1.0f;
-    bool loop = false;
-    std::vector<AnimationTrack> tracks;
-
-    // Common properties a track can drive.
-    static void LocalPositionX(SceneObject& target, float value);
-    static void LocalPositionY(SceneObject& target, float value);
-    static void LocalScale(SceneObject& target, float value);
-    static void Active(SceneObject& target, float value); // active when value > 0.5
-};
-
-using AnimationClipRef = std::shared_ptr<const AnimationClip>;
 
 // Plays named clips on its scene object.
 class Animation : public Component {

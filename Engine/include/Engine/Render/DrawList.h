@@ -39,10 +39,4 @@ struct DrawList {
     void Clear() { commands.clear(); }
 };
 
-// Fills the list from the enabled cameras, sprite renderers and canvases.
-class FrameBuilder {
-public:
-    static void Build(DrawList& list);
-};
-
 } // namespace Engine

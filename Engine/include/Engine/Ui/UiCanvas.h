@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace Engine {
 
@@ -30,6 +31,9 @@ public:
 
     static size_t EnabledCount();
     static UiCanvas& EnabledAt(size_t index);
+    // The enabled canvases by sort order, equal orders in the order they were enabled: the order they
+    // are drawn in. The list is rebuilt by each call.
+    static const std::vector<UiCanvas*>& EnabledInDrawOrder();
 
     // The UI element under a screen point that takes the pointer (an image or a button), for the
     // engine's pointer picking; a hit inside a button is delivered to the button.

@@ -1,12 +1,8 @@
 #include "Engine/Core/Input.h"
-#include "Engine/Core/Screen.h"
 
 namespace Engine {
 
 namespace {
-int screenWidth = 540;
-int screenHeight = 960;
-
 struct PointerState {
     Vector2 position;
     bool down = false;
@@ -14,17 +10,6 @@ struct PointerState {
     bool releasedThisFrame = false;
 } pointer;
 } // namespace
-
-int Screen::Width() {
-    return screenWidth;
-}
-int Screen::Height() {
-    return screenHeight;
-}
-void Screen::SetSize(int width, int height) {
-    screenWidth = width > 0 ? width : 1;
-    screenHeight = height > 0 ? height : 1;
-}
 
 Vector2 Input::PointerPosition() {
     return pointer.position;

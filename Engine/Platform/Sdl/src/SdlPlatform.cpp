@@ -10,6 +10,7 @@
 #include "Engine/Platform/FrameClock.h"
 #include "Engine/Platform/Letterbox.h"
 #include "Engine/Render/DrawList.h"
+#include "Engine/Render/FrameBuilder.h"
 
 #include "SdlRenderer.h"
 

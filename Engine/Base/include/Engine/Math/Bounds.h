@@ -1,17 +1,11 @@
 #pragma once
 
+#include "Engine/Math/Ray.h"
 #include "Engine/Math/Vector3.h"
 
 #include <algorithm>
 
 namespace Engine {
-
-struct Ray {
-    Vector3 origin;
-    Vector3 direction{0, 0, 1};
-
-    constexpr Vector3 GetPoint(float distance) const { return origin + direction * distance; }
-};
 
 // Axis-aligned box given by its centre and half-size.
 struct Bounds {

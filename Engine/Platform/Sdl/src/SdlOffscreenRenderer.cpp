@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Render/DrawList.h"
+#include "Engine/Render/FrameBuilder.h"
 
 #include "SdlRenderer.h"
 

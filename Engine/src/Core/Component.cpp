@@ -1,0 +1,43 @@
+#include "Engine/Core/Component.h"
+
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/SceneObject.h"
+
+namespace Engine {
+
+Transform& Component::GetTransform() const {
+    return owner->GetTransform();
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return enabled && owner->ActiveInHierarchy();
+}
+
+void Component::SetEnabled(bool value) {
+    if (enabled == value) {
+        return;
+    }
+    enabled = value;
+    if (!created || destroying || !owner->ActiveInHierarchy()) {
+        return;
+    }
+    if (value) {
+        Runtime::Current().RunEnable(*this);
+    } else {
+        Runtime::Current().RunDisable(*this);
+    }
+}
+
+RoutineId Component::StartRoutine(Routine routine) {
+    return Runtime::Current().StartRoutine(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineId id) {
+    Runtime::Current().StopRoutine(id);
+}
+
+void Component::StopAllRoutines() {
+    Runtime::Current().StopRoutinesOf(*this);
+}
+
+} // namespace Engine

@@ -1,0 +1,136 @@
+#include "Engine/Ui/UiCanvas.h"
+
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Ui/UiButton.h"
+#include "Engine/Ui/UiImage.h"
+#include "Engine/Ui/UiRect.h"
+
+#include <vector>
+
+#include "Render/StableSortShort.h"
+
+namespace Engine {
+
+namespace {
+std::vector<UiCanvas*>& EnabledCanvases() {
+    static std::vector<UiCanvas*> canvases;
+    return canvases;
+}
+
+// Kept between calls so that sorting allocates nothing once warm.
+std::vector<UiCanvas*> canvasScratch;
+
+// Pivot of an element in canvas units, measured from the canvas's lower-left corner.
+Vector2 CanvasPivot(const UiRect& element) {
+    const UiRect* parent = element.ParentRect();
+    Vector2 at = element.PivotInParent();
+    if (parent && !parent->Owner().GetComponent<UiCanvas>()) {
+        return CanvasPivot(*parent) + at;
+    }
+    if (parent) {
+        // The canvas spans the reference size from its lower-left corner.
+        Rect local = parent->LocalRect();
+        return Vector2{-local.x, -local.y} + at;
+    }
+    return at;
+}
+
+bool TakesPointer(const SceneObject& object) {
+    const UiImage* image = object.GetComponent<UiImage>();
+    const UiButton* button = object.GetComponent<UiButton>();
+    return (image && image->IsActiveAndEnabled() && image->raycastTarget) ||
+           (button && button->IsActiveAndEnabled());
+}
+
+// The last element drawn under the point, in the subtree.
+void FindTopmost(const SceneObject& object, Vector2 point, const SceneObject*& found) {
+    if (!object.ActiveSelf()) {
+        return;
+    }
+    if (const UiRect* rect = object.GetComponent<UiRect>();
+        rect && TakesPointer(object) && UiCanvas::ScreenRect(*rect).Contains(point)) {
+        found = &object;
+    }
+    const Transform& t = object.GetTransform();
+    for (size_t i = 0; i < t.ChildCount(); ++i) {
+        FindTopmost(t.GetChild(i).Owner(), point, found);
+    }
+}
+} // namespace
+
+float UiCanvas::Scale() const {
+    return referenceSize.y > 0.0f ? static_cast<float>(Screen::Height()) / referenceSize.y : 1.0f;
+}
+
+UiCanvas* UiCanvas::CanvasOf(const SceneObject& object) {
+    for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
+        if (UiCanvas* canvas = t->Owner().GetComponent<UiCanvas>()) {
+            return canvas;
+        }
+    }
+    return nullptr;
+}
+
+Rect UiCanvas::ScreenRect(const UiRect& element) {
+    const UiCanvas* canvas = CanvasOf(element.Owner());
+    float scale = canvas ? canvas->Scale() : 1.0f;
+    // Centre the reference picture on the screen when the screen is wider than it.
+    float offsetX =
+        canvas ? (static_cast<float>(Screen::Width()) - canvas->referenceSize.x * scale) * 0.5f : 0.0f;
+    Vector2 pivot = element.Owner().GetComponent<UiCanvas>() ? Vector2{} : CanvasPivot(element);
+    Rect local = element.LocalRect();
+    if (element.Owner().GetComponent<UiCanvas>()) {
+        local = {0, 0, local.width, local.height};
+    }
+    return {offsetX + (pivot.x + local.x) * scale, (pivot.y + local.y) * scale, local.width * scale,
+            local.height * scale};
+}
+
+size_t UiCanvas::EnabledCount() {
+    return EnabledCanvases().size();
+}
+UiCanvas& UiCanvas::EnabledAt(size_t index) {
+    return *EnabledCanvases()[index];
+}
+void UiCanvas::OnEnabled() {
+    // The core knows pickers, not the UI: the first canvas of a runtime adds the UI's.
+    Runtime::Current().AddPicker(&UiCanvas::PickAtScreenPoint, nullptr, Runtime::UI_PICK_PRIORITY);
+    EnabledCanvases().push_back(this);
+}
+
+const std::vector<UiCanvas*>& UiCanvas::EnabledInDrawOrder() {
+    canvasScratch.clear();
+    for (UiCanvas* canvas : EnabledCanvases()) {
+        canvasScratch.push_back(canvas);
+    }
+    StableSortShort(canvasScratch,
+                    [](const UiCanvas* a, const UiCanvas* b) { return a->sortOrder < b->sortOrder; });
+    return canvasScratch;
+}
+void UiCanvas::OnDisabled() {
+    std::erase(EnabledCanvases(), this);
+}
+
+SceneObject* UiCanvas::PickAtScreenPoint(void*, Vector2 screenPosition) {
+    const std::vector<UiCanvas*>& canvases = EnabledInDrawOrder();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        const SceneObject* found = nullptr;
+        FindTopmost((*it)->Owner(), screenPosition, found);
+        if (found) {
+            // A press inside a button belongs to the button.
+            for (const Transform* t = &found->GetTransform(); t; t = t->Parent()) {
+                if (UiButton* button = t->Owner().GetComponent<UiButton>();
+                    button && button->IsActiveAndEnabled()) {
+                    return &t->Owner();
+                }
+            }
+            return const_cast<SceneObject*>(found);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace Engine
