@@ -6,6 +6,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Platform/Platform.h"
+#include "Engine/Ui/GuiPass.h"
 #include "Engine/Ui/UiCanvas.h"
 
 #include <algorithm>
@@ -535,7 +536,14 @@ void Runtime::ProcessPointerEvents() {
     }
     for (const PointerEvent& event : events) {
         Input::Apply(event);
+        // The immediate-mode GUI draws over everything, so it sees the press first; a press it uses
+        // reaches nothing beneath.
+        const bool usedByGui = GuiPass::Deliver(event);
         if (event.kind == PointerEvent::Kind::Press) {
+            if (usedByGui) {
+                pressedObject.Reset();
+                continue;
+            }
             SceneObject* target = PickAt(event.screenPosition);
             pressedObject = Weak<SceneObject>(target);
             if (target) {

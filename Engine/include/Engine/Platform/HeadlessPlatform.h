@@ -2,6 +2,7 @@
 
 #include "Engine/Platform/Platform.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Engine {
@@ -20,10 +21,15 @@ public:
     float FrameTime() const { return frameTime; }
     void SetScreenSize(int width, int height);
 
-    // Queued for the next frame's event step.
-    void Press(Vector2 screenPosition) { queued.push_back({PointerEvent::Kind::Press, screenPosition}); }
+    // Queued for the next frame's event step. The click count makes a press or release the second (or
+    // later) click of a multiple click.
+    void Press(Vector2 screenPosition, int32_t clickCount = 1) {
+        queued.push_back({PointerEvent::Kind::Press, screenPosition, clickCount});
+    }
     void Move(Vector2 screenPosition) { queued.push_back({PointerEvent::Kind::Move, screenPosition}); }
-    void Release(Vector2 screenPosition) { queued.push_back({PointerEvent::Kind::Release, screenPosition}); }
+    void Release(Vector2 screenPosition, int32_t clickCount = 1) {
+        queued.push_back({PointerEvent::Kind::Release, screenPosition, clickCount});
+    }
     void RequestQuit() { quit = true; }
 
     long FramesPresented() const { return framesPresented; }
