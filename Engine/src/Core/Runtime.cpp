@@ -314,6 +314,7 @@ void Runtime::ActivityChanged(SceneObject& root, bool nowActive) {
         for (size_t c = 0; c < object->components.size(); ++c) {
             Component& component = *object->components[c];
             ObjectId objectId = object->Id();
+            ObjectId componentId = component.Id();
             if (component.destroying) {
                 continue;
             }
@@ -333,6 +334,10 @@ void Runtime::ActivityChanged(SceneObject& root, bool nowActive) {
             }
             if (!Object::IsAlive(objectId)) {
                 break;
+            }
+            // A component that removed itself leaves the next one at its index.
+            if (!Object::IsAlive(componentId)) {
+                --c;
             }
         }
     }

@@ -29,7 +29,8 @@ Area& Top() {
 void GuiLayout::Reset() {
     depth = 0;
     beyond = 0;
-    areas[0] = {{0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}, 0.0f};
+    areas[0] = {{0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())},
+                0.0f};
 }
 
 Rect GuiLayout::ReserveRect(const GuiStyle& style) {
