@@ -6,6 +6,7 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/OffscreenRenderer.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/Ui/GuiContent.h"
 #include "Engine/Ui/GuiEvent.h"
 #include "Engine/Ui/GuiSkin.h"
@@ -17,6 +18,7 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -144,6 +146,19 @@ TEST_F(SelectionListGuiTest, RepaintShowsHoverAndSelectionAndFocusOnlyInTheStrin
                 ElementsAre(style.normal.background, style.onHover.background, style.normal.background));
     panel->contentForm = true;
     EXPECT_EQ(OutlinePieces(), 0);
+
+    // A content's image is drawn before its text.
+    auto texture = std::make_shared<Engine::Texture>("Medal", 2, 2);
+    panel->contents[0].image = Engine::Sprite::Whole(texture);
+    Engine::DrawList list;
+    Engine::FrameBuilder::Build(list);
+    std::string kinds;
+    for (const Engine::DrawCommand& c : list.commands) {
+        kinds += c.kind == Engine::DrawCommand::Kind::Sprite ? 'S'
+                 : c.kind == Engine::DrawCommand::Kind::Text ? 'T'
+                                                             : 'F';
+    }
+    EXPECT_EQ(kinds, "FSTFTFT");
 }
 
 TEST_F(SelectionListGuiTest, AUsedPressDoesNotReachTheButtonBeneath) {
