@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Engine {
@@ -51,7 +52,10 @@ const GuiStyle& GuiSkin::GetStyle(std::string_view name) const {
         return *style;
     }
     static const GuiStyle plain;
-    Log::Error("The GUI skin has no style named \"" + std::string(name) + "\"; a plain style is used.");
+    if (std::find(reportedMissing.begin(), reportedMissing.end(), name) == reportedMissing.end()) {
+        reportedMissing.emplace_back(name);
+        Log::Error("The GUI skin has no style named \"" + std::string(name) + "\"; a plain style is used.");
+    }
     return plain;
 }
 

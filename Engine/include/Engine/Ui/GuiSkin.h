@@ -2,6 +2,7 @@
 
 #include "Engine/Ui/GuiStyle.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,7 +15,8 @@ public:
     GuiStyle& AddStyle(std::string_view name);
     // nullptr when the skin has no style of that name.
     const GuiStyle* FindStyle(std::string_view name) const;
-    // A missing name is logged as an error naming the style, and a plain style stands in.
+    // A missing name is logged as an error naming the style (once per name, not on every pass), and a
+    // plain style stands in.
     const GuiStyle& GetStyle(std::string_view name) const;
 
     // The skin controls use; the built-in one unless another has been set.
@@ -25,6 +27,7 @@ public:
 
 private:
     std::vector<GuiStyle> styles;
+    mutable std::vector<std::string> reportedMissing;
 };
 
 } // namespace Engine
