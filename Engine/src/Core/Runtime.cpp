@@ -6,6 +6,7 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Platform/Platform.h"
+#include "Engine/Ui/GuiPass.h"
 
 #include <algorithm>
 #include <exception>
@@ -315,6 +316,7 @@ void Runtime::ActivityChanged(SceneObject& root, bool nowActive) {
         for (size_t c = 0; c < object->components.size(); ++c) {
             Component& component = *object->components[c];
             ObjectId objectId = object->Id();
+            ObjectId componentId = component.Id();
             if (component.destroying) {
                 continue;
             }
@@ -334,6 +336,10 @@ void Runtime::ActivityChanged(SceneObject& root, bool nowActive) {
             }
             if (!Object::IsAlive(objectId)) {
                 break;
+            }
+            // A component that removed itself leaves the next one at its index.
+            if (!Object::IsAlive(componentId)) {
+                --c;
             }
         }
     }
@@ -538,7 +544,14 @@ void Runtime::ProcessPointerEvents() {
     }
     for (const PointerEvent& event : events) {
         Input::Apply(event);
+        // The immediate-mode GUI draws over everything, so it sees the press first; a press it uses
+        // reaches nothing beneath.
+        const bool usedByGui = GuiPass::Deliver(event);
         if (event.kind == PointerEvent::Kind::Press) {
+            if (usedByGui) {
+                pressedObject.Reset();
+                continue;
+            }
             SceneObject* target = PickAt(event.screenPosition);
             pressedObject = Weak<SceneObject>(target);
             if (target) {

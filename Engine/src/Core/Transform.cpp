@@ -74,6 +74,33 @@ void Transform::DetachFromParent() {
     }
 }
 
+size_t Transform::GetSiblingIndex() const {
+    if (!parent) {
+        return 0;
+    }
+    const auto& siblings = parent->children;
+    return static_cast<size_t>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(size_t index) {
+    if (!parent) {
+        return;
+    }
+    auto& siblings = parent->children;
+    const size_t from = GetSiblingIndex();
+    const size_t to = std::min(index, siblings.size() - 1);
+    // A rotation keeps the order of the others.
+    if (from < to) {
+        std::rotate(siblings.begin() + static_cast<std::ptrdiff_t>(from),
+                    siblings.begin() + static_cast<std::ptrdiff_t>(from) + 1,
+                    siblings.begin() + static_cast<std::ptrdiff_t>(to) + 1);
+    } else if (to < from) {
+        std::rotate(siblings.begin() + static_cast<std::ptrdiff_t>(to),
+                    siblings.begin() + static_cast<std::ptrdiff_t>(from),
+                    siblings.begin() + static_cast<std::ptrdiff_t>(from) + 1);
+    }
+}
+
 Transform* Transform::FindChild(std::string_view name) const {
     for (Transform* child : children) {
         if (child->owner->Name() == name) {

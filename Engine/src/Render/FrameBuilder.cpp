@@ -7,6 +7,7 @@
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Ui/GuiPass.h"
 #include "Engine/Ui/UiButton.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "Engine/Ui/UiImage.h"
@@ -184,6 +185,8 @@ void FrameBuilder::Build(DrawList& list) {
     for (const UiCanvas* canvas : UiCanvas::EnabledInDrawOrder()) {
         AddUiTree(list, canvas->Owner(), canvas->Scale());
     }
+    // The immediate-mode GUI draws last, over the world and the canvases.
+    GuiPass::Repaint(list);
 }
 
 } // namespace Engine

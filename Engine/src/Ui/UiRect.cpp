@@ -2,6 +2,7 @@
 
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Ui/UiVerticalLayout.h"
 
 namespace Engine {
 
@@ -29,9 +30,26 @@ Rect UiRect::ParentLocalRect() const {
     return parent ? parent->LocalRect() : Rect{};
 }
 
-Vector2 UiRect::RectSize() const {
+const UiVerticalLayout* UiRect::PlacingLayout() const {
+    const Transform* parent = GetTransform().Parent();
+    if (!parent) {
+        return nullptr;
+    }
+    const UiVerticalLayout* layout = parent->Owner().GetComponent<UiVerticalLayout>();
+    return layout && layout->Arranges(*this) ? layout : nullptr;
+}
+
+Vector2 UiRect::AnchoredSize() const {
     const AnchorSpan span = SpanIn(ParentLocalRect(), anchorMin, anchorMax);
     return size + (span.high - span.low);
+}
+
+Vector2 UiRect::RectSize() const {
+    if (const UiVerticalLayout* layout = PlacingLayout()) {
+        const Rect slot = layout->SlotOf(*this);
+        return {slot.width, slot.height};
+    }
+    return AnchoredSize();
 }
 
 Rect UiRect::LocalRect() const {
@@ -40,6 +58,10 @@ Rect UiRect::LocalRect() const {
 }
 
 Vector2 UiRect::PivotInParent() const {
+    if (const UiVerticalLayout* layout = PlacingLayout()) {
+        const Rect slot = layout->SlotOf(*this);
+        return {slot.x + slot.width * pivot.x, slot.y + slot.height * pivot.y};
+    }
     const AnchorSpan span = SpanIn(ParentLocalRect(), anchorMin, anchorMax);
     const Vector2 reference{span.low.x + (span.high.x - span.low.x) * pivot.x,
                             span.low.y + (span.high.y - span.low.y) * pivot.y};
@@ -50,6 +72,11 @@ Rect UiRect::RectInParent() const {
     const Vector2 at = PivotInParent();
     const Rect local = LocalRect();
     return {at.x + local.x, at.y + local.y, local.width, local.height};
+}
+
+void UiRect::SetHeight(float height) {
+    const AnchorSpan span = SpanIn(ParentLocalRect(), anchorMin, anchorMax);
+    size.y = height - (span.high.y - span.low.y);
 }
 
 } // namespace Engine

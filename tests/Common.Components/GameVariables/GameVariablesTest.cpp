@@ -351,7 +351,7 @@ TEST_F(GameVariablesFixture, ALookupBeforeCreationReadsTheText) {
 }
 
 TEST_F(GameVariablesFixture, TheShippedFileReadsCleanlyWithEachOverride) {
-    // Not found from __FILE__: ccache's base_dir makes that path relative to the build folder.
+    // An absolute path from the build: the test does not depend on the folder it runs in.
     const std::filesystem::path shipped = LUGAW_SOURCE_DATA_DIR;
     Engine::DataFolders::SetReadOnly(shipped);
     struct Case {

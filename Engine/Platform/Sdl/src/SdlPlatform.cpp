@@ -320,7 +320,7 @@ void SdlPlatform::ReleasePointer(std::vector<PointerEvent>& events) {
 bool SdlPlatform::PollEvents(std::vector<PointerEvent>& events) {
     using Owner = State::PointerOwner;
     const size_t firstNew = events.size();
-    auto pointer = [&](PointerEvent::Kind kind, Vector2 at) {
+    auto pointer = [&](PointerEvent::Kind kind, Vector2 at, int32_t clicks = 1) {
         state->lastPointer = at;
         // A flood of moves between two presses only needs its last position.
         if (kind == PointerEvent::Kind::Move && events.size() > firstNew &&
@@ -328,7 +328,7 @@ bool SdlPlatform::PollEvents(std::vector<PointerEvent>& events) {
             events.back().screenPosition = at;
             return;
         }
-        events.push_back({kind, at});
+        events.push_back({kind, at, clicks});
     };
     auto handle = [&](const SDL_Event& e) {
         switch (e.type) {
@@ -394,8 +394,9 @@ bool SdlPlatform::PollEvents(std::vector<PointerEvent>& events) {
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
                 state->owner == Owner::None) {
                 state->owner = Owner::Mouse;
-                pointer(PointerEvent::Kind::Press, state->WindowToScreen(static_cast<float>(e.button.x),
-                                                                         static_cast<float>(e.button.y)));
+                pointer(PointerEvent::Kind::Press,
+                        state->WindowToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
+                        std::max<int32_t>(e.button.clicks, 1));
             }
             break;
         case SDL_MOUSEMOTION:
@@ -408,8 +409,9 @@ bool SdlPlatform::PollEvents(std::vector<PointerEvent>& events) {
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
                 state->owner == Owner::Mouse) {
                 state->owner = Owner::None;
-                pointer(PointerEvent::Kind::Release, state->WindowToScreen(static_cast<float>(e.button.x),
-                                                                           static_cast<float>(e.button.y)));
+                pointer(PointerEvent::Kind::Release,
+                        state->WindowToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
+                        std::max<int32_t>(e.button.clicks, 1));
             }
             break;
         // One finger is the pointer: the first down, until it lifts.

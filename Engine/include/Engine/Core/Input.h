@@ -11,6 +11,8 @@ struct PointerEvent {
     enum class Kind : uint8_t { Press, Move, Release };
     Kind kind = Kind::Move;
     Vector2 screenPosition;
+    // Presses and releases: 1 for a single click, 2 for the second click of a double click, and so on.
+    int32_t clickCount = 1;
 };
 
 // The pointer as the frame loop last saw it.

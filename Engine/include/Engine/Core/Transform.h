@@ -53,6 +53,10 @@ public:
     void SetParent(Transform* newParent, bool keepWorldPlacement = true);
     size_t ChildCount() const { return children.size(); }
     Transform& GetChild(size_t index) const { return *children[index]; }
+    // Place among the parent's children (0 for a root). Setting it moves the child there, the others
+    // keeping their order; an index past the end puts it last.
+    size_t GetSiblingIndex() const;
+    void SetSiblingIndex(size_t index);
     // First direct child whose scene object has that name.
     Transform* FindChild(std::string_view name) const;
     bool IsChildOf(const Transform& ancestor) const;

@@ -3,6 +3,7 @@
 #include "Engine/Core/Keyboard.h"
 #include "Engine/Platform/Platform.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -22,10 +23,15 @@ public:
     float FrameTime() const { return frameTime; }
     void SetScreenSize(int width, int height);
 
-    // Queued for the next frame's event step.
-    void Press(Vector2 screenPosition) { queued.push_back({PointerEvent::Kind::Press, screenPosition}); }
+    // Queued for the next frame's event step. The click count makes a press or release the second (or
+    // later) click of a multiple click.
+    void Press(Vector2 screenPosition, int32_t clickCount = 1) {
+        queued.push_back({PointerEvent::Kind::Press, screenPosition, clickCount});
+    }
     void Move(Vector2 screenPosition) { queued.push_back({PointerEvent::Kind::Move, screenPosition}); }
-    void Release(Vector2 screenPosition) { queued.push_back({PointerEvent::Kind::Release, screenPosition}); }
+    void Release(Vector2 screenPosition, int32_t clickCount = 1) {
+        queued.push_back({PointerEvent::Kind::Release, screenPosition, clickCount});
+    }
     void RequestQuit() { quit = true; }
     // Typed text (UTF-8) and keys, queued for the next frame like the pointer events.
     void TypeText(std::string_view utf8);

@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+class UiVerticalLayout;
+
 // Placement of a UI element inside the rect of the UI element above it.
 //
 // The anchors are two points of the parent's rect, in 0..1 of its size. With both anchors at one point
@@ -15,7 +17,8 @@ namespace Engine {
 // between the two anchors that the pivot picks out).
 //
 // Plain layout data: nothing is cached, every query is computed from the current values, so a change of
-// the parent is seen at once by its children.
+// the parent is seen at once by its children. A child of a vertical layout takes its size and place
+// from the layout instead of from its anchors.
 class UiRect : public Component {
 public:
     Vector2 anchorMin{0.5f, 0.5f};
@@ -38,7 +41,15 @@ public:
     // The element's rect in the parent's own space.
     Rect RectInParent() const;
 
+    // Makes the element this tall with its anchors as they are: the part of the height that the
+    // anchors' span does not cover goes into size.
+    void SetHeight(float height);
+
 private:
+    // The parent's vertical layout when it places this element, else nullptr.
+    const UiVerticalLayout* PlacingLayout() const;
+    Vector2 AnchoredSize() const;
+
     // The parent's rect in its own space, or the empty rect at the origin for a root.
     Rect ParentLocalRect() const;
 };

@@ -122,6 +122,29 @@ TEST_F(SdlPlatformTest, TheMouseAndOneFingerAreThePointerInLetterboxedScreenCoor
     ExpectEvent(events[2], Kind::Release, {270, 240});
 }
 
+TEST_F(SdlPlatformTest, MouseClicksCarrySdlsClickCount) {
+    // A double click: SDL counts the second press and release as click 2.
+    const struct {
+        Uint32 type;
+        Uint8 clicks;
+    } sequence[] = {
+        {SDL_MOUSEBUTTONDOWN, 1}, {SDL_MOUSEBUTTONUP, 1}, {SDL_MOUSEBUTTONDOWN, 2}, {SDL_MOUSEBUTTONUP, 2}};
+    for (const auto& step : sequence) {
+        SDL_Event e{};
+        e.type = step.type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = 540;
+        e.button.y = 480;
+        e.button.clicks = step.clicks;
+        Push(e);
+    }
+    auto events = Poll();
+    ASSERT_EQ(events.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(events[i].clickCount, sequence[i].clicks) << i;
+    }
+}
+
 TEST_F(SdlPlatformTest, AFloodOfMovesBecomesOneMoveAtTheLastPosition) {
     Mouse(SDL_MOUSEBUTTONDOWN, 540, 480);
     for (int i = 0; i < 20000; ++i) {

@@ -1,0 +1,75 @@
+#include "Engine/Ui/GuiSkin.h"
+
+#include "Engine/Core/Log.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Engine {
+
+namespace {
+
+GuiSkin* current = nullptr;
+
+GuiSkin MakeBuiltIn() {
+    GuiSkin skin;
+    skin.AddStyle("Label");
+    GuiStyle& box = skin.AddStyle("Box");
+    box.normal.background = {0.0f, 0.0f, 0.0f, 0.7f};
+    GuiStyle& item = skin.AddStyle("List Item");
+    item.normal = {{0.12f, 0.12f, 0.14f, 0.85f}, {0.9f, 0.9f, 0.9f, 1.0f}};
+    item.hover = {{0.22f, 0.22f, 0.26f, 0.9f}, {1.0f, 1.0f, 1.0f, 1.0f}};
+    item.active = {{0.32f, 0.32f, 0.38f, 0.95f}, {1.0f, 1.0f, 1.0f, 1.0f}};
+    item.onNormal = {{0.16f, 0.38f, 0.72f, 0.95f}, {1.0f, 1.0f, 1.0f, 1.0f}};
+    item.onHover = {{0.24f, 0.48f, 0.84f, 0.95f}, {1.0f, 1.0f, 1.0f, 1.0f}};
+    item.focusOutline = {1.0f, 0.85f, 0.3f, 1.0f};
+    return skin;
+}
+
+} // namespace
+
+GuiStyle& GuiSkin::AddStyle(std::string_view name) {
+    for (GuiStyle& style : styles) {
+        if (style.name == name) {
+            return style;
+        }
+    }
+    styles.emplace_back(std::string(name));
+    return styles.back();
+}
+
+const GuiStyle* GuiSkin::FindStyle(std::string_view name) const {
+    for (const GuiStyle& style : styles) {
+        if (style.name == name) {
+            return &style;
+        }
+    }
+    return nullptr;
+}
+
+const GuiStyle& GuiSkin::GetStyle(std::string_view name) const {
+    if (const GuiStyle* style = FindStyle(name)) {
+        return *style;
+    }
+    static const GuiStyle plain;
+    if (std::find(reportedMissing.begin(), reportedMissing.end(), name) == reportedMissing.end()) {
+        reportedMissing.emplace_back(name);
+        Log::Error("The GUI skin has no style named \"" + std::string(name) + "\"; a plain style is used.");
+    }
+    return plain;
+}
+
+GuiSkin& GuiSkin::BuiltIn() {
+    static GuiSkin builtIn = MakeBuiltIn();
+    return builtIn;
+}
+
+GuiSkin& GuiSkin::Current() {
+    return current ? *current : BuiltIn();
+}
+
+void GuiSkin::SetCurrent(GuiSkin* skin) {
+    current = skin;
+}
+
+} // namespace Engine
