@@ -4,6 +4,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Render/DrawList.h"
+#include "Engine/Render/FrameBuilder.h"
 #include "Engine/Ui/GuiContent.h"
 #include "Engine/Ui/GuiEvent.h"
 #include "Engine/Ui/GuiLayout.h"
