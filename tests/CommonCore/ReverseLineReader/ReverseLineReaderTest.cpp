@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <ranges>
 #include <typeindex>
 
@@ -152,6 +153,9 @@ std::vector<TrickyText> TrickyTexts() {
         {"characters outside the basic plane",
          U"\U0001D11E\n\U0001F600\U0001F600\r\n\U0001D11Ex\U0001F600\r\U0001F600"},
         {"byte-order mark", U"\uFEFFfirst\nsecond\r\n"},
+        // Lone surrogates: ill-formed UTF-16, and ill-formed UTF-8 once encoded as three bytes.
+        {"lone surrogates, one opening the text",
+         std::u32string{0xDC00, U'x', U'\n', 0xD800, U'\r', U'\n', 0xDC01, 0xDFFF, U'\r', 0xDBFF}},
         {"a line far longer than a block", U"short\n" + longLine + U"\r\nend\n" + longLine},
         {"many lines of every kind, over blocks of growing size",
          [] {
@@ -227,6 +231,72 @@ TEST(ReverseLineReader, MatchesForwardReadingReversedAcrossBlockBoundaries) {
                 }
                 EXPECT_EQ(ReadBytes(bytes, encoding, bufferSize), expected)
                     << c.name << ", form " << static_cast<int>(form) << ", block size " << bufferSize;
+            }
+        }
+    }
+}
+
+// Random texts of every encoding, ill-formed units included, read with random block sizes: the lines
+// are always those of a forward reading of the whole text.
+TEST(ReverseLineReader, LinesNeverDependOnTheBlockSize) {
+    std::mt19937 random(12);
+    const auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    const char32_t characters[] = {U'a', U'b', U' ', U'\u00E9', U'\u00FF', U'\u20AC', U'\U0001F600'};
+    const char32_t lineBreaks[][3] = {{U'\n'}, {U'\r'}, {U'\r', U'\n'}};
+    const Form forms[] = {Form::SingleByte, Form::Utf8, Form::Utf16LittleEndian, Form::Utf16BigEndian};
+    for (const Form form : forms) {
+        const bool utf16 = form == Form::Utf16LittleEndian || form == Form::Utf16BigEndian;
+        const bool bigEndian = form == Form::Utf16BigEndian;
+        // Ill-formed pieces: lone surrogates of either kind for UTF-16; a stray lead byte, an
+        // invalid byte, a cut sequence and a lone continuation byte after a letter for UTF-8; any
+        // high byte is a character of its own in Latin-1.
+        const auto invalidPiece = [&](std::string& out) {
+            if (utf16) {
+                PutUnit(out,
+                        pick(2) == 0 ? 0xDC00u + static_cast<std::uint32_t>(pick(0x400))
+                                     : 0xD800u + static_cast<std::uint32_t>(pick(0x400)),
+                        2, bigEndian);
+            } else if (form == Form::Utf8) {
+                const char* const pieces[] = {"\xC3",     "\xFF",  "\xFE",        "\xC0",
+                                              "\xE2\x82", "a\x80", "\xF0\x9F\x98"};
+                out += pieces[pick(7)];
+            } else {
+                out.push_back(static_cast<char>(0x80 + pick(0x80)));
+            }
+        };
+        for (int textIndex = 0; textIndex < 250; ++textIndex) {
+            std::string bytes;
+            // Every fourth text opens with an ill-formed piece.
+            if (textIndex % 4 == 0) {
+                invalidPiece(bytes);
+            }
+            const int pieces = pick(60);
+            for (int k = 0; k < pieces; ++k) {
+                const int kind = pick(10);
+                if (kind < 5) {
+                    const char32_t c = characters[pick(form == Form::SingleByte ? 5 : 7)];
+                    bytes += Encode(std::u32string_view(&c, 1), form);
+                } else if (kind < 8) {
+                    bytes += Encode(lineBreaks[pick(3)], form);
+                } else {
+                    invalidPiece(bytes);
+                }
+            }
+            const TextEncoding encoding = EncodingOf(form);
+            const Lines expected = ForwardLinesReversed(bytes, encoding);
+            // A UTF-8 block must be able to hold a whole character: smaller ones fail by rule.
+            const int smallest = form == Form::Utf8 ? 4 : 1;
+            const std::int32_t bufferSizes[] = {smallest + pick(4), smallest + pick(40), 4096,
+                                                GROWING_BLOCKS};
+            for (const std::int32_t bufferSize : bufferSizes) {
+                Lines read;
+                try {
+                    read = ReadBytes(bytes, encoding, bufferSize);
+                } catch (const Common::FrameworkError& e) {
+                    ADD_FAILURE() << e.what();
+                }
+                EXPECT_EQ(read, expected) << "form " << static_cast<int>(form) << ", text " << textIndex
+                                          << ", block size " << bufferSize;
             }
         }
     }
