@@ -3,11 +3,13 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/ObjectTemplate.h"
+#include "Engine/Core/StackTrace.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/BoxCollider2D.h"
 
 #include <gmock/gmock.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -135,7 +137,65 @@ TEST_F(Lifecycle, ExceptionInAStepIsLoggedAndTheFrameGoesOn) {
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].type, Engine::LogType::Exception);
     EXPECT_EQ(entries[0].message, "frame failed");
-    EXPECT_EQ(entries[0].stackTrace, "");
+    EXPECT_EQ(entries[0].stackTrace,
+              "in OnFrame of scene object 'A', component (anonymous namespace)::Recorder");
+}
+
+} // namespace
+
+// Outside the unnamed namespace, so that the stack trace can name them.
+struct TracedFailure : std::runtime_error, Engine::TracedError {
+    using std::runtime_error::runtime_error;
+};
+
+[[gnu::noinline]] void ThrowTracedFailureFromDeepInside() {
+    throw TracedFailure("deep failure");
+}
+
+namespace {
+
+// Fails its first frame with an error that carries its stack, after destroying itself if told to.
+class DeepThrower : public Engine::Component {
+public:
+    bool destroySelfFirst = false;
+
+protected:
+    void OnFirstFrame() override {
+        if (destroySelfFirst) {
+            Engine::Destroy(Owner());
+        }
+        ThrowTracedFailureFromDeepInside();
+    }
+};
+
+class EscapingError : public Lifecycle {
+protected:
+    // The stack-trace part of the one entry logged when a DeepThrower fails its first frame.
+    std::string TraceOfDeepFailure(bool destroySelfFirst) {
+        LogCapture log;
+        StartScene([destroySelfFirst](Engine::Scene& scene) {
+            scene.CreateObject("Deep").AddComponent<DeepThrower>().destroySelfFirst = destroySelfFirst;
+        });
+        StepFrames(1);
+        const auto entries = log.Entries();
+        if (entries.size() != 1u) {
+            ADD_FAILURE() << entries.size() << " entries logged";
+            return {};
+        }
+        EXPECT_EQ(entries[0].message, "deep failure");
+        EXPECT_NE(entries[0].stackTrace.find("\n  at ThrowTracedFailureFromDeepInside()"), std::string::npos)
+            << entries[0].stackTrace;
+        return entries[0].stackTrace.substr(0, entries[0].stackTrace.find('\n'));
+    }
+};
+
+TEST_F(EscapingError, IsLoggedWithItsStepItsObjectAndTheStackWhereItWasMade) {
+    EXPECT_EQ(TraceOfDeepFailure(false),
+              "in OnFirstFrame of scene object 'Deep', component (anonymous namespace)::DeepThrower");
+}
+
+TEST_F(EscapingError, FromAComponentThatDestroyedItselfSaysSo) {
+    EXPECT_EQ(TraceOfDeepFailure(true), "in OnFirstFrame of a component destroyed by that step");
 }
 
 TEST_F(Lifecycle, InactiveObjectIsCreatedOnlyWhenFirstActivated) {

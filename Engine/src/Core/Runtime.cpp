@@ -3,6 +3,7 @@
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Core/StackTrace.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Platform/Platform.h"
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -22,22 +25,36 @@ std::vector<Runtime::StartupHook>& StartupHooks() {
     return hooks;
 }
 
-void LogEscaped(std::exception_ptr error) {
+// Logs a failure that escaped engine-called code as an exception: the message first, then where it
+// happened (where names the step and its object), then the stack at the throw where the error
+// carries one.
+void LogEscaped(std::exception_ptr error, std::string_view where) {
+    std::string trace(where);
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        Log::Exception(e.what(), "");
+        if (const auto* traced = dynamic_cast<const TracedError*>(&e);
+            traced && !traced->ThrowTrace().Empty()) {
+            trace += '\n';
+            trace += traced->ThrowTrace().ToString();
+        }
+        Log::Exception(e.what(), trace);
     } catch (...) {
-        Log::Exception("Unknown exception", "");
+        Log::Exception("Unknown exception", trace);
     }
 }
 
-// A failure that escapes a component's step is logged as an exception; the frame goes on.
-template <typename F> void Guarded(Component&, F step) {
+// A failure that escapes a component's step is logged as an exception; the frame goes on. Only the
+// id is read up front: the step may destroy its own component.
+template <typename F> void Guarded(Component& component, std::string_view stepName, F step) {
+    const ObjectId id = component.Id();
     try {
         step();
     } catch (...) {
-        LogEscaped(std::current_exception());
+        const Object* survivor = Object::Find(id);
+        LogEscaped(std::current_exception(),
+                   "in " + std::string(stepName) + " of " +
+                       (survivor ? survivor->Describe() : std::string("a component destroyed by that step")));
     }
 }
 
@@ -94,7 +111,7 @@ void Runtime::Start(std::string_view firstScene) {
         try {
             hook();
         } catch (...) {
-            LogEscaped(std::current_exception());
+            LogEscaped(std::current_exception(), "in a start-up hook");
         }
     }
     LoadSceneNow(std::string(firstScene));
@@ -131,7 +148,7 @@ Scene& Runtime::LoadSceneNow(const std::string& name) {
     try {
         builder->second(scene);
     } catch (...) {
-        LogEscaped(std::current_exception());
+        LogEscaped(std::current_exception(), "in the builder of scene '" + name + "'");
     }
     --constructionDepth;
     buildingScene = outer;
@@ -186,7 +203,8 @@ SceneObject& Runtime::MakeFromTemplate(const ObjectTemplate& objectTemplate, Tra
     try {
         objectTemplate.Build(root);
     } catch (...) {
-        LogEscaped(std::current_exception());
+        LogEscaped(std::current_exception(),
+                   "in the builder of object template '" + objectTemplate.Name() + "'");
     }
     --constructionDepth;
     FlushDeferredCreation();
@@ -261,7 +279,7 @@ void Runtime::RunCreation(Component& component) {
     component.created = true;
     firstFramePending.push_back(Weak<Component>(component));
     ObjectId id = component.Id();
-    Guarded(component, [&] { component.OnCreated(); });
+    Guarded(component, "OnCreated", [&] { component.OnCreated(); });
     if (Object::IsAlive(id) && component.enabled && !component.destroying &&
         component.owner->ActiveInHierarchy()) {
         RunEnable(component);
@@ -273,7 +291,7 @@ void Runtime::RunEnable(Component& component) {
         return;
     }
     component.enableStepRun = true;
-    Guarded(component, [&] { component.OnEnabled(); });
+    Guarded(component, "OnEnabled", [&] { component.OnEnabled(); });
 }
 
 void Runtime::RunDisable(Component& component) {
@@ -281,7 +299,7 @@ void Runtime::RunDisable(Component& component) {
         return;
     }
     component.enableStepRun = false;
-    Guarded(component, [&] { component.OnDisabled(); });
+    Guarded(component, "OnDisabled", [&] { component.OnDisabled(); });
 }
 
 void Runtime::CollectSubtree(SceneObject& root, bool activeOnly) {
@@ -368,7 +386,7 @@ void Runtime::Destroy(SceneObject& object) {
                 Component& component = *o->components[c];
                 StopRoutinesOf(component);
                 if (component.created) {
-                    Guarded(component, [&] { component.OnDestroying(); });
+                    Guarded(component, "OnDestroying", [&] { component.OnDestroying(); });
                 }
             }
         }
@@ -416,7 +434,7 @@ void Runtime::Destroy(Component& component) {
     RunDisable(component);
     StopRoutinesOf(component);
     if (component.created) {
-        Guarded(component, [&] { component.OnDestroying(); });
+        Guarded(component, "OnDestroying", [&] { component.OnDestroying(); });
     }
     if (!Object::IsAlive(id)) {
         return;
@@ -459,7 +477,10 @@ RoutineId Runtime::StartRoutine(Component& owner, Routine routine) {
 bool Runtime::Resume(RoutineEntry& entry) {
     entry.handle.resume();
     if (entry.handle.promise().error) {
-        LogEscaped(entry.handle.promise().error);
+        const Object* owner = Object::Find(entry.owner);
+        LogEscaped(entry.handle.promise().error,
+                   "in a routine of " +
+                       (owner ? owner->Describe() : std::string("a component destroyed meanwhile")));
         return false;
     }
     return !entry.handle.done();
@@ -558,7 +579,7 @@ void Runtime::DeliverPointer(SceneObject& target, bool press) {
         if (!c.created || c.destroying || !c.IsActiveAndEnabled()) {
             continue;
         }
-        Guarded(c, [&] {
+        Guarded(c, press ? "OnPointerPressed" : "OnPointerReleased", [&] {
             if (press) {
                 c.OnPointerPressed();
             } else {
@@ -582,7 +603,7 @@ void Runtime::RunFirstFrameSteps() {
             continue;
         }
         c->firstFrameDone = true;
-        Guarded(*c, [&] { c->OnFirstFrame(); });
+        Guarded(*c, "OnFirstFrame", [&] { c->OnFirstFrame(); });
     }
     // Components created during these steps were appended after count; keep them for next frame.
     size_t added = firstFramePending.size() - count;
@@ -599,7 +620,7 @@ void Runtime::RunFrameSteps() {
         if (!c || !c->firstFrameDone || c->destroying || !c->IsActiveAndEnabled()) {
             continue;
         }
-        Guarded(*c, [&] { c->OnFrame(); });
+        Guarded(*c, "OnFrame", [&] { c->OnFrame(); });
     }
 }
 

@@ -49,6 +49,15 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     Runtime::Current().Attached(c);
 }
 
+std::string SceneObject::Describe() const {
+    return "scene object '" + name + "'";
+}
+
+std::string Component::Describe() const {
+    const std::string type = TypeNameOf(typeid(*this));
+    return owner ? owner->Describe() + ", component " + type : "component " + type;
+}
+
 Transform& Component::GetTransform() const {
     return owner->GetTransform();
 }
