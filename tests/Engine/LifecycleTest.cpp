@@ -9,6 +9,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -107,6 +111,42 @@ TEST_F(Lifecycle, FullOrderWithRoutinesPressesAndEndOfFrameDestruction) {
     EXPECT_THAT(journal, ElementsAre("t.released", "t.frame", "waiter.frame", "routine.end", "t.disabled",
                                      "t.destroying"));
     EXPECT_EQ(Engine::FindActiveObject("Target"), nullptr);
+}
+
+// Destroys itself, or the component before it, when pressed.
+class PressDestroyer : public Engine::Component {
+public:
+    Engine::Component* victim = nullptr;
+
+protected:
+    void OnPointerPressed() override {
+        journal.push_back("destroyer.pressed");
+        Engine::Destroy(victim ? *victim : static_cast<Engine::Component&>(*this));
+    }
+};
+
+TEST_F(Lifecycle, APressReachesEveryComponentLeftWhenAnEarlierOneIsDestroyedByIt) {
+    for (const bool destroyEarlier : {false, true}) {
+        runtime.reset();
+        runtime = std::make_unique<Engine::Runtime>(platform);
+        StartScene([destroyEarlier](Engine::Scene& scene) {
+            Engine::SceneObject& target = scene.CreateObject("Target");
+            target.AddComponent<Engine::BoxCollider2D>();
+            auto& first = target.AddComponent<Recorder>("first");
+            target.AddComponent<PressDestroyer>().victim = destroyEarlier ? &first : nullptr;
+            target.AddComponent<Recorder>("last");
+        });
+        AddMainCamera();
+        StepFrames(1);
+        journal.clear();
+        PressAt({0, 0, 0});
+        StepFrames(1);
+        std::vector<std::string> presses;
+        std::copy_if(journal.begin(), journal.end(), std::back_inserter(presses),
+                     [](const std::string& entry) { return entry.ends_with(".pressed"); });
+        EXPECT_THAT(presses, ElementsAre("first.pressed", "destroyer.pressed", "last.pressed"))
+            << (destroyEarlier ? "destroying the one before" : "destroying itself");
+    }
 }
 
 TEST_F(Lifecycle, PressOutsideEveryColliderReachesNoOne) {

@@ -573,12 +573,19 @@ void Runtime::ProcessPointerEvents() {
 }
 
 void Runtime::DeliverPointer(SceneObject& target, bool press) {
-    ObjectId id = target.Id();
-    for (size_t i = 0; Object::IsAlive(id) && i < target.components.size(); ++i) {
-        Component& c = *target.components[i];
-        if (!c.created || c.destroying || !c.IsActiveAndEnabled()) {
+    // The components the event found, by id: one destroyed by an earlier one's step leaves the list,
+    // and a walk by index would then pass over the one after it.
+    const size_t begin = scratch.size();
+    for (const auto& owned : target.components) {
+        scratch.push_back(owned->Id());
+    }
+    const size_t end = scratch.size();
+    for (size_t i = begin; i < end; ++i) {
+        auto* found = static_cast<Component*>(Object::Find(scratch[i]));
+        if (!found || !found->created || found->destroying || !found->IsActiveAndEnabled()) {
             continue;
         }
+        Component& c = *found;
         Guarded(c, press ? "OnPointerPressed" : "OnPointerReleased", [&] {
             if (press) {
                 c.OnPointerPressed();
@@ -587,6 +594,7 @@ void Runtime::DeliverPointer(SceneObject& target, bool press) {
             }
         });
     }
+    scratch.resize(begin);
 }
 
 void Runtime::RunFirstFrameSteps() {
