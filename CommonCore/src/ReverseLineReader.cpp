@@ -415,7 +415,7 @@ bool ReverseLineReader::Enumerator::Advance() {
             throw InvalidDataError("Invalid UTF-8 data at start of stream");
         }
         // A low surrogate with nothing before it: the decoder makes it a replacement character that
-        // opens the first line.
+        // opens the first line. (UTF-8 continuation bytes there are the one UTF-8 failure.)
         DecodeText(scratch, block, static_cast<std::size_t>(leftOverData));
         reversedPreviousEnd.append(scratch.rbegin(), scratch.rend());
         leftOverData = 0;
@@ -604,15 +604,16 @@ void ReverseLineReader::Enumerator::ReadBlock() {
     firstCharPosition = 0;
     if (encoding.IsUtf16()) {
         // At most one low surrogate is carried back: it may end a pair begun in the earlier block, and
-        // any unit after it starts a character whatever it is. Ill-formed UTF-16 is the decoder's to
-        // replace, so a block of a lone low surrogate alone is carried whole and nothing fails here.
+        // any unit after it starts a character whatever it is.
         firstCharPosition = characterStartDetector(position, block) ? 0 : 2;
     } else {
-        while (!characterStartDetector(position + firstCharPosition, block + firstCharPosition)) {
+        // At most three UTF-8 continuation bytes are carried back, as many as a character has; a fourth
+        // in a row belongs to no character and starts a replacement character of its own. A block of
+        // fewer continuation bytes is carried whole. Either way the decoder sees the same sequences as
+        // in a reading of the whole text, so blocks never change the lines.
+        while (firstCharPosition < MAX_CARRIED_BYTES && firstCharPosition < bytesToRead &&
+               !characterStartDetector(position + firstCharPosition, block + firstCharPosition)) {
             ++firstCharPosition;
-            if (firstCharPosition == MAX_CARRIED_BYTES + 1 || firstCharPosition == bytesToRead) {
-                throw InvalidDataError("Invalid UTF-8 data");
-            }
         }
     }
     leftOverData = firstCharPosition;

@@ -19,8 +19,9 @@ namespace Common {
 // read backwards in fixed-size blocks, so taking the last few lines of a large file reads only its
 // tail. Lines come out as UTF-8 without their line breaks; a line feed, a carriage return and a
 // carriage return followed by a line feed each end a line, and the empty remainder behind the final
-// line break is not a line. Works for single-byte encodings, UTF-8 and UTF-16. Ill-formed UTF-16
-// becomes replacement characters; its only failure is an odd length.
+// line break is not a line. Works for single-byte encodings, UTF-8 and UTF-16. Ill-formed text
+// becomes replacement characters, and the lines never depend on the block size; the only failures of
+// the text itself are UTF-16 of odd length and UTF-8 that opens with continuation bytes.
 //
 // for (const std::string& line : ReverseLineReader(path)) { ... }
 class ReverseLineReader {

@@ -206,7 +206,7 @@ TEST(ReverseLineReader, MatchesForwardReadingReversedAcrossBlockBoundaries) {
     const std::vector<TrickyText> cases = TrickyTexts();
     const std::vector<std::pair<Form, std::vector<std::int32_t>>> runs = {
         {Form::SingleByte, {1, 2, 3, 4, 7, 16, 4096, GROWING_BLOCKS}},
-        {Form::Utf8, {3, 4, 5, 7, 16, 4096, GROWING_BLOCKS}},
+        {Form::Utf8, {1, 2, 3, 4, 5, 7, 16, 4096, GROWING_BLOCKS}},
         {Form::Utf16LittleEndian, {4, 5, 6, 8, 16, 4096, GROWING_BLOCKS}},
         {Form::Utf16BigEndian, {4, 6, 7, 8, 16, 4096, GROWING_BLOCKS}},
     };
@@ -221,10 +221,6 @@ TEST(ReverseLineReader, MatchesForwardReadingReversedAcrossBlockBoundaries) {
             const TextEncoding encoding = EncodingOf(form);
             const Lines expected = ForwardLinesReversed(bytes, encoding);
             for (const std::int32_t bufferSize : bufferSizes) {
-                // A block must be able to hold a whole four-byte character.
-                if (form == Form::Utf8 && widest > 0xFFFF && bufferSize < 4) {
-                    continue;
-                }
                 // Tiny blocks over a long text only take time.
                 if (c.text.size() > 100000 && bufferSize != GROWING_BLOCKS) {
                     continue;
@@ -247,9 +243,9 @@ TEST(ReverseLineReader, LinesNeverDependOnTheBlockSize) {
     for (const Form form : forms) {
         const bool utf16 = form == Form::Utf16LittleEndian || form == Form::Utf16BigEndian;
         const bool bigEndian = form == Form::Utf16BigEndian;
-        // Ill-formed pieces: lone surrogates of either kind for UTF-16; a stray lead byte, an
-        // invalid byte, a cut sequence and a lone continuation byte after a letter for UTF-8; any
-        // high byte is a character of its own in Latin-1.
+        // Ill-formed pieces: lone surrogates of either kind for UTF-16; stray lead bytes, invalid
+        // bytes, cut sequences and runs of stray continuation bytes for UTF-8; any high byte is a
+        // character of its own in Latin-1.
         const auto invalidPiece = [&](std::string& out) {
             if (utf16) {
                 PutUnit(out,
@@ -257,9 +253,9 @@ TEST(ReverseLineReader, LinesNeverDependOnTheBlockSize) {
                                      : 0xD800u + static_cast<std::uint32_t>(pick(0x400)),
                         2, bigEndian);
             } else if (form == Form::Utf8) {
-                const char* const pieces[] = {"\xC3",     "\xFF",  "\xFE",        "\xC0",
-                                              "\xE2\x82", "a\x80", "\xF0\x9F\x98"};
-                out += pieces[pick(7)];
+                const char* const pieces[] = {"\xC3",     "\xFF", "\xFE",         "\xC0",
+                                              "\xE2\x82", "\x80", "\xF0\x9F\x98", "\xBF\x80\x80\x80\x80"};
+                out += pieces[pick(8)];
             } else {
                 out.push_back(static_cast<char>(0x80 + pick(0x80)));
             }
@@ -283,20 +279,36 @@ TEST(ReverseLineReader, LinesNeverDependOnTheBlockSize) {
                 }
             }
             const TextEncoding encoding = EncodingOf(form);
-            const Lines expected = ForwardLinesReversed(bytes, encoding);
-            // A UTF-8 block must be able to hold a whole character: smaller ones fail by rule.
-            const int smallest = form == Form::Utf8 ? 4 : 1;
-            const std::int32_t bufferSizes[] = {smallest + pick(4), smallest + pick(40), 4096,
-                                                GROWING_BLOCKS};
+            Lines expected = ForwardLinesReversed(bytes, encoding);
+            // UTF-8 that opens with continuation bytes fails where its first line would come: the one
+            // failure left to ill-formed text of any encoding.
+            std::string expectedError;
+            if (form == Form::Utf8 && !bytes.empty() &&
+                (static_cast<unsigned char>(bytes[0]) & 0xC0) == 0x80) {
+                expected.pop_back();
+                expectedError = "Invalid UTF-8 data at start of stream";
+            }
+            const std::int32_t bufferSizes[] = {1 + pick(4), 1 + pick(40), 4096, GROWING_BLOCKS};
             for (const std::int32_t bufferSize : bufferSizes) {
+                StreamLog log;
+                const ReverseLineReader reader =
+                    bufferSize == GROWING_BLOCKS
+                        ? ReverseLineReader(MemorySource(bytes, log), encoding)
+                        : ReverseLineReader(MemorySource(bytes, log), encoding, bufferSize);
+                ReverseLineReader::Enumerator lines = reader.GetEnumerator();
                 Lines read;
+                std::string error;
                 try {
-                    read = ReadBytes(bytes, encoding, bufferSize);
+                    while (lines.MoveNext()) {
+                        read.push_back(lines.Current());
+                    }
                 } catch (const Common::FrameworkError& e) {
-                    ADD_FAILURE() << e.what();
+                    error = e.what();
                 }
                 EXPECT_EQ(read, expected) << "form " << static_cast<int>(form) << ", text " << textIndex
                                           << ", block size " << bufferSize;
+                EXPECT_EQ(error, expectedError) << "form " << static_cast<int>(form) << ", text " << textIndex
+                                                << ", block size " << bufferSize;
             }
         }
     }
@@ -376,21 +388,39 @@ TEST(ReverseLineReader, BadBytesFailAfterTheLinesBehindThem) {
          {"second"},
          invalidData,
          "Invalid UTF-8 data at start of stream"},
-        {"four continuation bytes in a row",
+        {"four continuation bytes at the start",
          "\x80\x80\x80\x80"
          "first\nsecond\n",
          TextEncoding::Utf8(),
          4096,
-         {},
+         {"second"},
          invalidData,
-         "Invalid UTF-8 data"},
-        {"a block of continuation bytes only",
+         "Invalid UTF-8 data at start of stream"},
+        {"a block of stray continuation bytes only is carried whole",
          "ab\n\x80\x80",
          TextEncoding::Utf8(),
          2,
-         {},
-         invalidData,
-         "Invalid UTF-8 data"},
+         {"\xEF\xBF\xBD\xEF\xBF\xBD", "ab"},
+         none,
+         ""},
+        {"four-byte character in blocks of one byte",
+         splitEmoji,
+         TextEncoding::Utf8(),
+         1,
+         {"ab\xF0\x9F\x98\x80"
+          "cd"},
+         none,
+         ""},
+        {"a lone low surrogate opens the stream",
+         std::string("\x00\xDC"
+                     "a\0\n\0b\0",
+                     8),
+         TextEncoding::Utf16LittleEndian(),
+         2,
+         {"b", "\xEF\xBF\xBD"
+               "a"},
+         none,
+         ""},
         {"four-byte character, one byte opens the block",
          splitEmoji,
          TextEncoding::Utf8(),
