@@ -411,7 +411,14 @@ bool ReverseLineReader::Enumerator::Advance() {
         ReadBlock();
     }
     if (leftOverData != 0) {
-        throw InvalidDataError("Invalid UTF-8 data at start of stream");
+        if (!encoding.IsUtf16()) {
+            throw InvalidDataError("Invalid UTF-8 data at start of stream");
+        }
+        // A low surrogate with nothing before it: the decoder makes it a replacement character that
+        // opens the first line. (UTF-8 continuation bytes there are the one UTF-8 failure.)
+        DecodeText(scratch, block, static_cast<std::size_t>(leftOverData));
+        reversedPreviousEnd.append(scratch.rbegin(), scratch.rend());
+        leftOverData = 0;
     }
     if (firstYield && reversedPreviousEnd.empty()) {
         // The stream held no text.
@@ -595,10 +602,18 @@ void ReverseLineReader::Enumerator::ReadBlock() {
                                mapped != nullptr ? std::max(maxBlockSize, MAPPED_BLOCK_SIZE) : maxBlockSize));
 
     firstCharPosition = 0;
-    while (!characterStartDetector(position + firstCharPosition, block + firstCharPosition)) {
-        ++firstCharPosition;
-        if (firstCharPosition == MAX_CARRIED_BYTES + 1 || firstCharPosition == bytesToRead) {
-            throw InvalidDataError("Invalid UTF-8 data");
+    if (encoding.IsUtf16()) {
+        // At most one low surrogate is carried back: it may end a pair begun in the earlier block, and
+        // any unit after it starts a character whatever it is.
+        firstCharPosition = characterStartDetector(position, block) ? 0 : 2;
+    } else {
+        // At most three UTF-8 continuation bytes are carried back, as many as a character has; a fourth
+        // in a row belongs to no character and starts a replacement character of its own. A block of
+        // fewer continuation bytes is carried whole. Either way the decoder sees the same sequences as
+        // in a reading of the whole text, so blocks never change the lines.
+        while (firstCharPosition < MAX_CARRIED_BYTES && firstCharPosition < bytesToRead &&
+               !characterStartDetector(position + firstCharPosition, block + firstCharPosition)) {
+            ++firstCharPosition;
         }
     }
     leftOverData = firstCharPosition;
@@ -725,11 +740,11 @@ bool ReverseLineReader::Enumerator::ScanToLineBreak() {
 
 void ReverseLineReader::Enumerator::EndBlock() {
     scanning = false;
+    // Nothing to add when a line break opened the block (that line took the part kept so far) or when
+    // the whole block was carried back.
     if (endExclusive > 0) {
         AssignText(scratch, 0, endExclusive);
         reversedPreviousEnd.append(scratch.rbegin(), scratch.rend());
-    } else {
-        reversedPreviousEnd.clear();
     }
     // These bytes end a character that begins in the next block read; a mapping still holds them.
     if (mapped == nullptr) {

@@ -3,11 +3,17 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/ObjectTemplate.h"
+#include "Engine/Core/StackTrace.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/BoxCollider2D.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
+
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -107,6 +113,42 @@ TEST_F(Lifecycle, FullOrderWithRoutinesPressesAndEndOfFrameDestruction) {
     EXPECT_EQ(Engine::FindActiveObject("Target"), nullptr);
 }
 
+// Destroys itself, or the component before it, when pressed.
+class PressDestroyer : public Engine::Component {
+public:
+    Engine::Component* victim = nullptr;
+
+protected:
+    void OnPointerPressed() override {
+        journal.push_back("destroyer.pressed");
+        Engine::Destroy(victim ? *victim : static_cast<Engine::Component&>(*this));
+    }
+};
+
+TEST_F(Lifecycle, APressReachesEveryComponentLeftWhenAnEarlierOneIsDestroyedByIt) {
+    for (const bool destroyEarlier : {false, true}) {
+        runtime.reset();
+        runtime = std::make_unique<Engine::Runtime>(platform);
+        StartScene([destroyEarlier](Engine::Scene& scene) {
+            Engine::SceneObject& target = scene.CreateObject("Target");
+            target.AddComponent<Engine::BoxCollider2D>();
+            auto& first = target.AddComponent<Recorder>("first");
+            target.AddComponent<PressDestroyer>().victim = destroyEarlier ? &first : nullptr;
+            target.AddComponent<Recorder>("last");
+        });
+        AddMainCamera();
+        StepFrames(1);
+        journal.clear();
+        PressAt({0, 0, 0});
+        StepFrames(1);
+        std::vector<std::string> presses;
+        std::copy_if(journal.begin(), journal.end(), std::back_inserter(presses),
+                     [](const std::string& entry) { return entry.ends_with(".pressed"); });
+        EXPECT_THAT(presses, ElementsAre("first.pressed", "destroyer.pressed", "last.pressed"))
+            << (destroyEarlier ? "destroying the one before" : "destroying itself");
+    }
+}
+
 TEST_F(Lifecycle, PressOutsideEveryColliderReachesNoOne) {
     StartScene([](Engine::Scene& scene) {
         Engine::SceneObject& target = scene.CreateObject("Target");
@@ -135,7 +177,65 @@ TEST_F(Lifecycle, ExceptionInAStepIsLoggedAndTheFrameGoesOn) {
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].type, Engine::LogType::Exception);
     EXPECT_EQ(entries[0].message, "frame failed");
-    EXPECT_EQ(entries[0].stackTrace, "");
+    EXPECT_EQ(entries[0].stackTrace,
+              "in OnFrame of scene object 'A', component (anonymous namespace)::Recorder");
+}
+
+} // namespace
+
+// Outside the unnamed namespace, so that the stack trace can name them.
+struct TracedFailure : std::runtime_error, Engine::TracedError {
+    using std::runtime_error::runtime_error;
+};
+
+[[gnu::noinline]] void ThrowTracedFailureFromDeepInside() {
+    throw TracedFailure("deep failure");
+}
+
+namespace {
+
+// Fails its first frame with an error that carries its stack, after destroying itself if told to.
+class DeepThrower : public Engine::Component {
+public:
+    bool destroySelfFirst = false;
+
+protected:
+    void OnFirstFrame() override {
+        if (destroySelfFirst) {
+            Engine::Destroy(Owner());
+        }
+        ThrowTracedFailureFromDeepInside();
+    }
+};
+
+class EscapingError : public Lifecycle {
+protected:
+    // The stack-trace part of the one entry logged when a DeepThrower fails its first frame.
+    std::string TraceOfDeepFailure(bool destroySelfFirst) {
+        LogCapture log;
+        StartScene([destroySelfFirst](Engine::Scene& scene) {
+            scene.CreateObject("Deep").AddComponent<DeepThrower>().destroySelfFirst = destroySelfFirst;
+        });
+        StepFrames(1);
+        const auto entries = log.Entries();
+        if (entries.size() != 1u) {
+            ADD_FAILURE() << entries.size() << " entries logged";
+            return {};
+        }
+        EXPECT_EQ(entries[0].message, "deep failure");
+        EXPECT_NE(entries[0].stackTrace.find("\n  at ThrowTracedFailureFromDeepInside()"), std::string::npos)
+            << entries[0].stackTrace;
+        return entries[0].stackTrace.substr(0, entries[0].stackTrace.find('\n'));
+    }
+};
+
+TEST_F(EscapingError, IsLoggedWithItsStepItsObjectAndTheStackWhereItWasMade) {
+    EXPECT_EQ(TraceOfDeepFailure(false),
+              "in OnFirstFrame of scene object 'Deep', component (anonymous namespace)::DeepThrower");
+}
+
+TEST_F(EscapingError, FromAComponentThatDestroyedItselfSaysSo) {
+    EXPECT_EQ(TraceOfDeepFailure(true), "in OnFirstFrame of a component destroyed by that step");
 }
 
 TEST_F(Lifecycle, InactiveObjectIsCreatedOnlyWhenFirstActivated) {

@@ -87,7 +87,8 @@ public:
     // The records in order.
     const std::vector<std::unique_ptr<T>>& GetAll() const { return dataList; }
 
-    // A new record with the next integer id and the given string id, appended.
+    // A new record with the next integer id and the given string id, appended; it is found under that
+    // id exactly as given (only records present when the lookup is built are found trimmed).
     T& AddNew(std::string id) {
         PopulateMap();
         auto record = std::make_unique<T>();
@@ -104,20 +105,36 @@ public:
             throw CantBeNullException("item");
         }
         PopulateMap();
-        Assertion::IsTrue(!map->contains(MapKey(item->Id())));
+        Assertion::IsTrue(!map->contains(item->Id()));
         item->SetIntId(idGenerator.Generate());
         return Append(std::move(item));
     }
 
     // Removes every record whose id is exactly id.
     void Remove(std::string_view id) {
+        // The keys of the records that go, taken out before the records are freed.
+        std::vector<std::string> freed;
+        if (map) {
+            std::erase_if(*map, [&](const auto& entry) {
+                if (entry.second->Id() != id) {
+                    return false;
+                }
+                freed.push_back(entry.first);
+                return true;
+            });
+        }
         if (!Detail::RemoveRecordsWithId(dataList, removeList, id)) {
             return;
         }
-        // Rebuilt rather than patched: a remaining record may share the removed one's trimmed id.
-        if (map) {
-            map->clear();
-            PopulateMap();
+        // A key freed goes to the last remaining record that claims it, as a rebuild would give it;
+        // every other key stays as it was.
+        for (const std::string& key : freed) {
+            for (auto record = dataList.rbegin(); record != dataList.rend(); ++record) {
+                if ((*record)->Id() == key || MapKey((*record)->Id()) == key) {
+                    (*map)[key] = record->get();
+                    break;
+                }
+            }
         }
     }
 
@@ -142,7 +159,7 @@ protected:
 private:
     using Map = std::map<std::string, T*, std::less<>>;
 
-    // Ids are looked up without white space at either end, however they were stored.
+    // Records present when the lookup is built are found by their id without white space at either end.
     static std::string MapKey(std::string_view id) { return std::string(StringExtensions::Trim(id)); }
 
     // Builds the lookup unless it already has entries; a later record with the same id wins.
@@ -161,7 +178,7 @@ private:
     T& Append(std::unique_ptr<T> record) {
         T& added = *record;
         dataList.push_back(std::move(record));
-        (*map)[MapKey(added.Id())] = &added;
+        (*map)[added.Id()] = &added;
         return added;
     }
 

@@ -19,7 +19,9 @@ namespace Common {
 // read backwards in fixed-size blocks, so taking the last few lines of a large file reads only its
 // tail. Lines come out as UTF-8 without their line breaks; a line feed, a carriage return and a
 // carriage return followed by a line feed each end a line, and the empty remainder behind the final
-// line break is not a line. Works for single-byte encodings, UTF-8 and UTF-16.
+// line break is not a line. Works for single-byte encodings, UTF-8 and UTF-16. Ill-formed text
+// becomes replacement characters, and the lines never depend on the block size; the only failures of
+// the text itself are UTF-16 of odd length and UTF-8 that opens with continuation bytes.
 //
 // for (const std::string& line : ReverseLineReader(path)) { ... }
 class ReverseLineReader {
@@ -121,7 +123,7 @@ public:
         // feeds, then line feeds alone.
         std::vector<std::uint64_t> lineBreakBits;
         // Bytes at the front of the last block that end a character begun earlier in the stream, kept
-        // for the next block read: at most three UTF-8 continuation bytes.
+        // for the next block read: at most three UTF-8 continuation bytes, or one UTF-16 low surrogate.
         std::int32_t leftOverData = 0;
         char carried[4] = {};
         // The end part of the line being assembled, from blocks already scanned. Kept reversed so that

@@ -3,7 +3,15 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
 
+#include <string>
+#include <typeinfo>
+
 namespace Engine {
+
+std::string Component::Describe() const {
+    const std::string type = TypeNameOf(typeid(*this));
+    return owner ? owner->Describe() + ", component " + type : "component " + type;
+}
 
 Transform& Component::GetTransform() const {
     return owner->GetTransform();

@@ -4,12 +4,15 @@
 #include "Engine/Core/Keyboard.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Core/StackTrace.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Platform/Platform.h"
 #include "Engine/Ui/GuiPass.h"
 
 #include <algorithm>
 #include <exception>
+#include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -22,22 +25,36 @@ std::vector<Runtime::StartupHook>& StartupHooks() {
     return hooks;
 }
 
-void LogEscaped(std::exception_ptr error) {
+// Logs a failure that escaped engine-called code as an exception: the message first, then where it
+// happened (where names the step and its object), then the stack at the throw where the error
+// carries one.
+void LogEscaped(std::exception_ptr error, std::string_view where) {
+    std::string trace(where);
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        Log::Exception(e.what(), "");
+        if (const auto* traced = dynamic_cast<const TracedError*>(&e);
+            traced && !traced->ThrowTrace().Empty()) {
+            trace += '\n';
+            trace += traced->ThrowTrace().ToString();
+        }
+        Log::Exception(e.what(), trace);
     } catch (...) {
-        Log::Exception("Unknown exception", "");
+        Log::Exception("Unknown exception", trace);
     }
 }
 
-// A failure that escapes a component's step is logged as an exception; the frame goes on.
-template <typename F> void Guarded(Component&, F step) {
+// A failure that escapes a component's step is logged as an exception; the frame goes on. Only the
+// id is read up front: the step may destroy its own component.
+template <typename F> void Guarded(Component& component, std::string_view stepName, F step) {
+    const ObjectId id = component.Id();
     try {
         step();
     } catch (...) {
-        LogEscaped(std::current_exception());
+        const Object* survivor = Object::Find(id);
+        LogEscaped(std::current_exception(),
+                   "in " + std::string(stepName) + " of " +
+                       (survivor ? survivor->Describe() : std::string("a component destroyed by that step")));
     }
 }
 
@@ -93,7 +110,7 @@ void Runtime::Start(std::string_view firstScene) {
         try {
             hook();
         } catch (...) {
-            LogEscaped(std::current_exception());
+            LogEscaped(std::current_exception(), "in a start-up hook");
         }
     }
     LoadSceneNow(std::string(firstScene));
@@ -130,7 +147,7 @@ Scene& Runtime::LoadSceneNow(const std::string& name) {
     try {
         builder->second(scene);
     } catch (...) {
-        LogEscaped(std::current_exception());
+        LogEscaped(std::current_exception(), "in the builder of scene '" + name + "'");
     }
     --constructionDepth;
     buildingScene = outer;
@@ -185,7 +202,8 @@ SceneObject& Runtime::MakeFromTemplate(const ObjectTemplate& objectTemplate, Tra
     try {
         objectTemplate.Build(root);
     } catch (...) {
-        LogEscaped(std::current_exception());
+        LogEscaped(std::current_exception(),
+                   "in the builder of object template '" + objectTemplate.Name() + "'");
     }
     --constructionDepth;
     FlushDeferredCreation();
@@ -264,7 +282,7 @@ void Runtime::RunCreation(Component& component) {
     component.created = true;
     firstFramePending.push_back(Weak<Component>(component));
     ObjectId id = component.Id();
-    Guarded(component, [&] { component.OnCreated(); });
+    Guarded(component, "OnCreated", [&] { component.OnCreated(); });
     if (Object::IsAlive(id) && component.enabled && !component.destroying &&
         component.owner->ActiveInHierarchy()) {
         RunEnable(component);
@@ -276,7 +294,7 @@ void Runtime::RunEnable(Component& component) {
         return;
     }
     component.enableStepRun = true;
-    Guarded(component, [&] { component.OnEnabled(); });
+    Guarded(component, "OnEnabled", [&] { component.OnEnabled(); });
 }
 
 void Runtime::RunDisable(Component& component) {
@@ -284,7 +302,7 @@ void Runtime::RunDisable(Component& component) {
         return;
     }
     component.enableStepRun = false;
-    Guarded(component, [&] { component.OnDisabled(); });
+    Guarded(component, "OnDisabled", [&] { component.OnDisabled(); });
 }
 
 void Runtime::CollectSubtree(SceneObject& root, bool activeOnly) {
@@ -376,7 +394,7 @@ void Runtime::Destroy(SceneObject& object) {
                 Component& component = *o->components[c];
                 StopRoutinesOf(component);
                 if (component.created) {
-                    Guarded(component, [&] { component.OnDestroying(); });
+                    Guarded(component, "OnDestroying", [&] { component.OnDestroying(); });
                 }
             }
         }
@@ -424,7 +442,7 @@ void Runtime::Destroy(Component& component) {
     RunDisable(component);
     StopRoutinesOf(component);
     if (component.created) {
-        Guarded(component, [&] { component.OnDestroying(); });
+        Guarded(component, "OnDestroying", [&] { component.OnDestroying(); });
     }
     if (!Object::IsAlive(id)) {
         return;
@@ -467,7 +485,10 @@ RoutineId Runtime::StartRoutine(Component& owner, Routine routine) {
 bool Runtime::Resume(RoutineEntry& entry) {
     entry.handle.resume();
     if (entry.handle.promise().error) {
-        LogEscaped(entry.handle.promise().error);
+        const Object* owner = Object::Find(entry.owner);
+        LogEscaped(entry.handle.promise().error,
+                   "in a routine of " +
+                       (owner ? owner->Describe() : std::string("a component destroyed meanwhile")));
         return false;
     }
     return !entry.handle.done();
@@ -568,13 +589,20 @@ void Runtime::ProcessPointerEvents() {
 }
 
 void Runtime::DeliverPointer(SceneObject& target, bool press) {
-    ObjectId id = target.Id();
-    for (size_t i = 0; Object::IsAlive(id) && i < target.components.size(); ++i) {
-        Component& c = *target.components[i];
-        if (!c.created || c.destroying || !c.IsActiveAndEnabled()) {
+    // The components the event found, by id: one destroyed by an earlier one's step leaves the list,
+    // and a walk by index would then pass over the one after it.
+    const size_t begin = scratch.size();
+    for (const auto& owned : target.components) {
+        scratch.push_back(owned->Id());
+    }
+    const size_t end = scratch.size();
+    for (size_t i = begin; i < end; ++i) {
+        auto* found = static_cast<Component*>(Object::Find(scratch[i]));
+        if (!found || !found->created || found->destroying || !found->IsActiveAndEnabled()) {
             continue;
         }
-        Guarded(c, [&] {
+        Component& c = *found;
+        Guarded(c, press ? "OnPointerPressed" : "OnPointerReleased", [&] {
             if (press) {
                 c.OnPointerPressed();
             } else {
@@ -582,6 +610,7 @@ void Runtime::DeliverPointer(SceneObject& target, bool press) {
             }
         });
     }
+    scratch.resize(begin);
 }
 
 void Runtime::RunFirstFrameSteps() {
@@ -598,7 +627,7 @@ void Runtime::RunFirstFrameSteps() {
             continue;
         }
         c->firstFrameDone = true;
-        Guarded(*c, [&] { c->OnFirstFrame(); });
+        Guarded(*c, "OnFirstFrame", [&] { c->OnFirstFrame(); });
     }
     // Components created during these steps were appended after count; keep them for next frame.
     size_t added = firstFramePending.size() - count;
@@ -615,7 +644,7 @@ void Runtime::RunFrameSteps() {
         if (!c || !c->firstFrameDone || c->destroying || !c->IsActiveAndEnabled()) {
             continue;
         }
-        Guarded(*c, [&] { c->OnFrame(); });
+        Guarded(*c, "OnFrame", [&] { c->OnFrame(); });
     }
 }
 

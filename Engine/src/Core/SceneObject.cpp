@@ -49,4 +49,8 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     Runtime::Current().Attached(c);
 }
 
+std::string SceneObject::Describe() const {
+    return "scene object '" + name + "'";
+}
+
 } // namespace Engine

@@ -104,6 +104,26 @@ TEST(DataPoolTest, RemoveTakesEveryRecordOfThatIdOutOfListAndLookup) {
     EXPECT_EQ(pool.Count(), 1);
 }
 
+TEST(DataPoolTest, RecordsAddedLaterAreKeyedByTheirIdAsGiven) {
+    LogCapture log;
+    RecordPool pool({{" configured ", 1}});
+    Record& added = pool.AddNew(" x ");
+    EXPECT_EQ(Found(pool, " x "), &added);
+    EXPECT_EQ(Found(pool, "x"), nullptr);
+    pool.Add(std::make_unique<Record>(" y"));
+    // The key in use is " y" itself: only that one is a duplicate.
+    pool.Add(std::make_unique<Record>("y"));
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "AssertionError"), 0);
+    pool.Add(std::make_unique<Record>(" y"));
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "AssertionError"), 1);
+    // Removing another record keeps every key where it was.
+    pool.Remove("y");
+    EXPECT_EQ(Found(pool, " x "), &added);
+    EXPECT_EQ(Found(pool, "x"), nullptr);
+    ASSERT_NE(Found(pool, "configured"), nullptr);
+    EXPECT_EQ(Found(pool, "configured")->IntId(), 1);
+}
+
 TEST(DataPoolTest, SortOrdersTheRecordsAndKeepsThemFindable) {
     RecordPool pool({{"c", 3}, {"a", 1}, {"b", 2}});
     pool.Sort([](const Record& left, const Record& right) { return left.IntId() < right.IntId(); });

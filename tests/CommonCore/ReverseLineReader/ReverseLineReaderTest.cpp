@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <ranges>
 #include <typeindex>
 
@@ -152,6 +153,9 @@ std::vector<TrickyText> TrickyTexts() {
         {"characters outside the basic plane",
          U"\U0001D11E\n\U0001F600\U0001F600\r\n\U0001D11Ex\U0001F600\r\U0001F600"},
         {"byte-order mark", U"\uFEFFfirst\nsecond\r\n"},
+        // Lone surrogates: ill-formed UTF-16, and ill-formed UTF-8 once encoded as three bytes.
+        {"lone surrogates, one opening the text",
+         std::u32string{0xDC00, U'x', U'\n', 0xD800, U'\r', U'\n', 0xDC01, 0xDFFF, U'\r', 0xDBFF}},
         {"a line far longer than a block", U"short\n" + longLine + U"\r\nend\n" + longLine},
         {"many lines of every kind, over blocks of growing size",
          [] {
@@ -202,7 +206,7 @@ TEST(ReverseLineReader, MatchesForwardReadingReversedAcrossBlockBoundaries) {
     const std::vector<TrickyText> cases = TrickyTexts();
     const std::vector<std::pair<Form, std::vector<std::int32_t>>> runs = {
         {Form::SingleByte, {1, 2, 3, 4, 7, 16, 4096, GROWING_BLOCKS}},
-        {Form::Utf8, {3, 4, 5, 7, 16, 4096, GROWING_BLOCKS}},
+        {Form::Utf8, {1, 2, 3, 4, 5, 7, 16, 4096, GROWING_BLOCKS}},
         {Form::Utf16LittleEndian, {4, 5, 6, 8, 16, 4096, GROWING_BLOCKS}},
         {Form::Utf16BigEndian, {4, 6, 7, 8, 16, 4096, GROWING_BLOCKS}},
     };
@@ -217,16 +221,94 @@ TEST(ReverseLineReader, MatchesForwardReadingReversedAcrossBlockBoundaries) {
             const TextEncoding encoding = EncodingOf(form);
             const Lines expected = ForwardLinesReversed(bytes, encoding);
             for (const std::int32_t bufferSize : bufferSizes) {
-                // A block must be able to hold a whole four-byte character.
-                if (form == Form::Utf8 && widest > 0xFFFF && bufferSize < 4) {
-                    continue;
-                }
                 // Tiny blocks over a long text only take time.
                 if (c.text.size() > 100000 && bufferSize != GROWING_BLOCKS) {
                     continue;
                 }
                 EXPECT_EQ(ReadBytes(bytes, encoding, bufferSize), expected)
                     << c.name << ", form " << static_cast<int>(form) << ", block size " << bufferSize;
+            }
+        }
+    }
+}
+
+// Random texts of every encoding, ill-formed units included, read with random block sizes: the lines
+// are always those of a forward reading of the whole text.
+TEST(ReverseLineReader, LinesNeverDependOnTheBlockSize) {
+    std::mt19937 random(12);
+    const auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    const char32_t characters[] = {U'a', U'b', U' ', U'\u00E9', U'\u00FF', U'\u20AC', U'\U0001F600'};
+    const char32_t lineBreaks[][3] = {{U'\n'}, {U'\r'}, {U'\r', U'\n'}};
+    const Form forms[] = {Form::SingleByte, Form::Utf8, Form::Utf16LittleEndian, Form::Utf16BigEndian};
+    for (const Form form : forms) {
+        const bool utf16 = form == Form::Utf16LittleEndian || form == Form::Utf16BigEndian;
+        const bool bigEndian = form == Form::Utf16BigEndian;
+        // Ill-formed pieces: lone surrogates of either kind for UTF-16; stray lead bytes, invalid
+        // bytes, cut sequences and runs of stray continuation bytes for UTF-8; any high byte is a
+        // character of its own in Latin-1.
+        const auto invalidPiece = [&](std::string& out) {
+            if (utf16) {
+                PutUnit(out,
+                        pick(2) == 0 ? 0xDC00u + static_cast<std::uint32_t>(pick(0x400))
+                                     : 0xD800u + static_cast<std::uint32_t>(pick(0x400)),
+                        2, bigEndian);
+            } else if (form == Form::Utf8) {
+                const char* const pieces[] = {"\xC3",     "\xFF", "\xFE",         "\xC0",
+                                              "\xE2\x82", "\x80", "\xF0\x9F\x98", "\xBF\x80\x80\x80\x80"};
+                out += pieces[pick(8)];
+            } else {
+                out.push_back(static_cast<char>(0x80 + pick(0x80)));
+            }
+        };
+        for (int textIndex = 0; textIndex < 250; ++textIndex) {
+            std::string bytes;
+            // Every fourth text opens with an ill-formed piece.
+            if (textIndex % 4 == 0) {
+                invalidPiece(bytes);
+            }
+            const int pieces = pick(60);
+            for (int k = 0; k < pieces; ++k) {
+                const int kind = pick(10);
+                if (kind < 5) {
+                    const char32_t c = characters[pick(form == Form::SingleByte ? 5 : 7)];
+                    bytes += Encode(std::u32string_view(&c, 1), form);
+                } else if (kind < 8) {
+                    bytes += Encode(lineBreaks[pick(3)], form);
+                } else {
+                    invalidPiece(bytes);
+                }
+            }
+            const TextEncoding encoding = EncodingOf(form);
+            Lines expected = ForwardLinesReversed(bytes, encoding);
+            // UTF-8 that opens with continuation bytes fails where its first line would come: the one
+            // failure left to ill-formed text of any encoding.
+            std::string expectedError;
+            if (form == Form::Utf8 && !bytes.empty() &&
+                (static_cast<unsigned char>(bytes[0]) & 0xC0) == 0x80) {
+                expected.pop_back();
+                expectedError = "Invalid UTF-8 data at start of stream";
+            }
+            const std::int32_t bufferSizes[] = {1 + pick(4), 1 + pick(40), 4096, GROWING_BLOCKS};
+            for (const std::int32_t bufferSize : bufferSizes) {
+                StreamLog log;
+                const ReverseLineReader reader =
+                    bufferSize == GROWING_BLOCKS
+                        ? ReverseLineReader(MemorySource(bytes, log), encoding)
+                        : ReverseLineReader(MemorySource(bytes, log), encoding, bufferSize);
+                ReverseLineReader::Enumerator lines = reader.GetEnumerator();
+                Lines read;
+                std::string error;
+                try {
+                    while (lines.MoveNext()) {
+                        read.push_back(lines.Current());
+                    }
+                } catch (const Common::FrameworkError& e) {
+                    error = e.what();
+                }
+                EXPECT_EQ(read, expected) << "form " << static_cast<int>(form) << ", text " << textIndex
+                                          << ", block size " << bufferSize;
+                EXPECT_EQ(error, expectedError) << "form " << static_cast<int>(form) << ", text " << textIndex
+                                                << ", block size " << bufferSize;
             }
         }
     }
@@ -306,21 +388,39 @@ TEST(ReverseLineReader, BadBytesFailAfterTheLinesBehindThem) {
          {"second"},
          invalidData,
          "Invalid UTF-8 data at start of stream"},
-        {"four continuation bytes in a row",
+        {"four continuation bytes at the start",
          "\x80\x80\x80\x80"
          "first\nsecond\n",
          TextEncoding::Utf8(),
          4096,
-         {},
+         {"second"},
          invalidData,
-         "Invalid UTF-8 data"},
-        {"a block of continuation bytes only",
+         "Invalid UTF-8 data at start of stream"},
+        {"a block of stray continuation bytes only is carried whole",
          "ab\n\x80\x80",
          TextEncoding::Utf8(),
          2,
-         {},
-         invalidData,
-         "Invalid UTF-8 data"},
+         {"\xEF\xBF\xBD\xEF\xBF\xBD", "ab"},
+         none,
+         ""},
+        {"four-byte character in blocks of one byte",
+         splitEmoji,
+         TextEncoding::Utf8(),
+         1,
+         {"ab\xF0\x9F\x98\x80"
+          "cd"},
+         none,
+         ""},
+        {"a lone low surrogate opens the stream",
+         std::string("\x00\xDC"
+                     "a\0\n\0b\0",
+                     8),
+         TextEncoding::Utf16LittleEndian(),
+         2,
+         {"b", "\xEF\xBF\xBD"
+               "a"},
+         none,
+         ""},
         {"four-byte character, one byte opens the block",
          splitEmoji,
          TextEncoding::Utf8(),

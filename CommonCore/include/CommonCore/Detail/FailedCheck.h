@@ -1,14 +1,24 @@
 #pragma once
 
-#include "Engine/Core/Log.h"
+#include <source_location>
+#include <string_view>
+
+namespace Engine {
+class Object;
+}
 
 namespace Common::Detail {
 
+// Writes the error line of a failed set-up check: the message, and in the stack-trace part the
+// check's source location and, when given, the object the check is about.
+void LogFailedCheck(std::string_view message, const Engine::Object* context,
+                    const std::source_location& where);
+
 // Set-up faults log one "AssertionError" line to the engine's error log and carry on; nothing is
 // thrown. Returns the condition so a caller can skip the work a failed check guards.
-inline bool CheckOrLog(bool condition) {
+inline bool CheckOrLog(bool condition, std::source_location where = std::source_location::current()) {
     if (!condition) {
-        Engine::Log::Error("AssertionError");
+        LogFailedCheck("AssertionError", nullptr, where);
     }
     return condition;
 }

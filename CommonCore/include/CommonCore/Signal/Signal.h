@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommonCore/Delegate.h"
+#include "CommonCore/Detail/DispatchCursors.h"
 #include "CommonCore/Signal/ConcreteSignalParameters.h"
 #include "CommonCore/SimpleList.h"
 
@@ -32,8 +33,17 @@ public:
     // Appends the listener; a duplicate is a second registration.
     void AddListener(SignalListener listener) { listenerList.Add(listener); }
     // Removes the first registration of the listener; nothing happens when there is none.
-    void RemoveListener(SignalListener listener) { listenerList.Remove(listener); }
-    void ClearListeners() { listenerList.Clear(); }
+    void RemoveListener(SignalListener listener) {
+        const int32_t index = listenerList.IndexOf(listener);
+        if (index >= 0) {
+            listenerList.Remove(listener);
+            walks.Removed(index);
+        }
+    }
+    void ClearListeners() {
+        listenerList.Clear();
+        walks.Cleared();
+    }
     int32_t ListenerCount() const { return listenerList.Count(); }
 
     // Pushes a fresh parameter map (making the parameter set on first use).
@@ -48,9 +58,10 @@ public:
         parameters->AddParameter(key, std::forward<V>(value));
     }
 
-    // Calls every listener, including any added while the dispatch runs, then pops the top parameter
-    // map if there is one. An error from a listener skips the rest and reaches the caller, after the
-    // pop. Inline: the whole loop costs about as much as the call that would reach it.
+    // Calls every listener once, including any added while the dispatch runs and leaving out any
+    // removed before its turn came, then pops the top parameter map if there is one. An error from a listener
+    // skips the rest and reaches the caller, after the pop. Inline: the whole loop costs about as much as the
+    // call that would reach it.
     void Dispatch() {
         if (listenerList.Count() == 0) {
             LogNoListeners();
@@ -58,7 +69,8 @@ public:
         const ISignalParameters* given = parameters.get();
         try {
             // Count read before every call: a listener added meanwhile runs in this same dispatch.
-            for (int32_t i = 0; i < listenerList.Count(); ++i) {
+            Common::Detail::DispatchCursors::Walk walk(walks);
+            for (int32_t i = walk.Take(listenerList.Count()); i >= 0; i = walk.Take(listenerList.Count())) {
                 // A copy, since a listener may grow the list and move its storage.
                 const SignalListener listener = listenerList[i];
                 listener(given);
@@ -83,6 +95,7 @@ private:
     std::string noListenersLine;
     std::unique_ptr<ConcreteSignalParameters> parameters;
     SimpleList<SignalListener> listenerList;
+    Common::Detail::DispatchCursors walks;
 };
 
 } // namespace Common::Signal

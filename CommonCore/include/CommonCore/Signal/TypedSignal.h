@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommonCore/Delegate.h"
+#include "CommonCore/Detail/DispatchCursors.h"
 #include "CommonCore/Detail/FailedCheck.h"
 #include "CommonCore/SimpleList.h"
 
@@ -25,16 +26,26 @@ public:
     }
 
     // Removes the first registration of the listener; nothing happens when there is none.
-    void RemoveListener(SignalListener listener) { listeners.Remove(listener); }
-    void ClearListeners() { listeners.Clear(); }
+    void RemoveListener(SignalListener listener) {
+        const int32_t index = listeners.IndexOf(listener);
+        if (index >= 0) {
+            listeners.Remove(listener);
+            walks.Removed(index);
+        }
+    }
+    void ClearListeners() {
+        listeners.Clear();
+        walks.Cleared();
+    }
     int32_t ListenerCount() const { return listeners.Count(); }
 
-    // Calls the listeners registered when the dispatch began; one added meanwhile runs from the next
-    // dispatch on. No log line when there are none.
+    // Calls each listener registered when the dispatch began that is still registered when its turn
+    // comes, once, whatever the listeners add or remove meanwhile; one added meanwhile runs from the
+    // next dispatch on. No log line when there are none.
     void Dispatch(const T& parameter) {
-        const int32_t count = listeners.Count();
-        // Also bounded by the live count: a listener removed meanwhile leaves a stale slot behind.
-        for (int32_t i = 0; i < count && i < listeners.Count(); ++i) {
+        Common::Detail::DispatchCursors::Walk walk(walks, listeners.Count());
+        for (int32_t i = walk.Take(listeners.Count()); i >= 0; i = walk.Take(listeners.Count())) {
+            // A copy: a listener may grow the list and move its storage.
             const SignalListener listener = listeners[i];
             listener(parameter);
         }
@@ -42,6 +53,7 @@ public:
 
 private:
     SimpleList<SignalListener> listeners;
+    Common::Detail::DispatchCursors walks;
 };
 
 } // namespace Common::Signal

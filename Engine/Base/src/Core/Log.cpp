@@ -14,9 +14,20 @@ struct Registration {
     void* context;
 };
 
+// Where one message's walk over the callbacks stands. Removal moves later registrations down one
+// place, so the walks in progress (nested when a callback writes) are told, and none skips the
+// registration that moved into a freed slot.
+struct Walk {
+    size_t next = 0;
+    size_t end = 0;
+    Walk* outer = nullptr;
+};
+
 struct LogState {
     std::recursive_mutex mutex;
     std::vector<Registration> callbacks;
+    // Guarded by mutex, like callbacks.
+    Walk* walks = nullptr;
     std::atomic<LogType> echoLevel{LogType::Information};
     std::atomic<bool> echo{true};
 };
@@ -55,9 +66,17 @@ void Log::Write(LogType type, std::string_view message, std::string_view stackTr
         }
     }
     std::lock_guard lock(state.mutex);
-    // Walk by index: a callback may add or remove registrations while it runs.
-    for (size_t i = 0; i < state.callbacks.size(); ++i) {
-        Registration r = state.callbacks[i];
+    // Each registration made before the message is called once if it is still there at its turn; a
+    // callback may add or remove registrations while it runs.
+    Walk walk{0, state.callbacks.size(), state.walks};
+    state.walks = &walk;
+    struct Unlink {
+        LogState& state;
+        Walk& walk;
+        ~Unlink() { state.walks = walk.outer; }
+    } unlink{state, walk};
+    while (walk.next < walk.end) {
+        Registration r = state.callbacks[walk.next++];
         r.callback(r.context, type, message, stackTrace);
     }
 }
@@ -73,7 +92,12 @@ void Log::RemoveCallback(Callback callback, void* context) {
     std::lock_guard lock(state.mutex);
     for (auto it = state.callbacks.begin(); it != state.callbacks.end(); ++it) {
         if (it->callback == callback && it->context == context) {
+            const auto index = static_cast<size_t>(it - state.callbacks.begin());
             state.callbacks.erase(it);
+            for (Walk* walk = state.walks; walk != nullptr; walk = walk->outer) {
+                walk->next -= index < walk->next ? 1 : 0;
+                walk->end -= index < walk->end ? 1 : 0;
+            }
             return;
         }
     }

@@ -67,4 +67,15 @@ uint32_t Object::LiveCount() {
     return Objects().live;
 }
 
+std::string Object::TypeNameOf(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+
+std::string Object::Describe() const {
+    return TypeNameOf(typeid(*this));
+}
+
 } // namespace Engine

@@ -27,6 +27,9 @@ public:
     SceneObject& Owner() const { return *owner; }
     Transform& GetTransform() const;
 
+    // "scene object 'Name', component Type".
+    std::string Describe() const override;
+
     bool Enabled() const { return enabled; }
     void SetEnabled(bool value);
     // Enabled, and its scene object is active in the hierarchy.

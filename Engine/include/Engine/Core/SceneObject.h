@@ -25,6 +25,9 @@ public:
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
 
+    // "scene object 'Name'".
+    std::string Describe() const override;
+
     bool ActiveSelf() const { return activeSelf; }
     bool ActiveInHierarchy() const;
     void SetActive(bool value);

@@ -32,6 +32,10 @@ public:
     // Readable name of a C++ type ("Game::Customer").
     static std::string TypeNameOf(const std::type_info& type);
 
+    // Which object this is, for diagnostics: its type, and for scene objects and components the
+    // scene object's name.
+    virtual std::string Describe() const;
+
 protected:
     Object();
 
