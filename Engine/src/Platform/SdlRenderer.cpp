@@ -75,7 +75,7 @@ void SdlRenderer::ForgetTextures() {
 }
 
 SdlRenderer::Stats SdlRenderer::GetStats() const {
-    return {textureUploads, textRenders, textures.size(), texts.size()};
+    return {textureUploads, textRenders, textures.size(), texts.size(), geometryCalls};
 }
 
 SDL_FRect SdlRenderer::ToSdl(float x, float y, float w, float h) const {
@@ -89,6 +89,10 @@ void SdlRenderer::Draw(const DrawList& list) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     for (const DrawCommand& c : list.commands) {
+        if (c.kind == DrawCommand::Kind::Clip) {
+            SetClip(c);
+            continue;
+        }
         if (c.screenRect.width <= 0.0f || c.screenRect.height <= 0.0f || c.color.a <= 0.0f) {
             continue;
         }
@@ -106,8 +110,14 @@ void SdlRenderer::Draw(const DrawList& list) {
         case DrawCommand::Kind::Text:
             DrawText(c);
             break;
+        case DrawCommand::Kind::Geometry:
+            DrawGeometry(list, c);
+            break;
+        case DrawCommand::Kind::Clip:
+            break;
         }
     }
+    SDL_RenderSetClipRect(renderer, nullptr);
     if (frame % SWEEP_EVERY_FRAMES == 0) {
         DropUnused();
     }
@@ -196,6 +206,53 @@ void SdlRenderer::DrawSprite(const DrawCommand& c) {
     // Our angles turn counter-clockwise with y up; SDL's turn clockwise with y down: on screen, the same way.
     SDL_RenderCopyExF(renderer, texture, &source, &dest, -static_cast<double>(c.rotationDegrees), nullptr,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::SetClip(const DrawCommand& c) {
+    if (c.screenRect.width <= 0.0f || c.screenRect.height <= 0.0f) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        return;
+    }
+    // Whole pixels that the rectangle covers at least half of, as the fills beside it are drawn.
+    const int x0 = static_cast<int>(std::lround(c.screenRect.x));
+    const int x1 = static_cast<int>(std::lround(c.screenRect.XMax()));
+    const int top = static_cast<int>(std::lround(static_cast<float>(height) - c.screenRect.YMax()));
+    const int bottom = static_cast<int>(std::lround(static_cast<float>(height) - c.screenRect.y));
+    const SDL_Rect clip{x0, top, std::max(x1 - x0, 1), std::max(bottom - top, 1)};
+    SDL_RenderSetClipRect(renderer, &clip);
+}
+
+void SdlRenderer::DrawGeometry(const DrawList& list, const DrawCommand& c) {
+    if (c.indexCount == 0 || c.vertexCount == 0 || c.firstVertex + c.vertexCount > list.vertices.size() ||
+        c.firstIndex + c.indexCount > list.indices.size()) {
+        return;
+    }
+    SDL_Texture* texture = nullptr;
+    if (c.texture) {
+        CachedTexture* cached = TextureFor(*c.texture);
+        if (!cached) {
+            return;
+        }
+        texture = cached->texture;
+        // The vertices carry the whole tint; a sprite's tint left on the texture must not add to it.
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    geometryScratch.resize(c.vertexCount);
+    const float h = static_cast<float>(height);
+    const GeometryVertex* in = list.vertices.data() + c.firstVertex;
+    for (uint32_t i = 0; i < c.vertexCount; ++i) {
+        const GeometryVertex& v = in[i];
+        // Screen y and texture v grow upwards here; SDL's grow downwards.
+        geometryScratch[i] = {{v.position.x, h - v.position.y},
+                              {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
+                              {v.uv.x, 1.0f - v.uv.y}};
+    }
+    SDL_RenderGeometry(renderer, texture, geometryScratch.data(), static_cast<int>(c.vertexCount),
+                       list.indices.data() + c.firstIndex, static_cast<int>(c.indexCount));
+    ++geometryCalls;
 }
 
 bool SdlRenderer::LoadFace(FontFace& face) {

@@ -34,6 +34,7 @@ public:
         uint64_t textRenders = 0;
         size_t cachedTextures = 0;
         size_t cachedTexts = 0;
+        uint64_t geometryCalls = 0;
     };
 
     SdlRenderer(SDL_Renderer* renderer, int width, int height, FontFiles fonts);
@@ -111,6 +112,8 @@ private:
     void FillRect(const DrawCommand& c);
     void DrawSprite(const DrawCommand& c);
     void DrawText(const DrawCommand& c);
+    void DrawGeometry(const DrawList& list, const DrawCommand& c);
+    void SetClip(const DrawCommand& c);
     CachedTexture* TextureFor(const Texture& texture);
     const CachedText* TextFor(const TextKeyView& key);
     TTF_Font* FontFor(bool bold, int pixelSize);
@@ -126,9 +129,11 @@ private:
     std::unordered_map<const Texture*, CachedTexture> textures;
     std::unordered_map<TextKey, CachedText, TextKeyHash, TextKeyEqual> texts;
     std::vector<uint32_t> convertScratch;
+    std::vector<SDL_Vertex> geometryScratch;
     uint64_t frame = 0;
     uint64_t textureUploads = 0;
     uint64_t textRenders = 0;
+    uint64_t geometryCalls = 0;
 };
 
 // Writes RGBA pixels (rows from the top) as a PNG; on failure logs an error naming the path and the reason.
