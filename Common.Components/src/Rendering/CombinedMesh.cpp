@@ -124,7 +124,8 @@ bool CombinedMesh::RewriteUvs(const MeshPartHandle& handle, std::span<const Engi
     const int32_t start = handle.StartIndex();
     const int32_t count = handle.VertexCount();
     // A handle of another build, or too few coordinates, would write past the part: nothing is written.
-    if (!Assertion::IsTrue(start >= 0 && static_cast<size_t>(start) + static_cast<size_t>(count) <= target.size() &&
+    if (!Assertion::IsTrue(start >= 0 &&
+                               static_cast<size_t>(start) + static_cast<size_t>(count) <= target.size() &&
                                source.size() >= static_cast<size_t>(count),
                            this)) {
         return false;

@@ -9,7 +9,8 @@ namespace Common {
 
 void ProceduralTexturedQuad::GenerateMesh() {
     mesh = std::make_shared<Engine::Mesh>(Owner().Name());
-    const Engine::Vector3 vertices[] = {{-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}, {-0.5f, -0.5f, 0}};
+    const Engine::Vector3 vertices[] = {
+        {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}, {-0.5f, -0.5f, 0}};
     const Engine::Vector2 uvs[] = {topLeftUv, topRightUv, bottomRightUv, bottomLeftUv};
     const int32_t triangles[] = {1, 0, 3, 1, 3, 2};
     mesh->SetVertices(vertices);
@@ -23,7 +24,8 @@ void ProceduralTexturedQuad::GenerateMesh() {
         material = std::make_shared<Engine::Material>(Engine::Material::NO_CULLING_TRANSPARENT);
         material->SetFloat(Engine::Material::CUTOFF, alphaCutoff);
     }
-    if (Engine::MeshRenderer* renderer = ComponentExtensions::GetRequiredComponent<Engine::MeshRenderer>(*this)) {
+    if (Engine::MeshRenderer* renderer =
+            ComponentExtensions::GetRequiredComponent<Engine::MeshRenderer>(*this)) {
         renderer->SetMaterial(material);
     }
     if (texture) {

@@ -21,8 +21,10 @@ void AspectRatioMaintainer::OnFirstFrame() {
         !Assertion::IsTrue(targetResolutionWidth > 0 && targetResolutionHeight > 0, this)) {
         return;
     }
-    const float screen = static_cast<float>(Engine::Screen::Width()) / static_cast<float>(Engine::Screen::Height());
-    const float wanted = static_cast<float>(targetResolutionWidth) / static_cast<float>(targetResolutionHeight);
+    const float screen =
+        static_cast<float>(Engine::Screen::Width()) / static_cast<float>(Engine::Screen::Height());
+    const float wanted =
+        static_cast<float>(targetResolutionWidth) / static_cast<float>(targetResolutionHeight);
     const float a = screen / wanted;
     Engine::Rect viewport = target->viewport;
     viewport.height = a;
@@ -30,14 +32,16 @@ void AspectRatioMaintainer::OnFirstFrame() {
     target->viewport = viewport;
 }
 
-void AspectRatioMaintainer::BeforeCameraRenders(void* self, const Engine::Camera& rendering, Engine::DrawList& list) {
+void AspectRatioMaintainer::BeforeCameraRenders(void* self, const Engine::Camera& rendering,
+                                                Engine::DrawList& list) {
     auto* maintainer = static_cast<AspectRatioMaintainer*>(self);
     if (maintainer->camera.Get() != &rendering) {
         return;
     }
     Engine::DrawCommand clear;
     clear.kind = Engine::DrawCommand::Kind::FillRect;
-    clear.screenRect = {0, 0, static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height())};
+    clear.screenRect = {0, 0, static_cast<float>(Engine::Screen::Width()),
+                        static_cast<float>(Engine::Screen::Height())};
     clear.color = ColorUtils::BLACK;
     list.commands.push_back(clear);
 }

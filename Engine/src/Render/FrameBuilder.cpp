@@ -96,7 +96,8 @@ void SortedCanvases() {
     for (size_t i = 0; i < UiCanvas::EnabledCount(); ++i) {
         canvasScratch.push_back(&UiCanvas::EnabledAt(i));
     }
-    StableSortShort(canvasScratch, [](const UiCanvas* a, const UiCanvas* b) { return a->sortOrder < b->sortOrder; });
+    StableSortShort(canvasScratch,
+                    [](const UiCanvas* a, const UiCanvas* b) { return a->sortOrder < b->sortOrder; });
 }
 
 void AddSprite(DrawList& list, const Camera& camera, const SpriteRenderer& renderer) {
@@ -136,7 +137,8 @@ void AddUiElement(DrawList& list, const SceneObject& object, float scale) {
     Rect screen = UiCanvas::ScreenRect(*rect);
     if (const UiImage* image = object.GetComponent<UiImage>(); image && image->IsActiveAndEnabled()) {
         Color color = image->color;
-        if (const UiButton* button = object.GetComponent<UiButton>(); button && button->IsActiveAndEnabled()) {
+        if (const UiButton* button = object.GetComponent<UiButton>();
+            button && button->IsActiveAndEnabled()) {
             color = color * (button->IsHeld() ? button->pressedColor : button->normalColor);
         }
         DrawCommand c;
@@ -157,14 +159,15 @@ void AddUiElement(DrawList& list, const SceneObject& object, float scale) {
         back.color = slider->backgroundColor;
         list.commands.push_back(back);
         DrawCommand fill;
-        fill.screenRect = {screen.x, screen.y, screen.width * std::clamp(slider->NormalizedValue(), 0.0f, 1.0f),
-                           screen.height};
+        fill.screenRect = {screen.x, screen.y,
+                           screen.width * std::clamp(slider->NormalizedValue(), 0.0f, 1.0f), screen.height};
         fill.color = slider->fillColor;
         if (fill.screenRect.width > 0.0f) {
             list.commands.push_back(fill);
         }
     }
-    if (const UiText* text = object.GetComponent<UiText>(); text && text->IsActiveAndEnabled() && !text->text.empty()) {
+    if (const UiText* text = object.GetComponent<UiText>();
+        text && text->IsActiveAndEnabled() && !text->text.empty()) {
         DrawCommand c;
         c.kind = DrawCommand::Kind::Text;
         c.screenRect = screen;
@@ -262,7 +265,8 @@ Vector2 CanvasPivot(const UiRect& element) {
 bool TakesPointer(const SceneObject& object) {
     const UiImage* image = object.GetComponent<UiImage>();
     const UiButton* button = object.GetComponent<UiButton>();
-    return (image && image->IsActiveAndEnabled() && image->raycastTarget) || (button && button->IsActiveAndEnabled());
+    return (image && image->IsActiveAndEnabled() && image->raycastTarget) ||
+           (button && button->IsActiveAndEnabled());
 }
 
 // The last element drawn under the point, in the subtree.
@@ -270,8 +274,8 @@ void FindTopmost(const SceneObject& object, Vector2 point, const SceneObject*& f
     if (!object.ActiveSelf()) {
         return;
     }
-    if (const UiRect* rect = object.GetComponent<UiRect>(); rect && TakesPointer(object) &&
-                                                           UiCanvas::ScreenRect(*rect).Contains(point)) {
+    if (const UiRect* rect = object.GetComponent<UiRect>();
+        rect && TakesPointer(object) && UiCanvas::ScreenRect(*rect).Contains(point)) {
         found = &object;
     }
     const Transform& t = object.GetTransform();
@@ -298,7 +302,8 @@ Rect UiCanvas::ScreenRect(const UiRect& element) {
     const UiCanvas* canvas = CanvasOf(element.Owner());
     float scale = canvas ? canvas->Scale() : 1.0f;
     // Centre the reference picture on the screen when the screen is wider than it.
-    float offsetX = canvas ? (static_cast<float>(Screen::Width()) - canvas->referenceSize.x * scale) * 0.5f : 0.0f;
+    float offsetX =
+        canvas ? (static_cast<float>(Screen::Width()) - canvas->referenceSize.x * scale) * 0.5f : 0.0f;
     Vector2 pivot = element.Owner().GetComponent<UiCanvas>() ? Vector2{} : CanvasPivot(element);
     Rect local = element.LocalRect();
     if (element.Owner().GetComponent<UiCanvas>()) {
@@ -308,10 +313,18 @@ Rect UiCanvas::ScreenRect(const UiRect& element) {
             local.height * scale};
 }
 
-size_t UiCanvas::EnabledCount() { return EnabledCanvases().size(); }
-UiCanvas& UiCanvas::EnabledAt(size_t index) { return *EnabledCanvases()[index]; }
-void UiCanvas::OnEnabled() { EnabledCanvases().push_back(this); }
-void UiCanvas::OnDisabled() { std::erase(EnabledCanvases(), this); }
+size_t UiCanvas::EnabledCount() {
+    return EnabledCanvases().size();
+}
+UiCanvas& UiCanvas::EnabledAt(size_t index) {
+    return *EnabledCanvases()[index];
+}
+void UiCanvas::OnEnabled() {
+    EnabledCanvases().push_back(this);
+}
+void UiCanvas::OnDisabled() {
+    std::erase(EnabledCanvases(), this);
+}
 
 SceneObject* UiCanvas::PickAtScreenPoint(void*, Vector2 screenPosition) {
     SortedCanvases();
@@ -321,7 +334,8 @@ SceneObject* UiCanvas::PickAtScreenPoint(void*, Vector2 screenPosition) {
         if (found) {
             // A press inside a button belongs to the button.
             for (const Transform* t = &found->GetTransform(); t; t = t->Parent()) {
-                if (UiButton* button = t->Owner().GetComponent<UiButton>(); button && button->IsActiveAndEnabled()) {
+                if (UiButton* button = t->Owner().GetComponent<UiButton>();
+                    button && button->IsActiveAndEnabled()) {
                     return &t->Owner();
                 }
             }

@@ -43,7 +43,8 @@ float Material::GetFloat(std::string_view name) const {
 }
 
 bool Material::HasFloat(std::string_view name) const {
-    return std::any_of(floats.begin(), floats.end(), [name](const auto& entry) { return entry.first == name; });
+    return std::any_of(floats.begin(), floats.end(),
+                       [name](const auto& entry) { return entry.first == name; });
 }
 
 const Texture* Material::DrawnTexture() const {
@@ -52,12 +53,14 @@ const Texture* Material::DrawnTexture() const {
     if (!source || !(cutoff > 0.0f)) {
         return source;
     }
-    if (cutTexture && cutSerial == source->Serial() && cutVersion == source->Version() && cutValue == cutoff &&
-        cutTexture->Width() == source->Width() && cutTexture->Height() == source->Height()) {
+    if (cutTexture && cutSerial == source->Serial() && cutVersion == source->Version() &&
+        cutValue == cutoff && cutTexture->Width() == source->Width() &&
+        cutTexture->Height() == source->Height()) {
         return cutTexture.get();
     }
     if (!cutTexture || cutTexture->Width() != source->Width() || cutTexture->Height() != source->Height()) {
-        cutTexture = std::make_unique<Texture>(source->Name() + " (cut off)", source->Width(), source->Height());
+        cutTexture =
+            std::make_unique<Texture>(source->Name() + " (cut off)", source->Width(), source->Height());
     }
     // Alpha is compared in the texture's own 8-bit steps, as the texel is stored.
     const uint32_t limit = static_cast<uint32_t>(std::ceil(std::min(cutoff, 1.0f) * 255.0f - 1e-3f));

@@ -66,7 +66,8 @@ void AddMeshDrawCommand(DrawList& list, const Camera& camera, const Renderer& re
             yMin = std::min(yMin, p.y);
             yMax = std::max(yMax, p.y);
         }
-        list.vertices.push_back({{p.x, p.y}, colors ? mesh.Colors()[i] * tint : tint, uvs ? mesh.Uv()[i] : Vector2{}});
+        list.vertices.push_back(
+            {{p.x, p.y}, colors ? mesh.Colors()[i] * tint : tint, uvs ? mesh.Uv()[i] : Vector2{}});
     }
     const Rect bounds{xMin, yMin, xMax - xMin, yMax - yMin};
     if (!bounds.Overlaps(camera.PixelRect())) {

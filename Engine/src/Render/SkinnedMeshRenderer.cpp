@@ -43,7 +43,9 @@ void SkinnedMeshRenderer::Skin() {
         return;
     }
     const int32_t boneCount = static_cast<int32_t>(boneMatrices.size());
-    auto valid = [boneCount](int32_t index, float weight) { return weight != 0.0f && index >= 0 && index < boneCount; };
+    auto valid = [boneCount](int32_t index, float weight) {
+        return weight != 0.0f && index >= 0 && index < boneCount;
+    };
     for (size_t i = 0; i < n; ++i) {
         const BoneWeight& w = weights[i];
         const Vector3 v = vertices[i];

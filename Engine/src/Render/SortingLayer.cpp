@@ -50,8 +50,8 @@ int32_t SortingLayerSetting::Rank() const {
         generation = now;
         rank = SortingLayers::RankOf(name);
         if (!SortingLayers::Exists(name)) {
-            Log::Warning("Unknown sorting layer '" + name + "': drawn on '" + std::string(SortingLayers::DEFAULT) +
-                         "'");
+            Log::Warning("Unknown sorting layer '" + name + "': drawn on '" +
+                         std::string(SortingLayers::DEFAULT) + "'");
         }
     }
     return rank;

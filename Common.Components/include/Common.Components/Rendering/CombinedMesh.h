@@ -66,7 +66,9 @@ private:
         Engine::MeshRef mesh;
         HandleRef handle;
     };
-    static uint64_t KeyOf(Engine::ObjectId id) { return (static_cast<uint64_t>(id.generation) << 32) | id.index; }
+    static uint64_t KeyOf(Engine::ObjectId id) {
+        return (static_cast<uint64_t>(id.generation) << 32) | id.index;
+    }
 
     Engine::MeshRef mesh;
     Engine::Weak<Engine::MeshFilter> meshFilter;

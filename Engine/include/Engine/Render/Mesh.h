@@ -54,7 +54,9 @@ public:
     const std::vector<Vector2>& Uv2() const { return uv2; }
     void SetUv2(std::span<const Vector2> values) { uv2.assign(values.begin(), values.end()); }
     const std::vector<BoneWeight>& BoneWeights() const { return boneWeights; }
-    void SetBoneWeights(std::span<const BoneWeight> values) { boneWeights.assign(values.begin(), values.end()); }
+    void SetBoneWeights(std::span<const BoneWeight> values) {
+        boneWeights.assign(values.begin(), values.end());
+    }
     // Per bone: from the mesh's space to the bone's space at binding.
     const std::vector<Matrix4x4>& BindPoses() const { return bindPoses; }
     void SetBindPoses(std::span<const Matrix4x4> values) { bindPoses.assign(values.begin(), values.end()); }

@@ -2,9 +2,9 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
-#include "Engine/Render/Camera.h"
 #include "Engine/Math/Rect.h"
 #include "Engine/Math/Vector2.h"
+#include "Engine/Render/Camera.h"
 
 #include <cstddef>
 #include <cstdint>
