@@ -351,8 +351,8 @@ TEST_F(GameVariablesFixture, ALookupBeforeCreationReadsTheText) {
 }
 
 TEST_F(GameVariablesFixture, TheShippedFileReadsCleanlyWithEachOverride) {
-    const std::filesystem::path shipped =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data";
+    // From the build, not __FILE__: a compiler cache may make that path relative to the build folder.
+    const std::filesystem::path shipped = std::filesystem::path(LUGAW_SOURCE_DIR) / "data";
     Engine::DataFolders::SetReadOnly(shipped);
     struct Case {
         std::optional<std::string> overrideId; // none: the file's own choice
