@@ -114,6 +114,8 @@ private:
     void DrawText(const DrawCommand& c);
     void DrawGeometry(const DrawList& list, const DrawCommand& c);
     void SetClip(const DrawCommand& c);
+    void ArrangeTriangles(const int32_t* indices, uint32_t count);
+    bool RectangleOf(const int32_t* first, const int32_t* second, int32_t corners[4]) const;
     CachedTexture* TextureFor(const Texture& texture);
     const CachedText* TextFor(const TextKeyView& key);
     TTF_Font* FontFor(bool bold, int pixelSize);
@@ -130,6 +132,7 @@ private:
     std::unordered_map<TextKey, CachedText, TextKeyHash, TextKeyEqual> texts;
     std::vector<uint32_t> convertScratch;
     std::vector<SDL_Vertex> geometryScratch;
+    std::vector<int> indexScratch;
     uint64_t frame = 0;
     uint64_t textureUploads = 0;
     uint64_t textRenders = 0;

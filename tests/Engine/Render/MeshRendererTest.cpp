@@ -79,6 +79,49 @@ TEST_F(MeshRendererTest, ATexturedMeshDrawsWhereItsTransformPutsItWithTheTexture
     EXPECT_EQ(picture.GetStats().geometryCalls, 1u);
 }
 
+TEST_F(MeshRendererTest, TextureCoordinatesTurnAndMirrorThePictureInAnyOrderOfTriangles) {
+    // Corners of the square from the lower left, counter-clockwise, and what each corner shows.
+    struct Case {
+        const char* name;
+        Engine::Vector2 uv[4];
+        int32_t triangles[6];
+        uint32_t lowerLeft, lowerRight, upperRight, upperLeft;
+    };
+    const Case cases[] = {
+        {"upright", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {0, 1, 2, 0, 2, 3}, BLUE, WHITE, GREEN, RED},
+        {"upright, split the other way",
+         {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+         {0, 1, 3, 1, 2, 3},
+         BLUE,
+         WHITE,
+         GREEN,
+         RED},
+        {"mirrored", {{1, 0}, {0, 0}, {0, 1}, {1, 1}}, {0, 1, 2, 0, 2, 3}, WHITE, BLUE, RED, GREEN},
+        {"upside down", {{0, 1}, {1, 1}, {1, 0}, {0, 0}}, {0, 1, 3, 1, 2, 3}, RED, GREEN, WHITE, BLUE},
+        {"a quarter turn", {{1, 0}, {1, 1}, {0, 1}, {0, 0}}, {0, 1, 2, 0, 2, 3}, WHITE, GREEN, RED, BLUE},
+        {"a quarter turn, split the other way",
+         {{1, 0}, {1, 1}, {0, 1}, {0, 0}},
+         {0, 1, 3, 1, 2, 3},
+         WHITE,
+         GREEN,
+         RED,
+         BLUE},
+    };
+    MeshRenderer& renderer = AddMesh("Quad", nullptr, Textured(Quadrants()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto mesh = Square(2.0f);
+        mesh->SetUv(c.uv);
+        mesh->SetTriangles(c.triangles);
+        renderer.GetComponent<MeshFilter>()->SetMesh(mesh);
+        Render();
+        EXPECT_EQ(picture.PixelAt(35, 35), c.lowerLeft);
+        EXPECT_EQ(picture.PixelAt(65, 35), c.lowerRight);
+        EXPECT_EQ(picture.PixelAt(65, 65), c.upperRight);
+        EXPECT_EQ(picture.PixelAt(35, 65), c.upperLeft);
+    }
+}
+
 TEST_F(MeshRendererTest, VertexColoursAndTheMaterialColourTintTogether) {
     auto mesh = Square(2.0f);
     const Engine::Color colors[] = {{1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}};
