@@ -255,7 +255,8 @@ void SdlRenderer::DrawGeometry(const DrawList& list, const DrawCommand& c) {
         SDL_SetTextureBlendMode(texture, seeThrough ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     }
     SDL_SetRenderDrawBlendMode(renderer, seeThrough ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    ArrangeTriangles(list.indices.data() + c.firstIndex, c.indexCount);
+    ArrangeTriangles(list.indices.data() + c.firstIndex, c.indexCount, c.texture ? c.texture->Width() : 0,
+                     c.texture ? c.texture->Height() : 0);
     SDL_RenderGeometry(renderer, texture, geometryScratch.data(), static_cast<int>(geometryScratch.size()),
                        indexScratch.data(), static_cast<int>(indexScratch.size()));
     ++geometryCalls;
@@ -272,8 +273,12 @@ int SharedVertices(const int* a, const int* b) {
 bool SameColor(const SDL_Color& a, const SDL_Color& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
-bool InUnitRange(const SDL_FPoint& uv) {
-    return uv.x >= 0.0f && uv.x <= 1.0f && uv.y >= 0.0f && uv.y <= 1.0f;
+// Texture coordinates that fall on a texel corner inside the texture: the copy's source is in whole texels.
+bool OnTexelCorner(const SDL_FPoint& uv, int width, int height) {
+    const float x = uv.x * static_cast<float>(width);
+    const float y = uv.y * static_cast<float>(height);
+    return uv.x >= 0.0f && uv.x <= 1.0f && uv.y >= 0.0f && uv.y <= 1.0f && x == std::floor(x) &&
+           y == std::floor(y);
 }
 } // namespace
 
@@ -282,13 +287,13 @@ bool InUnitRange(const SDL_FPoint& uv) {
 // top-left corner, and it cannot tell texture coordinates that do not span a rectangle. So rectangles are
 // handed over split that way, and other neighbouring triangles that share two vertices get a copy of one of
 // them, so that they are never mistaken for a rectangle. Other renderers draw the same triangles either way.
-void SdlRenderer::ArrangeTriangles(const int32_t* in, uint32_t count) {
+void SdlRenderer::ArrangeTriangles(const int32_t* in, uint32_t count, int textureWidth, int textureHeight) {
     indexScratch.clear();
     int prev[3] = {-1, -1, -1};
     bool pending = false; // prev is a triangle the renderer may still pair with the next one
     for (uint32_t t = 0; t + 2 < count; t += 3) {
         int32_t corners[4]; // top left, top right, bottom right, bottom left, on SDL's screen
-        if (t + 5 < count && RectangleOf(in + t, in + t + 3, corners)) {
+        if (t + 5 < count && RectangleOf(in + t, in + t + 3, textureWidth, textureHeight, corners)) {
             const int first[3] = {corners[0], corners[1], corners[2]};
             if (!pending || SharedVertices(prev, first) < 2) {
                 indexScratch.insert(indexScratch.end(), {corners[0], corners[1], corners[2]});
@@ -315,7 +320,8 @@ void SdlRenderer::ArrangeTriangles(const int32_t* in, uint32_t count) {
     }
 }
 
-bool SdlRenderer::RectangleOf(const int32_t* a, const int32_t* b, int32_t corners[4]) const {
+bool SdlRenderer::RectangleOf(const int32_t* a, const int32_t* b, int textureWidth, int textureHeight,
+                              int32_t corners[4]) const {
     if (SharedVertices(a, b) != 2 || a[0] == a[1] || a[1] == a[2] || a[0] == a[2] || b[0] == b[1] ||
         b[1] == b[2] || b[0] == b[2]) {
         return false;
@@ -363,10 +369,18 @@ bool SdlRenderer::RectangleOf(const int32_t* a, const int32_t* b, int32_t corner
     const SDL_Vertex& tr = geometryScratch[static_cast<size_t>(corners[1])];
     const SDL_Vertex& br = geometryScratch[static_cast<size_t>(corners[2])];
     const SDL_Vertex& bl = geometryScratch[static_cast<size_t>(corners[3])];
-    return SameColor(tl.color, tr.color) && SameColor(tl.color, br.color) && SameColor(tl.color, bl.color) &&
-           tl.tex_coord.x == bl.tex_coord.x && tr.tex_coord.x == br.tex_coord.x &&
+    if (!SameColor(tl.color, tr.color) || !SameColor(tl.color, br.color) || !SameColor(tl.color, bl.color)) {
+        return false;
+    }
+    if (textureWidth == 0) {
+        return true; // untextured: filled as a rectangle
+    }
+    // Texture coordinates of a rectangle of whole texels, upright (or mirrored) like the corners.
+    return tl.tex_coord.x == bl.tex_coord.x && tr.tex_coord.x == br.tex_coord.x &&
            tl.tex_coord.y == tr.tex_coord.y && bl.tex_coord.y == br.tex_coord.y &&
-           InUnitRange(tl.tex_coord) && InUnitRange(br.tex_coord);
+           tl.tex_coord.x != tr.tex_coord.x && tl.tex_coord.y != bl.tex_coord.y &&
+           OnTexelCorner(tl.tex_coord, textureWidth, textureHeight) &&
+           OnTexelCorner(br.tex_coord, textureWidth, textureHeight);
 }
 
 bool SdlRenderer::LoadFace(FontFace& face) {

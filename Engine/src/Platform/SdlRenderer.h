@@ -114,8 +114,10 @@ private:
     void DrawText(const DrawCommand& c);
     void DrawGeometry(const DrawList& list, const DrawCommand& c);
     void SetClip(const DrawCommand& c);
-    void ArrangeTriangles(const int32_t* indices, uint32_t count);
-    bool RectangleOf(const int32_t* first, const int32_t* second, int32_t corners[4]) const;
+    // Texture size in texels; 0 for untextured triangles.
+    void ArrangeTriangles(const int32_t* indices, uint32_t count, int textureWidth, int textureHeight);
+    bool RectangleOf(const int32_t* first, const int32_t* second, int textureWidth, int textureHeight,
+                     int32_t corners[4]) const;
     CachedTexture* TextureFor(const Texture& texture);
     const CachedText* TextFor(const TextKeyView& key);
     TTF_Font* FontFor(bool bold, int pixelSize);
