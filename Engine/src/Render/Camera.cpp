@@ -13,7 +13,42 @@ std::vector<Camera*>& EnabledCameras() {
     static std::vector<Camera*> cameras;
     return cameras;
 }
+
+struct BeforeRenderEntry {
+    Camera::BeforeRenderStep step;
+    void* context;
+};
+std::vector<BeforeRenderEntry>& BeforeRenderSteps() {
+    static std::vector<BeforeRenderEntry> steps;
+    return steps;
+}
 } // namespace
+
+void Camera::AddBeforeRenderStep(BeforeRenderStep step, void* context) {
+    BeforeRenderSteps().push_back({step, context});
+}
+
+void Camera::RemoveBeforeRenderStep(BeforeRenderStep step, void* context) {
+    auto& steps = BeforeRenderSteps();
+    for (auto it = steps.begin(); it != steps.end(); ++it) {
+        if (it->step == step && it->context == context) {
+            steps.erase(it);
+            return;
+        }
+    }
+}
+
+void Camera::RunBeforeRenderSteps(DrawList& list) const {
+    // By index, moving on only past a step that is still there: a step may remove itself.
+    auto& steps = BeforeRenderSteps();
+    for (size_t i = 0; i < steps.size();) {
+        const BeforeRenderEntry entry = steps[i];
+        entry.step(entry.context, *this, list);
+        if (i < steps.size() && steps[i].step == entry.step && steps[i].context == entry.context) {
+            ++i;
+        }
+    }
+}
 
 Camera* Camera::Main() {
     for (Camera* c : EnabledCameras()) {

@@ -6,6 +6,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/ParticleSystem.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Ui/GuiPass.h"
 #include "Engine/Ui/UiButton.h"
@@ -14,6 +15,8 @@
 #include "Engine/Ui/UiRect.h"
 #include "Engine/Ui/UiSlider.h"
 #include "Engine/Ui/UiText.h"
+
+#include "MeshDrawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,14 +41,16 @@ void SortedCameras() {
     StableSortShort(cameraScratch, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 
-// Sprites sort by order, then far to near, then in the order they were enabled: the keys are read once
-// per sprite and the place in the list breaks ties, so an unstable sort without a buffer gives the
-// stable order.
+// Sprites and meshes sort by sorting layer, then order, then far to near, then in the order they were
+// enabled (sprites before meshes): the keys are read once per renderer and the place in the list breaks
+// ties, so an unstable sort without a buffer gives the stable order.
 struct SpriteKey {
+    int32_t layer;
     int32_t order;
     float z;
     size_t index;
     SpriteRenderer* renderer;
+    const Renderer* mesh;
 };
 std::vector<SpriteKey> spriteKeys;
 
@@ -54,10 +59,20 @@ void SortedSprites() {
     for (size_t i = 0; i < SpriteRenderer::EnabledCount(); ++i) {
         SpriteRenderer& r = SpriteRenderer::EnabledAt(i);
         if (r.sprite && r.sprite->texture && r.color.a > 0.0f) {
-            spriteKeys.push_back({r.sortingOrder, r.GetTransform().Position().z, spriteKeys.size(), &r});
+            spriteKeys.push_back({r.sortingLayer.Rank(), r.sortingOrder, r.GetTransform().Position().z,
+                                  spriteKeys.size(), &r, nullptr});
         }
     }
+    for (size_t i = 0; i < Renderer::EnabledCount(); ++i) {
+        Renderer& r = Renderer::EnabledAt(i);
+        r.PrepareFrame();
+        spriteKeys.push_back({r.sortingLayer.Rank(), r.sortingOrder, r.GetTransform().Position().z,
+                              spriteKeys.size(), nullptr, &r});
+    }
     std::sort(spriteKeys.begin(), spriteKeys.end(), [](const SpriteKey& a, const SpriteKey& b) {
+        if (a.layer != b.layer) {
+            return a.layer < b.layer;
+        }
         if (a.order != b.order) {
             return a.order < b.order;
         }
@@ -66,10 +81,6 @@ void SortedSprites() {
         }
         return a.index < b.index;
     });
-    spriteScratch.clear();
-    for (const SpriteKey& key : spriteKeys) {
-        spriteScratch.push_back(key.renderer);
-    }
 }
 
 void AddSprite(DrawList& list, const Camera& camera, const SpriteRenderer& renderer) {
@@ -169,18 +180,41 @@ void FrameBuilder::Build(DrawList& list) {
     list.Clear();
     SortedCameras();
     SortedSprites();
+    const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    bool clipped = false;
     for (const Camera* camera : cameraScratch) {
+        camera->RunBeforeRenderSteps(list);
+        const Rect picture = camera->PixelRect();
         if (camera->clearBackground) {
             DrawCommand clear;
-            clear.screenRect = camera->PixelRect();
+            clear.screenRect = picture;
             clear.color = camera->background;
             list.commands.push_back(clear);
         }
-        for (const SpriteRenderer* renderer : spriteScratch) {
-            AddSprite(list, *camera, *renderer);
+        // A camera that shows part of the screen draws nothing outside it.
+        const bool clip = picture.x > 0.0f || picture.y > 0.0f || picture.XMax() < screen.width ||
+                          picture.YMax() < screen.height;
+        if (clip || clipped) {
+            DrawCommand c;
+            c.kind = DrawCommand::Kind::Clip;
+            c.screenRect = clip ? picture : Rect{};
+            list.commands.push_back(c);
+            clipped = clip;
+        }
+        for (const SpriteKey& key : spriteKeys) {
+            if (key.renderer) {
+                AddSprite(list, *camera, *key.renderer);
+            } else {
+                AddMeshDrawCommand(list, *camera, *key.mesh);
+            }
         }
         // Bursts fly over the world's sprites.
         ParticleSystem::AddDrawCommands(list, *camera);
+    }
+    if (clipped) {
+        DrawCommand c;
+        c.kind = DrawCommand::Kind::Clip;
+        list.commands.push_back(c);
     }
     for (const UiCanvas* canvas : UiCanvas::EnabledInDrawOrder()) {
         AddUiTree(list, canvas->Owner(), canvas->Scale());

@@ -106,7 +106,7 @@ OffscreenRenderer::Stats OffscreenRenderer::GetStats() const {
         return {};
     }
     SdlRenderer::Stats s = state->drawer->GetStats();
-    return {s.textureUploads, s.textRenders, s.cachedTextures, s.cachedTexts};
+    return {s.textureUploads, s.textRenders, s.cachedTextures, s.cachedTexts, s.geometryCalls};
 }
 
 } // namespace Engine

@@ -34,6 +34,7 @@ public:
         uint64_t textRenders = 0;
         size_t cachedTextures = 0;
         size_t cachedTexts = 0;
+        uint64_t geometryCalls = 0;
     };
 
     SdlRenderer(SDL_Renderer* renderer, int width, int height, FontFiles fonts);
@@ -111,6 +112,12 @@ private:
     void FillRect(const DrawCommand& c);
     void DrawSprite(const DrawCommand& c);
     void DrawText(const DrawCommand& c);
+    void DrawGeometry(const DrawList& list, const DrawCommand& c);
+    void SetClip(const DrawCommand& c);
+    // Texture size in texels; 0 for untextured triangles.
+    void ArrangeTriangles(const int32_t* indices, uint32_t count, int textureWidth, int textureHeight);
+    bool RectangleOf(const int32_t* first, const int32_t* second, int textureWidth, int textureHeight,
+                     int32_t corners[4]) const;
     CachedTexture* TextureFor(const Texture& texture);
     const CachedText* TextFor(const TextKeyView& key);
     TTF_Font* FontFor(bool bold, int pixelSize);
@@ -126,9 +133,12 @@ private:
     std::unordered_map<const Texture*, CachedTexture> textures;
     std::unordered_map<TextKey, CachedText, TextKeyHash, TextKeyEqual> texts;
     std::vector<uint32_t> convertScratch;
+    std::vector<SDL_Vertex> geometryScratch;
+    std::vector<int> indexScratch;
     uint64_t frame = 0;
     uint64_t textureUploads = 0;
     uint64_t textRenders = 0;
+    uint64_t geometryCalls = 0;
 };
 
 // Writes RGBA pixels (rows from the top) as a PNG; on failure logs an error naming the path and the reason.

@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+struct DrawList;
+
 // An orthographic camera looking along its forward axis (+z when unrotated).
 class Camera : public Component {
 public:
@@ -22,6 +24,16 @@ public:
     bool clearBackground = true;
     // The camera that pointer input and screen conversions use by default.
     bool isMain = false;
+    // Every camera is drawn orthographically; a camera marked otherwise is refused by the components
+    // that rely on an orthographic one.
+    bool orthographic = true;
+
+    // Steps run just before a camera draws, each frame, with the list it draws into: what they add lies
+    // under the camera's picture.
+    using BeforeRenderStep = void (*)(void* context, const Camera& camera, DrawList& list);
+    static void AddBeforeRenderStep(BeforeRenderStep step, void* context);
+    static void RemoveBeforeRenderStep(BeforeRenderStep step, void* context);
+    void RunBeforeRenderSteps(DrawList& list) const;
 
     // The first enabled main camera, else the first enabled camera, else nullptr.
     static Camera* Main();

@@ -3,6 +3,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Math/Color.h"
 #include "Engine/Math/Rect.h"
+#include "Engine/Render/SortingLayer.h"
 #include "Engine/Render/Sprite.h"
 
 #include <cstddef>
@@ -15,7 +16,9 @@ class SpriteRenderer : public Component {
 public:
     SpriteRef sprite;
     Color color{1, 1, 1, 1};
-    // Higher orders draw over lower ones; equal orders draw far (high z) to near.
+    // Later layers draw over earlier ones; within a layer, higher orders draw over lower ones, and equal
+    // orders draw far (high z) to near.
+    SortingLayerSetting sortingLayer;
     int32_t sortingOrder = 0;
     bool flipX = false;
     bool flipY = false;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
 #include "Engine/Math/Rect.h"
 #include "Engine/Math/Vector2.h"
+#include "Engine/Render/Camera.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +22,8 @@ public:
     Vector2 referenceSize{540.0f, 960.0f};
     // Higher orders draw over lower ones and take the pointer first.
     int32_t sortOrder = 0;
+    // The camera the canvas belongs to, if any; the canvas itself is laid out on the screen.
+    Weak<Camera> camera;
 
     // Screen pixels per canvas unit.
     float Scale() const;

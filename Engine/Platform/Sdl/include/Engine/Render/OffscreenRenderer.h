@@ -42,13 +42,15 @@ public:
     // Writes the picture as a PNG. On failure logs an error naming the path and the reason.
     bool SavePng(const std::filesystem::path& path) const;
 
-    // What the renderer's caches did: uploads happen when a texture is new or changed, text renders when
+    // What the renderer did: uploads happen when a texture is new or changed, text renders when
     // a label's text, size or boldness is new.
     struct Stats {
         uint64_t textureUploads = 0;
         uint64_t textRenders = 0;
         size_t cachedTextures = 0;
         size_t cachedTexts = 0;
+        // Calls that drew triangles: one per drawn mesh.
+        uint64_t geometryCalls = 0;
     };
     Stats GetStats() const;
 
