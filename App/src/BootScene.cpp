@@ -18,8 +18,8 @@
 #include "Engine/Ui/UiImage.h"
 #include "Engine/Ui/UiRect.h"
 #include "Engine/Ui/UiText.h"
-#include "Game/PorridgeScene.h"
-#include "Game/VoterScene.h"
+#include "Game/Porridge/PorridgeScene.h"
+#include "Game/Voter/VoterScene.h"
 
 namespace App {
 

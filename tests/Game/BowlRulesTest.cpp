@@ -1,7 +1,7 @@
 #include "CommonCore/FrameworkError.h"
-#include "Game/BowlValue.h"
-#include "Game/Ingredient.h"
-#include "Game/IngredientSourceView.h"
+#include "Game/Porridge/BowlValue.h"
+#include "Game/Porridge/Ingredient.h"
+#include "Game/Porridge/IngredientSourceView.h"
 
 #include <gtest/gtest.h>
 

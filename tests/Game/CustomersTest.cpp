@@ -2,11 +2,11 @@
 
 #include "Engine/Core/Random.h"
 #include "Engine/Render/Camera.h"
-#include "Game/Customer.h"
-#include "Game/CustomersController.h"
-#include "Game/LugawController.h"
-#include "Game/LugawSignals.h"
-#include "Game/PorridgeScene.h"
+#include "Game/Porridge/Customer.h"
+#include "Game/Porridge/CustomersController.h"
+#include "Game/Porridge/LugawController.h"
+#include "Game/Porridge/LugawSignals.h"
+#include "Game/Porridge/PorridgeScene.h"
 #include "Game/StartupHooks.h"
 
 #include <gtest/gtest.h>

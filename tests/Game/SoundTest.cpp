@@ -6,10 +6,10 @@
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/ObjectTemplate.h"
-#include "Game/BackgroundMusicHandler.h"
-#include "Game/CommonSignals.h"
-#include "Game/LugawSignals.h"
-#include "Game/SoundEffectManager.h"
+#include "Game/Porridge/BackgroundMusicHandler.h"
+#include "Game/Porridge/LugawSignals.h"
+#include "Game/Shared/CommonSignals.h"
+#include "Game/Shared/SoundEffectManager.h"
 #include "Swarm/SwarmItem.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/Texture.h"
-#include "Game/SpriteAnimationClips.h"
-#include "Game/SpriteClipAnimator.h"
+#include "Game/Shared/SpriteAnimationClips.h"
+#include "Game/Shared/SpriteClipAnimator.h"
 
 #include <gtest/gtest.h>
 

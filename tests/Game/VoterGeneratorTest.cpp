@@ -10,9 +10,9 @@
 #include "Engine/Physics/BoxCollider3D.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/SpriteRenderer.h"
-#include "Game/SpriteClipAnimator.h"
-#include "Game/Voter.h"
-#include "Game/VoterGenerator.h"
+#include "Game/Shared/SpriteClipAnimator.h"
+#include "Game/Voter/Voter.h"
+#include "Game/Voter/VoterGenerator.h"
 #include "Swarm/SwarmItem.h"
 
 #include <gtest/gtest.h>

@@ -7,11 +7,11 @@
 #include "Engine/Render/Texture.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "Engine/Ui/UiRect.h"
-#include "Game/QuorlanController.h"
 #include "Game/StartupHooks.h"
-#include "Game/Voter.h"
-#include "Game/VoterGenerator.h"
-#include "Game/VoterScene.h"
+#include "Game/Voter/QuorlanController.h"
+#include "Game/Voter/Voter.h"
+#include "Game/Voter/VoterGenerator.h"
+#include "Game/Voter/VoterScene.h"
 
 #include <gtest/gtest.h>
 

@@ -9,14 +9,14 @@
 #include "Engine/Physics/BoxCollider3D.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Tween/Tween.h"
-#include "Game/CommonSignals.h"
-#include "Game/Params.h"
-#include "Game/QuorlanController.h"
-#include "Game/SpriteAnimationClips.h"
-#include "Game/SpriteClipAnimator.h"
-#include "Game/Voter.h"
-#include "Game/VoterClipSetPool.h"
-#include "Game/VoterType.h"
+#include "Game/Shared/CommonSignals.h"
+#include "Game/Shared/SpriteAnimationClips.h"
+#include "Game/Shared/SpriteClipAnimator.h"
+#include "Game/Voter/Params.h"
+#include "Game/Voter/QuorlanController.h"
+#include "Game/Voter/Voter.h"
+#include "Game/Voter/VoterClipSetPool.h"
+#include "Game/Voter/VoterType.h"
 
 #include <gtest/gtest.h>
 

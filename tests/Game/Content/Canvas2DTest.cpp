@@ -1,4 +1,4 @@
-#include "../../../Game/src/Content/Canvas2D.h"
+#include "../../../Game/Content/src/Canvas2D.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,11 @@
 #include "Game/Content/PorridgeArt.h"
 
-#include "../../../Game/src/Content/Canvas2D.h"
-#include "../../../Game/src/Content/CustomerArt.h"
-#include "../../../Game/src/Content/SceneryArt.h"
-#include "../../../Game/src/Content/SourceArt.h"
+#include "../../../Game/Content/src/Canvas2D.h"
+#include "../../../Game/Content/src/CustomerArt.h"
+#include "../../../Game/Content/src/SceneryArt.h"
+#include "../../../Game/Content/src/SourceArt.h"
+
+#include "Game/Porridge/Ingredient.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +109,10 @@ TEST(PorridgeArt, EverySpriteHasItsDocumentedSizeAndAnOpaqueMiddle) {
 
 TEST(PorridgeArt, PivotsAndPicturesThatMustBeWhole) {
     const PorridgeArt& art = GetPorridgeArt();
+    // Content keeps its own copy of the ingredient ids; the pictures are named and ordered by them.
+    for (size_t i = 0; i < Game::Ingredient::ALL.size(); ++i) {
+        EXPECT_EQ(Game::Ingredient::ALL[i].id, PorridgeArt::INGREDIENT_NAMES[i]);
+    }
     for (const PorridgeArt::CustomerLook& look : art.customers) {
         EXPECT_EQ(look.body->pivot, (Engine::Vector2{0.5f, 0.0f}));
         EXPECT_EQ(look.happyFace->pivot, (Engine::Vector2{0.5f, 0.5f}));
