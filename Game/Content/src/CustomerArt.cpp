@@ -6,30 +6,30 @@ namespace Game::Content::Art {
 
 namespace {
 
-Polygon Offset(std::initializer_list<V2> points, V2 by) {
+Polygon Offset(std::initializer_list<Vector2> points, Vector2 by) {
     Polygon p;
-    for (V2 q : points) {
+    for (Vector2 q : points) {
         p.points.push_back(q + by);
     }
     return p;
 }
 
-Linear HairPaint(V2 h, const Color& hair) {
+Linear HairPaint(Vector2 h, const Color& hair) {
     return Linear::Vertical(h.y - 48.0f, Shade(hair, 1.25f), h.y + 10.0f, Shade(hair, 0.8f));
 }
 
 // Hair behind the head.
-void BackHair(Canvas2D& c, V2 h, const CustomerStyle& style) {
+void BackHair(Canvas& c, Vector2 h, const CustomerStyle& style) {
     if (style.hairStyle == HairStyle::Long) {
         // A bob to below the chin, parted round the neck so that it never reads as a beard.
-        Subtract back{RoundRect{h + V2{0.0f, 6.0f}, {46.0f, 36.0f}, 34.0f},
-                      RoundRect{h + V2{0.0f, 40.0f}, {16.0f, 20.0f}, 6.0f}};
+        Subtract back{RoundRect{h + Vector2{0.0f, 6.0f}, {46.0f, 36.0f}, 34.0f},
+                      RoundRect{h + Vector2{0.0f, 40.0f}, {16.0f, 20.0f}, 6.0f}};
         Toon(c, back, Linear::Vertical(h.y - 30.0f, style.hair, h.y + 42.0f, Shade(style.hair, 0.7f)), 3.0f);
     }
 }
 
 // Hair over the head.
-void FrontHair(Canvas2D& c, V2 h, const CustomerStyle& style) {
+void FrontHair(Canvas& c, Vector2 h, const CustomerStyle& style) {
     switch (style.hairStyle) {
     case HairStyle::Spiky: {
         Polygon spikes =
@@ -37,82 +37,83 @@ void FrontHair(Canvas2D& c, V2 h, const CustomerStyle& style) {
                     {7, -42},  {17, -37},  {31, -39},  {33, -31},  {44, -24},  {41, -2},   {31, -14},
                     {19, -8},  {7, -16},   {-5, -8},   {-17, -16}, {-29, -8},  {-37, -10}},
                    h);
-        Union hair{spikes, Intersect{Circle{h + V2{0.0f, -3.0f}, 41.0f},
-                                     HalfPlane{h + V2{0.0f, -10.0f}, {0.0f, 1.0f}}}};
+        Union hair{spikes, Intersect{Circle{h + Vector2{0.0f, -3.0f}, 41.0f},
+                                     HalfPlane{h + Vector2{0.0f, -10.0f}, {0.0f, 1.0f}}}};
         Toon(c, hair, HairPaint(h, style.hair), 3.0f);
-        c.Soft(Capsule{h + V2{-20.0f, -32.0f}, h + V2{4.0f, -37.0f}, 2.5f}, 1.5f,
+        c.Soft(Capsule{h + Vector2{-20.0f, -32.0f}, h + Vector2{4.0f, -37.0f}, 2.5f}, 1.5f,
                WithAlpha(Shade(style.hair, 1.6f), 0.7f));
         break;
     }
     case HairStyle::Long: {
-        Union bangs{
-            Intersect{Circle{h + V2{0.0f, -2.0f}, 41.0f}, HalfPlane{h + V2{0.0f, -13.0f}, {0.0f, 1.0f}}},
-            Union{Union{Ellipse{h + V2{-22.0f, -13.0f}, 11.0f, 6.0f},
-                        Ellipse{h + V2{-6.0f, -11.0f}, 10.0f, 6.0f}},
-                  Union{Ellipse{h + V2{10.0f, -11.0f}, 10.0f, 6.0f},
-                        Ellipse{h + V2{25.0f, -13.0f}, 11.0f, 6.0f}}}};
-        Union locks{Capsule{h + V2{-35.0f, -14.0f}, h + V2{-39.0f, 28.0f}, 8.0f},
-                    Capsule{h + V2{35.0f, -14.0f}, h + V2{39.0f, 28.0f}, 8.0f}};
+        Union bangs{Intersect{Circle{h + Vector2{0.0f, -2.0f}, 41.0f},
+                              HalfPlane{h + Vector2{0.0f, -13.0f}, {0.0f, 1.0f}}},
+                    Union{Union{Ellipse{h + Vector2{-22.0f, -13.0f}, 11.0f, 6.0f},
+                                Ellipse{h + Vector2{-6.0f, -11.0f}, 10.0f, 6.0f}},
+                          Union{Ellipse{h + Vector2{10.0f, -11.0f}, 10.0f, 6.0f},
+                                Ellipse{h + Vector2{25.0f, -13.0f}, 11.0f, 6.0f}}}};
+        Union locks{Capsule{h + Vector2{-35.0f, -14.0f}, h + Vector2{-39.0f, 28.0f}, 8.0f},
+                    Capsule{h + Vector2{35.0f, -14.0f}, h + Vector2{39.0f, 28.0f}, 8.0f}};
         Union hair{bangs, locks};
         Toon(c, hair, HairPaint(h, style.hair), 3.0f);
-        c.Soft(Arc{h + V2{0.0f, -2.0f}, 33.0f, 4.0f, -0.82f * PI, -0.62f * PI}, 1.5f,
+        c.Soft(Arc{h + Vector2{0.0f, -2.0f}, 33.0f, 4.0f, -0.82f * PI, -0.62f * PI}, 1.5f,
                WithAlpha(Shade(style.hair, 1.7f), 0.7f));
         // A pink flower clip.
-        V2 clip = h + V2{28.0f, -28.0f};
+        Vector2 clip = h + Vector2{28.0f, -28.0f};
         for (int i = 0; i < 5; ++i) {
             float a = 2.0f * PI * static_cast<float>(i) / 5.0f - PI / 2.0f;
-            c.Outline(Circle{clip + V2{std::cos(a), std::sin(a)} * 5.5f, 4.5f}, 2.0f, OUTLINE);
+            c.Outline(Circle{clip + Vector2{std::cos(a), std::sin(a)} * 5.5f, 4.5f}, 2.0f, OUTLINE);
         }
         for (int i = 0; i < 5; ++i) {
             float a = 2.0f * PI * static_cast<float>(i) / 5.0f - PI / 2.0f;
-            c.Fill(Circle{clip + V2{std::cos(a), std::sin(a)} * 5.5f, 4.5f}, Hex(0xFF8FB8));
+            c.Fill(Circle{clip + Vector2{std::cos(a), std::sin(a)} * 5.5f, 4.5f}, Hex(0xFF8FB8));
         }
         c.Fill(Circle{clip, 3.0f}, Hex(0xFFD54A));
         break;
     }
     case HairStyle::Grey: {
-        Union tufts{Ellipse{h + V2{-36.0f, -6.0f}, 9.0f, 15.0f, 0.25f},
-                    Ellipse{h + V2{36.0f, -6.0f}, 9.0f, 15.0f, -0.25f}};
+        Union tufts{Ellipse{h + Vector2{-36.0f, -6.0f}, 9.0f, 15.0f, 0.25f},
+                    Ellipse{h + Vector2{36.0f, -6.0f}, 9.0f, 15.0f, -0.25f}};
         Toon(c, tufts,
              Linear::Vertical(h.y - 20.0f, Shade(style.hair, 1.2f), h.y + 8.0f, Shade(style.hair, 0.85f)),
              2.5f);
         // The bald crown shines.
-        c.Soft(Ellipse{h + V2{-12.0f, -25.0f}, 10.0f, 5.0f, -0.4f}, 3.0f, Hex(0xFFFFFF, 0.55f));
+        c.Soft(Ellipse{h + Vector2{-12.0f, -25.0f}, 10.0f, 5.0f, -0.4f}, 3.0f, Hex(0xFFFFFF, 0.55f));
         break;
     }
     }
 }
 
-void Head(Canvas2D& c, V2 h, const CustomerStyle& style) {
+void Head(Canvas& c, Vector2 h, const CustomerStyle& style) {
     BackHair(c, h, style);
     Circle head{h, HEAD_RADIUS};
-    Circle earL{h + V2{-37.0f, 5.0f}, 9.0f};
-    Circle earR{h + V2{37.0f, 5.0f}, 9.0f};
+    Circle earL{h + Vector2{-37.0f, 5.0f}, 9.0f};
+    Circle earR{h + Vector2{37.0f, 5.0f}, 9.0f};
     c.Outline(Union{head, Union{earL, earR}}, 3.0f, OUTLINE);
     c.Fill(earL, Shade(style.skin, 0.92f));
     c.Fill(earR, Shade(style.skin, 0.92f));
-    c.Fill(Circle{earL.c + V2{1.5f, 0.0f}, 4.0f}, Shade(style.skin, 0.78f));
-    c.Fill(Circle{earR.c + V2{-1.5f, 0.0f}, 4.0f}, Shade(style.skin, 0.78f));
-    c.Fill(head, Radial{h + V2{-12.0f, -14.0f}, 52.0f, Shade(style.skin, 1.08f), Shade(style.skin, 0.9f)});
+    c.Fill(Circle{earL.c + Vector2{1.5f, 0.0f}, 4.0f}, Shade(style.skin, 0.78f));
+    c.Fill(Circle{earR.c + Vector2{-1.5f, 0.0f}, 4.0f}, Shade(style.skin, 0.78f));
+    c.Fill(head,
+           Radial{h + Vector2{-12.0f, -14.0f}, 52.0f, Shade(style.skin, 1.08f), Shade(style.skin, 0.9f)});
     c.InnerShade(head, {-6.0f, -7.0f}, 5.0f, WithAlpha(Shade(style.skin, 0.6f), 0.35f));
     FrontHair(c, h, style);
 }
 
-void Eye(Canvas2D& c, V2 at, bool happy) {
+void Eye(Canvas& c, Vector2 at, bool happy) {
     if (happy) {
         c.Fill(Ellipse{at, 4.6f, 6.2f}, Hex(0x2A1C16));
-        c.Fill(Circle{at + V2{-1.4f, -2.3f}, 1.8f}, WHITE);
+        c.Fill(Circle{at + Vector2{-1.4f, -2.3f}, 1.8f}, WHITE);
         return;
     }
     // Looking down, upper lid drooping towards the outside.
-    Ellipse eye{at + V2{0.0f, 1.5f}, 4.2f, 5.0f};
+    Ellipse eye{at + Vector2{0.0f, 1.5f}, 4.2f, 5.0f};
     c.Fill(eye, Hex(0x2A1C16));
-    c.Fill(Circle{at + V2{-1.0f, 3.0f}, 1.3f}, WHITE);
+    c.Fill(Circle{at + Vector2{-1.0f, 3.0f}, 1.3f}, WHITE);
 }
 
 } // namespace
 
-void CustomerBody(Canvas2D& c, const CustomerStyle& style) {
+void CustomerBody(Canvas& c, const CustomerStyle& style) {
     const Color skin = style.skin;
     const Color shirt = style.shirt;
     RoundRect torso{{75.0f, 176.0f}, {50.0f, 68.0f}, 30.0f};
@@ -146,10 +147,10 @@ void CustomerBody(Canvas2D& c, const CustomerStyle& style) {
         }
         break;
     case ShirtStyle::Flower: {
-        V2 at{98.0f, 150.0f};
+        Vector2 at{98.0f, 150.0f};
         for (int i = 0; i < 5; ++i) {
             float a = 2.0f * PI * static_cast<float>(i) / 5.0f;
-            c.Fill(Circle{at + V2{std::cos(a), std::sin(a)} * 6.5f, 5.0f}, Hex(0xFFFBEF));
+            c.Fill(Circle{at + Vector2{std::cos(a), std::sin(a)} * 6.5f, 5.0f}, Hex(0xFFFBEF));
         }
         c.Fill(Circle{at, 4.0f}, Hex(0xF08A24));
         break;
@@ -185,34 +186,34 @@ void CustomerBody(Canvas2D& c, const CustomerStyle& style) {
     Head(c, HEAD_CENTRE, style);
 }
 
-void CustomerFace(Canvas2D& c, const CustomerStyle& style, bool happy) {
-    V2 h{FACE_SIZE * 0.5f, FACE_SIZE * 0.5f};
+void CustomerFace(Canvas& c, const CustomerStyle& style, bool happy) {
+    Vector2 h{FACE_SIZE * 0.5f, FACE_SIZE * 0.5f};
     Head(c, h, style);
     bool grey = style.hairStyle == HairStyle::Grey;
     Color brow = grey ? Shade(style.hair, 0.75f) : Shade(style.hair, 0.85f);
     float browWidth = grey ? 4.5f : 3.2f;
-    V2 eyeL = h + V2{-14.0f, 4.0f};
-    V2 eyeR = h + V2{14.0f, 4.0f};
+    Vector2 eyeL = h + Vector2{-14.0f, 4.0f};
+    Vector2 eyeR = h + Vector2{14.0f, 4.0f};
 
     if (happy) {
-        c.Fill(Arc{eyeL + V2{0.0f, 3.0f}, 11.0f, browWidth, -0.78f * PI, -0.32f * PI}, brow);
-        c.Fill(Arc{eyeR + V2{0.0f, 3.0f}, 11.0f, browWidth, -0.68f * PI, -0.22f * PI}, brow);
-        c.Soft(Ellipse{h + V2{-24.0f, 15.0f}, 6.5f, 4.0f}, 2.5f, Hex(0xFF6F7F, 0.45f));
-        c.Soft(Ellipse{h + V2{24.0f, 15.0f}, 6.5f, 4.0f}, 2.5f, Hex(0xFF6F7F, 0.45f));
+        c.Fill(Arc{eyeL + Vector2{0.0f, 3.0f}, 11.0f, browWidth, -0.78f * PI, -0.32f * PI}, brow);
+        c.Fill(Arc{eyeR + Vector2{0.0f, 3.0f}, 11.0f, browWidth, -0.68f * PI, -0.22f * PI}, brow);
+        c.Soft(Ellipse{h + Vector2{-24.0f, 15.0f}, 6.5f, 4.0f}, 2.5f, Hex(0xFF6F7F, 0.45f));
+        c.Soft(Ellipse{h + Vector2{24.0f, 15.0f}, 6.5f, 4.0f}, 2.5f, Hex(0xFF6F7F, 0.45f));
     } else {
         // Inner ends raised: worried.
-        c.Fill(Capsule{eyeL + V2{-7.0f, -6.0f}, eyeL + V2{5.0f, -11.0f}, browWidth * 0.5f}, brow);
-        c.Fill(Capsule{eyeR + V2{-5.0f, -11.0f}, eyeR + V2{7.0f, -6.0f}, browWidth * 0.5f}, brow);
+        c.Fill(Capsule{eyeL + Vector2{-7.0f, -6.0f}, eyeL + Vector2{5.0f, -11.0f}, browWidth * 0.5f}, brow);
+        c.Fill(Capsule{eyeR + Vector2{-5.0f, -11.0f}, eyeR + Vector2{7.0f, -6.0f}, browWidth * 0.5f}, brow);
     }
     Eye(c, eyeL, happy);
     Eye(c, eyeR, happy);
-    c.Fill(Ellipse{h + V2{0.0f, 13.0f}, 3.5f, 2.6f}, Shade(style.skin, 0.78f));
+    c.Fill(Ellipse{h + Vector2{0.0f, 13.0f}, 3.5f, 2.6f}, Shade(style.skin, 0.78f));
 
     float mouthY = h.y + (grey ? 22.0f : 19.0f);
     if (grey) {
         c.Stroke(Circle{eyeL, 9.0f}, 2.4f, Hex(0x3A2A22));
         c.Stroke(Circle{eyeR, 9.0f}, 2.4f, Hex(0x3A2A22));
-        c.Fill(Capsule{eyeL + V2{9.0f, -1.0f}, eyeR + V2{-9.0f, -1.0f}, 1.2f}, Hex(0x3A2A22));
+        c.Fill(Capsule{eyeL + Vector2{9.0f, -1.0f}, eyeR + Vector2{-9.0f, -1.0f}, 1.2f}, Hex(0x3A2A22));
     }
     if (happy) {
         Intersect mouth{Circle{{h.x, mouthY}, 12.0f}, HalfPlane{{h.x, mouthY}, {0.0f, -1.0f}}};
@@ -223,9 +224,9 @@ void CustomerFace(Canvas2D& c, const CustomerStyle& style, bool happy) {
     } else {
         c.Fill(Arc{{h.x, mouthY + 12.0f}, 10.0f, 3.6f, -0.82f * PI, -0.18f * PI}, Hex(0x5A241C));
         // A tear on the cheek.
-        V2 tear = h + V2{21.0f, 14.0f};
-        Union drop{Circle{tear, 3.6f},
-                   Polygon{{tear + V2{-3.3f, -1.4f}, tear + V2{0.0f, -9.0f}, tear + V2{3.3f, -1.4f}}}};
+        Vector2 tear = h + Vector2{21.0f, 14.0f};
+        Union drop{Circle{tear, 3.6f}, Polygon{{tear + Vector2{-3.3f, -1.4f}, tear + Vector2{0.0f, -9.0f},
+                                                tear + Vector2{3.3f, -1.4f}}}};
         c.Outline(drop, 1.6f, Hex(0x2A5C8A));
         c.Fill(drop, Linear::Vertical(tear.y - 9.0f, Hex(0xBFE8FF), tear.y + 3.6f, Hex(0x5FB4EA)));
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Canvas2D.h"
+#include "Canvas.h"
 
 namespace Game::Content::Art {
 
@@ -21,12 +21,12 @@ inline constexpr int BODY_HEIGHT = 220;
 inline constexpr int FACE_SIZE = 90;
 // Where the face picture's centre sits in the body picture (pixels from the top left), a whole pixel
 // so that the face lines up exactly with the head drawn underneath it.
-inline constexpr V2 HEAD_CENTRE{75.0f, 60.0f};
+inline constexpr Vector2 HEAD_CENTRE{75.0f, 60.0f};
 inline constexpr float HEAD_RADIUS = 38.0f;
 
 // Torso, arms and the head with its hair, without a face.
-void CustomerBody(Canvas2D& c, const CustomerStyle& style);
+void CustomerBody(Canvas& c, const CustomerStyle& style);
 // The same head with a happy or a sad face, centred in a FACE_SIZE square.
-void CustomerFace(Canvas2D& c, const CustomerStyle& style, bool happy);
+void CustomerFace(Canvas& c, const CustomerStyle& style, bool happy);
 
 } // namespace Game::Content::Art

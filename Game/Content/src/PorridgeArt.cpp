@@ -1,7 +1,7 @@
 #include "Game/Content/PorridgeArt.h"
 
 #include "ArtKit.h"
-#include "Canvas2D.h"
+#include "Canvas.h"
 #include "CustomerArt.h"
 #include "SceneryArt.h"
 #include "SourceArt.h"
@@ -19,7 +19,7 @@ constexpr Engine::Vector2 BOTTOM_CENTRE{0.5f, 0.0f};
 template <class Draw>
 Engine::SpriteRef Make(const std::string& name, int width, int height, Draw draw,
                        Engine::Vector2 pivot = CENTRE) {
-    Canvas2D canvas(width, height);
+    Canvas canvas(width, height);
     draw(canvas);
     return Engine::Sprite::Whole(canvas.ToTexture("Porridge/" + name), PIXELS_PER_UNIT, pivot);
 }
@@ -40,11 +40,11 @@ PorridgeArt Build() {
         const std::string id(PorridgeArt::INGREDIENT_NAMES[i]);
         int kind = static_cast<int>(i);
         art.bowlLayers[i] = Make("Bowl" + id, Art::BOWL_WIDTH, Art::BOWL_HEIGHT,
-                                 [kind](Canvas2D& c) { Art::BowlLayer(c, kind); });
+                                 [kind](Canvas& c) { Art::BowlLayer(c, kind); });
         for (int level = 0; level <= Art::MAX_LEVEL; ++level) {
             art.sourceLevels[i][level] =
                 Make(id + "Level" + std::to_string(level), Art::TILE_SIZE, Art::TILE_SIZE,
-                     [kind, level](Canvas2D& c) { Art::SourceTile(c, kind, level); });
+                     [kind, level](Canvas& c) { Art::SourceTile(c, kind, level); });
         }
         // A full source looks the same whether or not it swaps pictures.
         art.sourceTiles[i] = art.sourceLevels[i][Art::MAX_LEVEL];
@@ -58,16 +58,16 @@ PorridgeArt Build() {
         const std::string n = std::to_string(i);
         art.customers[i].body = Make(
             "Customer" + n, Art::BODY_WIDTH, Art::BODY_HEIGHT,
-            [&style](Canvas2D& c) { Art::CustomerBody(c, style); }, BOTTOM_CENTRE);
+            [&style](Canvas& c) { Art::CustomerBody(c, style); }, BOTTOM_CENTRE);
         art.customers[i].happyFace = Make("Customer" + n + "Happy", Art::FACE_SIZE, Art::FACE_SIZE,
-                                          [&style](Canvas2D& c) { Art::CustomerFace(c, style, true); });
+                                          [&style](Canvas& c) { Art::CustomerFace(c, style, true); });
         art.customers[i].sadFace = Make("Customer" + n + "Sad", Art::FACE_SIZE, Art::FACE_SIZE,
-                                        [&style](Canvas2D& c) { Art::CustomerFace(c, style, false); });
+                                        [&style](Canvas& c) { Art::CustomerFace(c, style, false); });
     }
     art.panel = Make("Panel", Art::PANEL_WIDTH, Art::PANEL_HEIGHT, Art::Panel);
     art.button = Make("Button", Art::BUTTON_WIDTH, Art::BUTTON_HEIGHT, Art::Button);
     art.logo = Make("Logo", Art::LOGO_WIDTH, Art::LOGO_HEIGHT, Art::Logo);
-    art.white = Make("White", 4, 4, [](Canvas2D& c) {
+    art.white = Make("White", 4, 4, [](Canvas& c) {
         c.Fill(RoundRect::FromCorners(-1.0f, -1.0f, 5.0f, 5.0f, 0.0f), Art::WHITE);
     });
     return art;

@@ -6,35 +6,35 @@ namespace Game::Content::Art {
 
 namespace {
 
-void Cloud(Canvas2D& c, V2 at, float s) {
-    Union puff{
-        Union{Circle{at + V2{-30.0f, 4.0f} * s, 20.0f * s}, Circle{at + V2{-6.0f, -10.0f} * s, 27.0f * s}},
-        Union{Circle{at + V2{22.0f, 0.0f} * s, 22.0f * s},
-              RoundRect{at + V2{-4.0f, 14.0f} * s, V2{48.0f, 10.0f} * s, 10.0f * s}}};
-    c.Soft(Moved{puff, V2{0.0f, 5.0f * s}}, 2.0f, Hex(0x8FCFD6, 0.5f));
+void Cloud(Canvas& c, Vector2 at, float s) {
+    Union puff{Union{Circle{at + Vector2{-30.0f, 4.0f} * s, 20.0f * s},
+                     Circle{at + Vector2{-6.0f, -10.0f} * s, 27.0f * s}},
+               Union{Circle{at + Vector2{22.0f, 0.0f} * s, 22.0f * s},
+                     RoundRect{at + Vector2{-4.0f, 14.0f} * s, Vector2{48.0f, 10.0f} * s, 10.0f * s}}};
+    c.Soft(Moved{puff, Vector2{0.0f, 5.0f * s}}, 2.0f, Hex(0x8FCFD6, 0.5f));
     c.Soft(puff, 1.2f, Hex(0xFFFFFF, 0.92f));
 }
 
-void Palm(Canvas2D& c, V2 foot, float height, float lean, const Color& colour) {
-    V2 top = foot + V2{lean, -height};
+void Palm(Canvas& c, Vector2 foot, float height, float lean, const Color& colour) {
+    Vector2 top = foot + Vector2{lean, -height};
     Strokes trunk;
     trunk.r = 6.0f;
-    trunk.lines.push_back(
-        CubicCurve(foot, foot + V2{0.0f, -height * 0.5f}, top + V2{-lean * 0.6f, height * 0.2f}, top, 10));
+    trunk.lines.push_back(CubicCurve(foot, foot + Vector2{0.0f, -height * 0.5f},
+                                     top + Vector2{-lean * 0.6f, height * 0.2f}, top, 10));
     c.Fill(trunk, colour);
     for (int i = 0; i < 6; ++i) {
         float a = -PI * 0.05f - PI * 0.9f * static_cast<float>(i) / 5.0f;
-        V2 dir{std::cos(a), std::sin(a) * 0.7f + 0.25f};
+        Vector2 dir{std::cos(a), std::sin(a) * 0.7f + 0.25f};
         Strokes frond;
         frond.r = 5.0f;
-        frond.lines.push_back(CubicCurve(top, top + dir * 26.0f + V2{0.0f, -10.0f}, top + dir * 48.0f,
-                                         top + dir * 60.0f + V2{0.0f, 16.0f}, 8));
+        frond.lines.push_back(CubicCurve(top, top + dir * 26.0f + Vector2{0.0f, -10.0f}, top + dir * 48.0f,
+                                         top + dir * 60.0f + Vector2{0.0f, 16.0f}, 8));
         c.Fill(frond, colour);
     }
-    c.Fill(Circle{top + V2{0.0f, 4.0f}, 7.0f}, colour);
+    c.Fill(Circle{top + Vector2{0.0f, 4.0f}, 7.0f}, colour);
 }
 
-void Skyline(Canvas2D& c, float baseline) {
+void Skyline(Canvas& c, float baseline) {
     Scatter rnd(11);
     float x = -10.0f;
     while (x < SCREEN_WIDTH) {
@@ -58,7 +58,7 @@ void Skyline(Canvas2D& c, float baseline) {
     }
 }
 
-void Awning(Canvas2D& c) {
+void Awning(Canvas& c) {
     const float stripe = 54.0f;
     const float hem = 96.0f;
     RoundRect cloth = RoundRect::FromCorners(-20.0f, -20.0f, SCREEN_WIDTH + 20.0f, hem, 0.0f);
@@ -66,7 +66,7 @@ void Awning(Canvas2D& c) {
     for (float x = stripe * 0.5f; x < SCREEN_WIDTH + stripe; x += stripe) {
         scallops.push_back({{x, hem}, stripe * 0.5f});
     }
-    auto distance = [&](V2 p) {
+    auto distance = [&](Vector2 p) {
         float d = cloth.Distance(p);
         for (const Circle& s : scallops) {
             d = std::min(d, s.Distance(p));
@@ -75,13 +75,13 @@ void Awning(Canvas2D& c) {
     };
     struct Shape {
         decltype(distance)& f;
-        float Distance(V2 p) const { return f(p); }
+        float Distance(Vector2 p) const { return f(p); }
         Box Bounds() const { return {-20.0f, -20.0f, SCREEN_WIDTH + 20.0f, 96.0f + 28.0f}; }
     } awning{distance};
 
     c.Shadow(awning, {0.0f, 12.0f}, 10.0f, Hex(0x1E4E58, 0.35f));
     c.Outline(awning, 4.0f, OUTLINE);
-    c.Fill(awning, PaintFn{[&](V2 p) {
+    c.Fill(awning, PaintFn{[&](Vector2 p) {
                bool red = static_cast<int>(std::floor(p.x / stripe)) % 2 == 0;
                Color base = red ? Hex(0xE4513B) : Hex(0xFFF1D8);
                // Folds: each stripe darkens towards its edges, and the cloth towards its hem.
@@ -99,34 +99,34 @@ void Awning(Canvas2D& c) {
     }
 }
 
-void StringLights(Canvas2D& c) {
-    V2 a{28.0f, 146.0f};
-    V2 b{SCREEN_WIDTH - 28.0f, 146.0f};
-    std::vector<V2> wire;
+void StringLights(Canvas& c) {
+    Vector2 a{28.0f, 146.0f};
+    Vector2 b{SCREEN_WIDTH - 28.0f, 146.0f};
+    std::vector<Vector2> wire;
     for (int i = 0; i <= 40; ++i) {
         float t = static_cast<float>(i) / 40.0f;
-        wire.push_back(V2::Lerp(a, b, t) + V2{0.0f, 34.0f * 4.0f * t * (1.0f - t)});
+        wire.push_back(Vector2::Lerp(a, b, t) + Vector2{0.0f, 34.0f * 4.0f * t * (1.0f - t)});
     }
     c.Fill(Strokes{{wire}, 1.5f}, Hex(0x3A2820, 0.8f));
     const Color bulbs[] = {Hex(0xFFD54A), Hex(0xFF7A59), Hex(0x7FE0A0), Hex(0x7FC8FF), Hex(0xFF9FD0)};
     for (int i = 1; i < 11; ++i) {
         float t = static_cast<float>(i) / 11.0f;
-        V2 p = V2::Lerp(a, b, t) + V2{0.0f, 34.0f * 4.0f * t * (1.0f - t) + 8.0f};
+        Vector2 p = Vector2::Lerp(a, b, t) + Vector2{0.0f, 34.0f * 4.0f * t * (1.0f - t) + 8.0f};
         Color col = bulbs[i % 5];
         c.Soft(Circle{p, 9.0f}, 7.0f, WithAlpha(col, 0.45f));
-        c.Fill(RoundRect{p + V2{0.0f, -7.0f}, {3.0f, 2.5f}, 1.0f}, Hex(0x4A4A4A));
+        c.Fill(RoundRect{p + Vector2{0.0f, -7.0f}, {3.0f, 2.5f}, 1.0f}, Hex(0x4A4A4A));
         Toon(c, Ellipse{p, 5.0f, 6.5f}, col, 1.5f);
-        c.Fill(Circle{p + V2{-1.5f, -2.0f}, 1.5f}, Hex(0xFFFFFF, 0.85f));
+        c.Fill(Circle{p + Vector2{-1.5f, -2.0f}, 1.5f}, Hex(0xFFFFFF, 0.85f));
     }
 }
 
-void Post(Canvas2D& c, float x0, float x1) {
+void Post(Canvas& c, float x0, float x1) {
     RoundRect post = RoundRect::FromCorners(x0, 60.0f, x1, STALL_TOP + 10.0f, 3.0f);
     c.Outline(post, 3.0f, OUTLINE);
     c.Fill(post, Linear{{x0, 0.0f}, {x1, 0.0f}, WOOD_LIGHT, WOOD_DARK});
 }
 
-Color WoodGrain(V2 p, float top, float plankHeight, uint32_t seed) {
+Color WoodGrain(Vector2 p, float top, float plankHeight, uint32_t seed) {
     int plank = static_cast<int>(std::floor((p.y - top) / plankHeight));
     float inPlank = (p.y - top) - static_cast<float>(plank) * plankHeight;
     float grain = Noise(p.x * 0.018f + static_cast<float>(plank) * 7.3f, inPlank * 0.28f, seed);
@@ -144,7 +144,7 @@ Color WoodGrain(V2 p, float top, float plankHeight, uint32_t seed) {
 
 } // namespace
 
-void Background(Canvas2D& c) {
+void Background(Canvas& c) {
     const float w = SCREEN_WIDTH;
     const float h = SCREEN_HEIGHT;
     c.Fill(RoundRect::FromCorners(0.0f, 0.0f, w, STALL_TOP, 0.0f),
@@ -169,17 +169,17 @@ void Background(Canvas2D& c) {
 
     // The stall's wooden front, where the ingredient sources stand.
     RoundRect front = RoundRect::FromCorners(-10.0f, STALL_TOP, w + 10.0f, h + 10.0f, 0.0f);
-    c.Fill(front, PaintFn{[](V2 p) { return WoodGrain(p, STALL_TOP, 64.0f, 5u); }});
+    c.Fill(front, PaintFn{[](Vector2 p) { return WoodGrain(p, STALL_TOP, 64.0f, 5u); }});
     c.Fill(RoundRect::FromCorners(-10.0f, STALL_TOP - 3.0f, w + 10.0f, STALL_TOP + 3.0f, 0.0f), OUTLINE);
     c.InnerShade(front, {0.0f, 26.0f}, 18.0f, Hex(0x2A1408, 0.45f));
     c.Soft(RoundRect::FromCorners(-40.0f, h - 30.0f, w + 40.0f, h + 60.0f, 0.0f), 40.0f,
            Hex(0x2A1408, 0.35f));
 }
 
-void Counter(Canvas2D& c) {
+void Counter(Canvas& c) {
     const float w = SCREEN_WIDTH;
     RoundRect face = RoundRect::FromCorners(-10.0f, 34.0f, w + 10.0f, COUNTER_HEIGHT + 10.0f, 0.0f);
-    c.Fill(face, PaintFn{[](V2 p) {
+    c.Fill(face, PaintFn{[](Vector2 p) {
                // Upright boards: the grain runs up and down.
                int board = static_cast<int>(std::floor((p.x + 45.0f) / 90.0f));
                float inBoard = (p.x + 45.0f) - static_cast<float>(board) * 90.0f;
@@ -194,7 +194,7 @@ void Counter(Canvas2D& c) {
     // A woven band across the front.
     RoundRect band = RoundRect::FromCorners(-10.0f, 62.0f, w + 10.0f, 84.0f, 0.0f);
     c.Outline(band, 2.0f, OUTLINE);
-    c.Fill(band, PaintFn{[](V2 p) {
+    c.Fill(band, PaintFn{[](Vector2 p) {
                float u = std::fmod(p.x, 28.0f) - 14.0f;
                float v = p.y - 73.0f;
                bool diamond = std::fabs(u) + std::fabs(v) * 1.3f < 10.0f;
@@ -210,25 +210,25 @@ void Counter(Canvas2D& c) {
     c.Fill(Capsule{{0.0f, 27.0f}, {w, 27.0f}, 1.2f}, Hex(0xFFF6DE, 0.9f));
 }
 
-void StockPip(Canvas2D& c) {
+void StockPip(Canvas& c) {
     Circle pip{{9.0f, 9.0f}, 6.5f};
     Toon(c, pip, Radial{{7.0f, 7.0f}, 8.0f, Hex(0xFFE98A), Hex(0xF0A020)}, 1.8f);
     c.Fill(Circle{{7.0f, 6.5f}, 1.8f}, Hex(0xFFFFFF, 0.85f));
 }
 
-void RefillBadge(Canvas2D& c) {
+void RefillBadge(Canvas& c) {
     RoundRect pill = RoundRect::FromCorners(3.0f, 3.0f, BADGE_WIDTH - 3.0f, BADGE_HEIGHT - 4.0f, 15.0f);
     c.Shadow(pill, {0.0f, 2.0f}, 1.5f, SHADOW);
     Toon(c, pill, Linear::Vertical(3.0f, Hex(0x74D67E), 32.0f, Hex(0x2E9A48)), 2.5f);
     c.Soft(RoundRect::FromCorners(12.0f, 6.0f, BADGE_WIDTH - 12.0f, 13.0f, 3.5f), 1.5f, Hex(0xFFFFFF, 0.35f));
     // A circular arrow: the ring runs clockwise and ends in a head.
-    V2 centre{24.0f, 17.5f};
+    Vector2 centre{24.0f, 17.5f};
     float r = 7.5f;
     Arc ring{centre, r, 3.6f, -0.25f * PI, 1.25f * PI};
     float tip = -0.25f * PI;
-    V2 end = centre + V2{std::cos(tip), std::sin(tip)} * r;
-    V2 along{-std::sin(tip), std::cos(tip)}; // direction of travel at the start, reversed below
-    V2 out{std::cos(tip), std::sin(tip)};
+    Vector2 end = centre + Vector2{std::cos(tip), std::sin(tip)} * r;
+    Vector2 along{-std::sin(tip), std::cos(tip)}; // direction of travel at the start, reversed below
+    Vector2 out{std::cos(tip), std::sin(tip)};
     Polygon head{{end - along * 5.5f, end + out * 5.0f + along * 1.5f, end - out * 5.0f + along * 1.5f}};
     Union arrow{ring, head};
     c.Outline(arrow, 1.8f, OUTLINE);
@@ -238,7 +238,7 @@ void RefillBadge(Canvas2D& c) {
     c.Fill(plus, WHITE);
 }
 
-void TrashBin(Canvas2D& c) {
+void TrashBin(Canvas& c) {
     c.Soft(Ellipse{{46.0f, 103.0f}, 36.0f, 5.0f}, 3.0f, SHADOW);
     Grown body{Polygon{{{16.0f, 34.0f}, {74.0f, 34.0f}, {68.0f, 101.0f}, {22.0f, 101.0f}}}, 3.0f};
     c.Outline(body, 3.0f, OUTLINE);
@@ -256,7 +256,7 @@ void TrashBin(Canvas2D& c) {
     c.Fill(Capsule{{16.0f, 25.0f}, {74.0f, 25.0f}, 1.3f}, Hex(0xFFFFFF, 0.6f));
 }
 
-void OrderBubble(Canvas2D& c) {
+void OrderBubble(Canvas& c) {
     Union bubble{RoundRect::FromCorners(8.0f, 6.0f, 172.0f, 116.0f, 30.0f),
                  Polygon{{{38.0f, 104.0f}, {18.0f, 143.0f}, {76.0f, 112.0f}}}};
     c.Shadow(bubble, {3.0f, 5.0f}, 4.0f, SHADOW);
@@ -265,7 +265,7 @@ void OrderBubble(Canvas2D& c) {
     c.Soft(RoundRect::FromCorners(24.0f, 13.0f, 110.0f, 22.0f, 4.0f), 2.0f, Hex(0xFFFFFF, 0.9f));
 }
 
-void Panel(Canvas2D& c) {
+void Panel(Canvas& c) {
     RoundRect frame = RoundRect::FromCorners(12.0f, 8.0f, PANEL_WIDTH - 12.0f, PANEL_HEIGHT - 16.0f, 40.0f);
     c.Shadow(frame, {0.0f, 8.0f}, 8.0f, Hex(0x2A1A10, 0.35f));
     Toon(c, frame, Linear::Vertical(8.0f, Hex(0xEAA862), PANEL_HEIGHT - 16.0f, Hex(0xB8723A)), 5.0f);
@@ -275,13 +275,14 @@ void Panel(Canvas2D& c) {
     c.Outline(inner, 3.0f, Hex(0x8A5028));
     c.Fill(inner, Linear::Vertical(28.0f, Hex(0xFFFAEE), PANEL_HEIGHT - 36.0f, Hex(0xF6E4C2)));
     c.InnerShade(inner, {0.0f, 8.0f}, 6.0f, Hex(0x8A5028, 0.25f));
-    for (V2 p : {V2{31.0f, 26.0f}, V2{PANEL_WIDTH - 31.0f, 26.0f}, V2{31.0f, PANEL_HEIGHT - 34.0f},
-                 V2{PANEL_WIDTH - 31.0f, PANEL_HEIGHT - 34.0f}}) {
-        Toon(c, Circle{p, 6.0f}, Radial{p + V2{-2.0f, -2.0f}, 8.0f, Hex(0xFFE9A0), Hex(0xC98A2A)}, 2.0f);
+    for (Vector2 p :
+         {Vector2{31.0f, 26.0f}, Vector2{PANEL_WIDTH - 31.0f, 26.0f}, Vector2{31.0f, PANEL_HEIGHT - 34.0f},
+          Vector2{PANEL_WIDTH - 31.0f, PANEL_HEIGHT - 34.0f}}) {
+        Toon(c, Circle{p, 6.0f}, Radial{p + Vector2{-2.0f, -2.0f}, 8.0f, Hex(0xFFE9A0), Hex(0xC98A2A)}, 2.0f);
     }
 }
 
-void Button(Canvas2D& c) {
+void Button(Canvas& c) {
     RoundRect lip = RoundRect::FromCorners(6.0f, 14.0f, BUTTON_WIDTH - 6.0f, BUTTON_HEIGHT - 4.0f, 34.0f);
     RoundRect face = RoundRect::FromCorners(6.0f, 5.0f, BUTTON_WIDTH - 6.0f, BUTTON_HEIGHT - 14.0f, 34.0f);
     c.Shadow(lip, {0.0f, 2.0f}, 2.0f, SHADOW);
@@ -292,7 +293,7 @@ void Button(Canvas2D& c) {
            Hex(0xFFFFFF, 0.4f));
 }
 
-void Logo(Canvas2D& c) {
+void Logo(Canvas& c) {
     const float s = 1.45f;
     CupGeometry cup{{200.0f, 74.0f}, s};
     for (int i = 0; i < 3; ++i) {
@@ -320,9 +321,10 @@ void Logo(Canvas2D& c) {
     c.Fill(word, Linear::Vertical(144.0f, Hex(0xFFFBEF), 178.0f, Hex(0xFFE2A0)));
 
     // Sparkles.
-    for (V2 p : {V2{96.0f, 48.0f}, V2{304.0f, 30.0f}, V2{322.0f, 96.0f}}) {
-        Polygon star{{p + V2{0.0f, -9.0f}, p + V2{2.2f, -2.2f}, p + V2{9.0f, 0.0f}, p + V2{2.2f, 2.2f},
-                      p + V2{0.0f, 9.0f}, p + V2{-2.2f, 2.2f}, p + V2{-9.0f, 0.0f}, p + V2{-2.2f, -2.2f}}};
+    for (Vector2 p : {Vector2{96.0f, 48.0f}, Vector2{304.0f, 30.0f}, Vector2{322.0f, 96.0f}}) {
+        Polygon star{{p + Vector2{0.0f, -9.0f}, p + Vector2{2.2f, -2.2f}, p + Vector2{9.0f, 0.0f},
+                      p + Vector2{2.2f, 2.2f}, p + Vector2{0.0f, 9.0f}, p + Vector2{-2.2f, 2.2f},
+                      p + Vector2{-9.0f, 0.0f}, p + Vector2{-2.2f, -2.2f}}};
         Toon(c, star, Hex(0xFFD54A), 1.8f);
     }
 }

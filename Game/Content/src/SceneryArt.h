@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Canvas2D.h"
+#include "Canvas.h"
 
 namespace Game::Content::Art {
 
@@ -24,14 +24,14 @@ inline constexpr int BUTTON_HEIGHT = 90;
 inline constexpr int LOGO_WIDTH = 400;
 inline constexpr int LOGO_HEIGHT = 200;
 
-void Background(Canvas2D& c);
-void Counter(Canvas2D& c);
-void StockPip(Canvas2D& c);
-void RefillBadge(Canvas2D& c);
-void TrashBin(Canvas2D& c);
-void OrderBubble(Canvas2D& c);
-void Panel(Canvas2D& c);
-void Button(Canvas2D& c);
-void Logo(Canvas2D& c);
+void Background(Canvas& c);
+void Counter(Canvas& c);
+void StockPip(Canvas& c);
+void RefillBadge(Canvas& c);
+void TrashBin(Canvas& c);
+void OrderBubble(Canvas& c);
+void Panel(Canvas& c);
+void Button(Canvas& c);
+void Logo(Canvas& c);
 
 } // namespace Game::Content::Art

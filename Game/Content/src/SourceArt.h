@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Canvas2D.h"
+#include "Canvas.h"
 
 namespace Game::Content::Art {
 
@@ -10,8 +10,8 @@ inline constexpr int BOWL_HEIGHT = 90;
 inline constexpr int MAX_LEVEL = 3;
 
 // The tile of one ingredient source (index in Ingredient::ALL) holding `level` of MAX_LEVEL; 0 is empty.
-void SourceTile(Canvas2D& c, int ingredient, int level);
+void SourceTile(Canvas& c, int ingredient, int level);
 // One layer of the bowl picture: the ingredient as it sits in or on a full bowl.
-void BowlLayer(Canvas2D& c, int ingredient);
+void BowlLayer(Canvas& c, int ingredient);
 
 } // namespace Game::Content::Art

@@ -1,6 +1,6 @@
 #include "Game/Content/PorridgeArt.h"
 
-#include "../../../Game/Content/src/Canvas2D.h"
+#include "../../../Game/Content/src/Canvas.h"
 #include "../../../Game/Content/src/CustomerArt.h"
 #include "../../../Game/Content/src/SceneryArt.h"
 #include "../../../Game/Content/src/SourceArt.h"
@@ -238,15 +238,15 @@ TEST(PorridgeArt, CustomersDifferAndTheirFacesSitOnTheirHeads) {
 TEST(PorridgeArt, DrawingTwiceGivesTheSamePixels) {
     using namespace Game::Content;
     auto same = [](auto draw, int w, int h) {
-        Canvas2D a(w, h);
-        Canvas2D b(w, h);
+        Canvas a(w, h);
+        Canvas b(w, h);
         draw(a);
         draw(b);
         return Differing(*a.ToTexture("a"), *b.ToTexture("b")) == 0;
     };
     EXPECT_TRUE(same(Art::Counter, Art::SCREEN_WIDTH, Art::COUNTER_HEIGHT));
-    EXPECT_TRUE(same([](Canvas2D& c) { Art::SourceTile(c, 4, 3); }, Art::TILE_SIZE, Art::TILE_SIZE));
-    EXPECT_TRUE(same([](Canvas2D& c) { Art::BowlLayer(c, 1); }, Art::BOWL_WIDTH, Art::BOWL_HEIGHT));
+    EXPECT_TRUE(same([](Canvas& c) { Art::SourceTile(c, 4, 3); }, Art::TILE_SIZE, Art::TILE_SIZE));
+    EXPECT_TRUE(same([](Canvas& c) { Art::BowlLayer(c, 1); }, Art::BOWL_WIDTH, Art::BOWL_HEIGHT));
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #pragma once
 
-// A small software rasterizer for the pictures we draw at start-up. Every shape is a signed distance
-// function (negative inside, in pixels), which gives anti-aliased edges, outlines, soft shadows and
-// clipping (intersections) from one evaluation per pixel. Pixels are sampled at their centres; y grows
-// downwards, as in textures.
+// The software rasterizer both games' pictures are drawn with at start-up. Every shape is a signed
+// distance function (negative inside, in pixels), which gives anti-aliased edges, outlines, soft shadows
+// and clipping (intersections) from one evaluation per pixel. Pixels are sampled at their centres; y
+// grows downwards, as in textures. Built on the engine's vector and colour types.
 
 #include "Engine/Math/Color.h"
 #include "Engine/Math/Vector2.h"
@@ -12,15 +12,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string>
 #include <vector>
 
 namespace Game::Content {
 
-using V2 = Engine::Vector2;
 using Engine::Color;
+using Engine::Vector2;
 
-inline constexpr float PI = 3.14159265358979f;
+inline constexpr float PI = std::numbers::pi_v<float>;
 
 // Colours written as 0xRRGGBB, the way the palette was picked.
 constexpr Color Hex(uint32_t rgb, float alpha = 1.0f) {
@@ -38,9 +39,9 @@ struct Box {
     float y1 = 0.0f;
 
     static constexpr Box Everything() { return {-1e9f, -1e9f, 1e9f, 1e9f}; }
-    static Box Around(V2 c, float rx, float ry) { return {c.x - rx, c.y - ry, c.x + rx, c.y + ry}; }
+    static Box Around(Vector2 c, float rx, float ry) { return {c.x - rx, c.y - ry, c.x + rx, c.y + ry}; }
     Box Grown(float g) const { return {x0 - g, y0 - g, x1 + g, y1 + g}; }
-    Box Moved(V2 d) const { return {x0 + d.x, y0 + d.y, x1 + d.x, y1 + d.y}; }
+    Box Moved(Vector2 d) const { return {x0 + d.x, y0 + d.y, x1 + d.x, y1 + d.y}; }
     Box Intersection(const Box& o) const {
         return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
     }
@@ -52,27 +53,40 @@ struct Box {
 // ---- Shapes ----
 
 struct Circle {
-    V2 c;
+    Vector2 c;
     float r = 1.0f;
-    float Distance(V2 p) const { return (p - c).Length() - r; }
+    float Distance(Vector2 p) const { return (p - c).Length() - r; }
     Box Bounds() const { return Box::Around(c, r, r); }
 };
 
 struct Ellipse {
-    V2 c;
+    Vector2 c;
     float rx = 1.0f;
     float ry = 1.0f;
     float angle = 0.0f; // radians, clockwise on screen
-    float Distance(V2 p) const;
+    float Distance(Vector2 p) const;
     Box Bounds() const;
 };
 
+// An ellipse measured as a circle stretched to it: the distance is the unit circle's, scaled by the
+// shorter radius. Its outlines, shadows and glows grow in proportion to the ellipse (thicker at the long
+// ends), the look the voter pictures are drawn with; Ellipse is the one whose outlines are even.
+struct StretchedCircle {
+    Vector2 c;
+    float rx = 1.0f;
+    float ry = 1.0f;
+    float Distance(Vector2 p) const {
+        return (Vector2{(p.x - c.x) / rx, (p.y - c.y) / ry}.Length() - 1.0f) * std::min(rx, ry);
+    }
+    Box Bounds() const { return Box::Around(c, rx, ry); }
+};
+
 struct RoundRect {
-    V2 c;    // centre
-    V2 half; // half width and height
+    Vector2 c;    // centre
+    Vector2 half; // half width and height
     float radius = 0.0f;
     float angle = 0.0f;
-    float Distance(V2 p) const;
+    float Distance(Vector2 p) const;
     Box Bounds() const;
     static RoundRect FromCorners(float x0, float y0, float x1, float y1, float radius) {
         return {{(x0 + x1) * 0.5f, (y0 + y1) * 0.5f}, {(x1 - x0) * 0.5f, (y1 - y0) * 0.5f}, radius};
@@ -81,10 +95,10 @@ struct RoundRect {
 
 // A thick line segment with round ends.
 struct Capsule {
-    V2 a;
-    V2 b;
+    Vector2 a;
+    Vector2 b;
     float r = 1.0f;
-    float Distance(V2 p) const;
+    float Distance(Vector2 p) const;
     Box Bounds() const {
         return Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}.Grown(r);
     }
@@ -92,41 +106,59 @@ struct Capsule {
 
 // Part of a ring from angle `from` to `to` (radians, clockwise on screen, to > from), round ends.
 struct Arc {
-    V2 c;
+    Vector2 c;
     float r = 1.0f;
     float width = 1.0f;
     float from = 0.0f;
     float to = PI;
-    float Distance(V2 p) const;
+    float Distance(Vector2 p) const;
     Box Bounds() const { return Box::Around(c, r + width, r + width); }
 };
 
+// A heart whose lobes sit at the top, centred on c, about `size` pixels across.
+struct Heart {
+    Vector2 c;
+    float size = 1.0f;
+    float Distance(Vector2 p) const;
+    Box Bounds() const { return Box::Around(c, size * 0.6f, size * 0.6f); }
+};
+
 struct Polygon {
-    std::vector<V2> points;
-    float Distance(V2 p) const;
+    std::vector<Vector2> points;
+    float Distance(Vector2 p) const;
     Box Bounds() const;
 };
 
 // Round-ended strokes along one or more point lists.
 struct Strokes {
-    std::vector<std::vector<V2>> lines;
+    std::vector<std::vector<Vector2>> lines;
     float r = 1.0f;
-    float Distance(V2 p) const;
+    float Distance(Vector2 p) const;
     Box Bounds() const;
 };
 
 // Everything on one side of a line: inside where dot(p - point, normal) < 0.
 struct HalfPlane {
-    V2 point;
-    V2 normal{0.0f, 1.0f};
-    float Distance(V2 p) const { return V2::Dot(p - point, normal.Normalized()); }
+    Vector2 point;
+    Vector2 normal{0.0f, 1.0f};
+    float Distance(Vector2 p) const { return Vector2::Dot(p - point, normal.Normalized()); }
     Box Bounds() const { return Box::Everything(); }
 };
+
+// Any distance function, drawn over the area given and half a pixel round it: for shapes made of a few
+// others by hand. The area clips: what lies outside it is not drawn.
+template <class F> struct Field {
+    Box area;
+    F distance;
+    float Distance(Vector2 p) const { return distance(p); }
+    Box Bounds() const { return area.Grown(0.5f); }
+};
+template <class F> Field(Box, F) -> Field<F>;
 
 template <class A, class B> struct Intersect {
     A a;
     B b;
-    float Distance(V2 p) const { return std::max(a.Distance(p), b.Distance(p)); }
+    float Distance(Vector2 p) const { return std::max(a.Distance(p), b.Distance(p)); }
     Box Bounds() const { return a.Bounds().Intersection(b.Bounds()); }
 };
 template <class A, class B> Intersect(A, B) -> Intersect<A, B>;
@@ -134,7 +166,7 @@ template <class A, class B> Intersect(A, B) -> Intersect<A, B>;
 template <class A, class B> struct Union {
     A a;
     B b;
-    float Distance(V2 p) const { return std::min(a.Distance(p), b.Distance(p)); }
+    float Distance(Vector2 p) const { return std::min(a.Distance(p), b.Distance(p)); }
     Box Bounds() const { return a.Bounds().Union(b.Bounds()); }
 };
 template <class A, class B> Union(A, B) -> Union<A, B>;
@@ -142,47 +174,47 @@ template <class A, class B> Union(A, B) -> Union<A, B>;
 template <class A, class B> struct Subtract {
     A a;
     B b;
-    float Distance(V2 p) const { return std::max(a.Distance(p), -b.Distance(p)); }
+    float Distance(Vector2 p) const { return std::max(a.Distance(p), -b.Distance(p)); }
     Box Bounds() const { return a.Bounds(); }
 };
 template <class A, class B> Subtract(A, B) -> Subtract<A, B>;
 
 template <class S> struct Moved {
     S s;
-    V2 by;
-    float Distance(V2 p) const { return s.Distance(p - by); }
+    Vector2 by;
+    float Distance(Vector2 p) const { return s.Distance(p - by); }
     Box Bounds() const { return s.Bounds().Moved(by); }
 };
-template <class S> Moved(S, V2) -> Moved<S>;
+template <class S> Moved(S, Vector2) -> Moved<S>;
 
 template <class S> struct Grown {
     S s;
     float by;
-    float Distance(V2 p) const { return s.Distance(p) - by; }
+    float Distance(Vector2 p) const { return s.Distance(p) - by; }
     Box Bounds() const { return s.Bounds().Grown(std::max(by, 0.0f)); }
 };
 template <class S> Grown(S, float) -> Grown<S>;
 
 // Smooth outlines from a few control points.
-std::vector<V2> CubicCurve(V2 p0, V2 p1, V2 p2, V2 p3, int segments);
+std::vector<Vector2> CubicCurve(Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, int segments);
 // Appends `more` to `points`, leaving out its first point when it repeats the last one.
-void Append(std::vector<V2>& points, const std::vector<V2>& more);
+void Append(std::vector<Vector2>& points, const std::vector<Vector2>& more);
 
 // ---- Paints: a straight-alpha colour at each point ----
 
 struct Solid {
     Color c;
-    Color At(V2) const { return c; }
+    Color At(Vector2) const { return c; }
 };
 
 struct Linear {
-    V2 p0;
-    V2 p1;
+    Vector2 p0;
+    Vector2 p1;
     Color c0;
     Color c1;
-    Color At(V2 p) const {
-        V2 d = p1 - p0;
-        float t = std::clamp(V2::Dot(p - p0, d) / std::max(d.SquaredLength(), 1e-6f), 0.0f, 1.0f);
+    Color At(Vector2 p) const {
+        Vector2 d = p1 - p0;
+        float t = std::clamp(Vector2::Dot(p - p0, d) / std::max(d.SquaredLength(), 1e-6f), 0.0f, 1.0f);
         return Color::Lerp(c0, c1, t);
     }
     // Top-to-bottom gradient between two rows.
@@ -192,17 +224,19 @@ struct Linear {
 };
 
 struct Radial {
-    V2 c;
+    Vector2 c;
     float r = 1.0f;
     Color inner;
     Color outer;
-    Color At(V2 p) const { return Color::Lerp(inner, outer, std::clamp((p - c).Length() / r, 0.0f, 1.0f)); }
+    Color At(Vector2 p) const {
+        return Color::Lerp(inner, outer, std::clamp((p - c).Length() / r, 0.0f, 1.0f));
+    }
 };
 
 // Any callable from a point to a colour, for grain and patterns.
 template <class F> struct PaintFn {
     F f;
-    Color At(V2 p) const { return f(p); }
+    Color At(Vector2 p) const { return f(p); }
 };
 template <class F> PaintFn(F) -> PaintFn<F>;
 
@@ -223,18 +257,19 @@ private:
 
 // ---- The canvas ----
 
-class Canvas2D {
+class Canvas {
 public:
-    Canvas2D(int width, int height);
+    Canvas(int width, int height);
 
     int Width() const { return width; }
     int Height() const { return height; }
+    Box Whole() const { return {0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}; }
 
     template <class S, class P> void Fill(const S& shape, const P& paint) {
         Draw(
             shape.Bounds().Grown(1.0f), paint,
-            [&](V2 p) { return std::clamp(0.5f - shape.Distance(p), 0.0f, 1.0f); },
-            [&](V2 c, float r) { return Classify(shape.Distance(c), r + 1.0f, r + 1.0f); });
+            [&](Vector2 p) { return std::clamp(0.5f - shape.Distance(p), 0.0f, 1.0f); },
+            [&](Vector2 c, float r) { return Classify(shape.Distance(c), r + 1.0f, r + 1.0f); });
     }
     template <class S> void Fill(const S& shape, const Color& c) { Fill(shape, Solid{c}); }
 
@@ -243,8 +278,8 @@ public:
         float b = std::max(blur, 0.5f);
         Draw(
             shape.Bounds().Grown(b + 1.0f), paint,
-            [&](V2 p) { return 1.0f - SmoothStep(-b, b, shape.Distance(p)); },
-            [&](V2 c, float r) { return Classify(shape.Distance(c), r + b, r + b); });
+            [&](Vector2 p) { return 1.0f - SmoothStep(-b, b, shape.Distance(p)); },
+            [&](Vector2 c, float r) { return Classify(shape.Distance(c), r + b, r + b); });
     }
     template <class S> void Soft(const S& shape, float blur, const Color& c) { Soft(shape, blur, Solid{c}); }
 
@@ -253,7 +288,7 @@ public:
     template <class S> void Outline(const S& shape, float width, const Color& c) {
         Fill(Grown<S>{shape, width}, c);
     }
-    template <class S> void Shadow(const S& shape, V2 offset, float blur, const Color& c) {
+    template <class S> void Shadow(const S& shape, Vector2 offset, float blur, const Color& c) {
         Soft(Moved<S>{shape, offset}, blur, c);
     }
     // A band of `width` centred on the shape's edge.
@@ -261,26 +296,28 @@ public:
         float h = width * 0.5f;
         Draw(
             shape.Bounds().Grown(h + 1.0f), paint,
-            [&](V2 p) { return std::clamp(0.5f - (std::fabs(shape.Distance(p)) - h), 0.0f, 1.0f); },
-            [&](V2 c, float r) { return Classify(std::fabs(shape.Distance(c)) - h, r + 1.0f, r + 1.0f); });
+            [&](Vector2 p) { return std::clamp(0.5f - (std::fabs(shape.Distance(p)) - h), 0.0f, 1.0f); },
+            [&](Vector2 c, float r) {
+                return Classify(std::fabs(shape.Distance(c)) - h, r + 1.0f, r + 1.0f);
+            });
     }
     template <class S> void Stroke(const S& shape, float width, const Color& c) {
         Stroke(shape, width, Solid{c});
     }
     // Shading inside a shape along the edge facing away from `offset`: the shape less a blurred copy
     // of itself moved by `offset`.
-    template <class S> void InnerShade(const S& shape, V2 offset, float blur, const Color& c) {
+    template <class S> void InnerShade(const S& shape, Vector2 offset, float blur, const Color& c) {
         float b = std::max(blur, 0.5f);
         Draw(
             shape.Bounds().Grown(1.0f), Solid{c},
-            [&](V2 p) {
+            [&](Vector2 p) {
                 float inside = std::clamp(0.5f - shape.Distance(p), 0.0f, 1.0f);
                 if (inside <= 0.0f) {
                     return 0.0f;
                 }
                 return inside * SmoothStep(-b, b, shape.Distance(p - offset));
             },
-            [&](V2 c, float r) {
+            [&](Vector2 c, float r) {
                 // Outside the shape, or deep inside the moved copy: nothing to shade.
                 bool none = shape.Distance(c) > r + 1.0f || shape.Distance(c - offset) < -(r + b);
                 return none ? Block::EMPTY : Block::MIXED;
@@ -324,7 +361,7 @@ private:
             int ey = std::min(by + BLOCK, y1);
             for (int bx = x0; bx < x1; bx += BLOCK) {
                 int ex = std::min(bx + BLOCK, x1);
-                V2 centre{static_cast<float>(bx + ex) * 0.5f, static_cast<float>(by + ey) * 0.5f};
+                Vector2 centre{static_cast<float>(bx + ex) * 0.5f, static_cast<float>(by + ey) * 0.5f};
                 float radius =
                     0.5f * std::sqrt(static_cast<float>((ex - bx) * (ex - bx) + (ey - by) * (ey - by)));
                 Block kind = classify(centre, radius);
@@ -334,7 +371,7 @@ private:
                 for (int y = by; y < ey; ++y) {
                     float* row = &pixels[(static_cast<size_t>(y) * width) * 4];
                     for (int x = bx; x < ex; ++x) {
-                        V2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+                        Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
                         float k = kind == Block::FULL ? 1.0f : coverage(p);
                         if (k <= 0.0f) {
                             continue;

@@ -1,4 +1,4 @@
-#include "../../../Game/Content/src/Canvas2D.h"
+#include "../../../Game/Content/src/Canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ using namespace Game::Content;
 constexpr Color RED{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr Color BLUE{0.0f, 0.0f, 1.0f, 1.0f};
 
-float AlphaSum(const Canvas2D& c) {
+float AlphaSum(const Canvas& c) {
     float sum = 0.0f;
     for (int y = 0; y < c.Height(); ++y) {
         for (int x = 0; x < c.Width(); ++x) {
@@ -21,53 +21,53 @@ float AlphaSum(const Canvas2D& c) {
     return sum;
 }
 
-TEST(Canvas2D, FilledShapesCoverTheirAreaWithSoftEdges) {
+TEST(Canvas, FilledShapesCoverTheirAreaWithSoftEdges) {
     struct Case {
         const char* name;
-        std::function<void(Canvas2D&)> draw;
+        std::function<void(Canvas&)> draw;
         float area;
     };
     const Case cases[] = {
         {"circle",
-         [](Canvas2D& c) {
+         [](Canvas& c) {
              c.Fill(Circle{{50.3f, 49.7f}, 30.0f}, RED);
          },
          PI * 30.0f * 30.0f},
         {"ellipse",
-         [](Canvas2D& c) {
+         [](Canvas& c) {
              c.Fill(Ellipse{{50.0f, 50.0f}, 40.0f, 12.0f, 0.4f}, RED);
          },
          PI * 40.0f * 12.0f},
         {"rounded rect",
-         [](Canvas2D& c) { c.Fill(RoundRect::FromCorners(10.2f, 20.0f, 90.0f, 70.6f, 10.0f), RED); },
+         [](Canvas& c) { c.Fill(RoundRect::FromCorners(10.2f, 20.0f, 90.0f, 70.6f, 10.0f), RED); },
          79.8f * 50.6f - (4.0f - PI) * 100.0f},
         {"triangle",
-         [](Canvas2D& c) {
+         [](Canvas& c) {
              c.Fill(Polygon{{{10, 90}, {90, 90}, {50, 10}}}, RED);
          },
          3200.0f},
     };
     for (const Case& k : cases) {
-        Canvas2D c(100, 100);
+        Canvas c(100, 100);
         k.draw(c);
         EXPECT_NEAR(AlphaSum(c), k.area, k.area * 0.01f) << k.name;
         EXPECT_FLOAT_EQ(c.PixelAt(50, 50).a, 1.0f) << k.name;
         EXPECT_FLOAT_EQ(c.PixelAt(0, 0).a, 0.0f) << k.name;
     }
     // The pixel the circle's edge runs through the middle of is half covered.
-    Canvas2D c(100, 100);
+    Canvas c(100, 100);
     c.Fill(Circle{{50.5f, 50.0f}, 30.0f}, RED);
     EXPECT_NEAR(c.PixelAt(80, 50).a, 0.5f, 0.05f);
 }
 
-TEST(Canvas2D, SkippingWholeBlocksGivesTheSamePixelsAsSamplingEach) {
+TEST(Canvas, SkippingWholeBlocksGivesTheSamePixelsAsSamplingEach) {
     // Long thin and rotated shapes put block centres far from edges in the direction the distance
     // estimate is least exact.
     Ellipse thin{{120.0f, 60.0f}, 110.0f, 9.0f, 0.3f};
     RoundRect turned{{70.0f, 60.0f}, {50.0f, 14.0f}, 6.0f, -0.7f};
     Intersect band{Ellipse{{120.0f, 40.0f}, 118.0f, 50.0f}, HalfPlane{{0.0f, 60.0f}, {0.0f, -1.0f}}};
     auto check = [](auto shape, const char* name) {
-        Canvas2D c(240, 120);
+        Canvas c(240, 120);
         c.Fill(shape, RED);
         int wrong = 0;
         for (int y = 0; y < c.Height(); ++y) {
@@ -83,8 +83,8 @@ TEST(Canvas2D, SkippingWholeBlocksGivesTheSamePixelsAsSamplingEach) {
     check(band, "band");
 }
 
-TEST(Canvas2D, ConcavePolygonLeavesItsNotchEmpty) {
-    Canvas2D c(100, 100);
+TEST(Canvas, ConcavePolygonLeavesItsNotchEmpty) {
+    Canvas c(100, 100);
     // An L: the top right quarter is the notch.
     c.Fill(Polygon{{{10, 10}, {40, 10}, {40, 60}, {90, 60}, {90, 90}, {10, 90}}}, RED);
     EXPECT_FLOAT_EQ(c.PixelAt(70, 30).a, 0.0f);
@@ -92,8 +92,8 @@ TEST(Canvas2D, ConcavePolygonLeavesItsNotchEmpty) {
     EXPECT_FLOAT_EQ(c.PixelAt(70, 75).a, 1.0f);
 }
 
-TEST(Canvas2D, BlendsOverAndExportsStraightAlpha) {
-    Canvas2D c(4, 4);
+TEST(Canvas, BlendsOverAndExportsStraightAlpha) {
+    Canvas c(4, 4);
     Box all{-1.0f, -1.0f, 5.0f, 5.0f};
     RoundRect everything = RoundRect::FromCorners(all.x0, all.y0, all.x1, all.y1, 0.0f);
     c.Fill(everything, WithAlpha(RED, 0.5f));
@@ -108,23 +108,23 @@ TEST(Canvas2D, BlendsOverAndExportsStraightAlpha) {
     EXPECT_NEAR(mixed.b, 2.0f / 3.0f, 1e-5f);
 }
 
-TEST(Canvas2D, OutlinesStrokesAndInnerShadesStayOnTheirSideOfTheEdge) {
+TEST(Canvas, OutlinesStrokesAndInnerShadesStayOnTheirSideOfTheEdge) {
     Circle ring{{50.0f, 50.0f}, 30.0f};
-    Canvas2D outlined(100, 100);
+    Canvas outlined(100, 100);
     outlined.Outline(ring, 4.0f, BLUE);
     outlined.Fill(ring, RED);
     EXPECT_EQ(outlined.PixelAt(50 + 32, 50).b, 1.0f); // 2 px outside the edge
     EXPECT_EQ(outlined.PixelAt(50 + 28, 50).r, 1.0f); // 2 px inside
     EXPECT_EQ(outlined.PixelAt(50 + 36, 50).a, 0.0f); // past the outline
 
-    Canvas2D stroked(100, 100);
+    Canvas stroked(100, 100);
     stroked.Stroke(ring, 4.0f, RED);
     EXPECT_FLOAT_EQ(stroked.PixelAt(50 + 30, 50).a, 1.0f);
     EXPECT_FLOAT_EQ(stroked.PixelAt(50, 50).a, 0.0f);
     EXPECT_FLOAT_EQ(stroked.PixelAt(50 + 34, 50).a, 0.0f);
 
     // A shade offset downwards darkens the top inside edge only, and nothing outside.
-    Canvas2D shaded(100, 100);
+    Canvas shaded(100, 100);
     shaded.InnerShade(ring, {0.0f, 8.0f}, 2.0f, BLUE);
     EXPECT_GT(shaded.PixelAt(50, 22).a, 0.9f);
     EXPECT_FLOAT_EQ(shaded.PixelAt(50, 76).a, 0.0f);

@@ -1,4 +1,4 @@
-#include "Canvas2D.h"
+#include "Canvas.h"
 
 namespace Game::Content {
 
@@ -16,25 +16,25 @@ Color WithAlpha(const Color& c, float alpha) {
 
 namespace {
 
-V2 Rotate(V2 p, float angle) {
+Vector2 Rotate(Vector2 p, float angle) {
     float s = std::sin(angle);
     float c = std::cos(angle);
     return {p.x * c - p.y * s, p.x * s + p.y * c};
 }
 
-float SegmentDistance(V2 p, V2 a, V2 b) {
-    V2 pa = p - a;
-    V2 ba = b - a;
-    float h = std::clamp(V2::Dot(pa, ba) / std::max(ba.SquaredLength(), 1e-9f), 0.0f, 1.0f);
+float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
+    Vector2 pa = p - a;
+    Vector2 ba = b - a;
+    float h = std::clamp(Vector2::Dot(pa, ba) / std::max(ba.SquaredLength(), 1e-9f), 0.0f, 1.0f);
     return (pa - ba * h).Length();
 }
 
-Box PointsBounds(const std::vector<V2>& points) {
+Box PointsBounds(const std::vector<Vector2>& points) {
     if (points.empty()) {
         return {0.0f, 0.0f, 0.0f, 0.0f};
     }
     Box box{points[0].x, points[0].y, points[0].x, points[0].y};
-    for (V2 p : points) {
+    for (Vector2 p : points) {
         box = box.Union({p.x, p.y, p.x, p.y});
     }
     return box;
@@ -42,9 +42,9 @@ Box PointsBounds(const std::vector<V2>& points) {
 
 } // namespace
 
-float Ellipse::Distance(V2 p) const {
+float Ellipse::Distance(Vector2 p) const {
     // The close approximation k0 (k0 - 1) / k1: exact on the edge, which is all anti-aliasing needs.
-    V2 q = angle == 0.0f ? p - c : Rotate(p - c, -angle);
+    Vector2 q = angle == 0.0f ? p - c : Rotate(p - c, -angle);
     float k0 = std::sqrt((q.x / rx) * (q.x / rx) + (q.y / ry) * (q.y / ry));
     float k1 = std::sqrt((q.x / (rx * rx)) * (q.x / (rx * rx)) + (q.y / (ry * ry)) * (q.y / (ry * ry)));
     if (k1 < 1e-6f) {
@@ -58,8 +58,8 @@ Box Ellipse::Bounds() const {
     return angle == 0.0f ? Box::Around(c, rx, ry) : Box::Around(c, r, r);
 }
 
-float RoundRect::Distance(V2 p) const {
-    V2 q = angle == 0.0f ? p - c : Rotate(p - c, -angle);
+float RoundRect::Distance(Vector2 p) const {
+    Vector2 q = angle == 0.0f ? p - c : Rotate(p - c, -angle);
     float r = std::min(radius, std::min(half.x, half.y));
     float dx = std::fabs(q.x) - half.x + r;
     float dy = std::fabs(q.y) - half.y + r;
@@ -76,12 +76,12 @@ Box RoundRect::Bounds() const {
     return Box::Around(c, r, r);
 }
 
-float Capsule::Distance(V2 p) const {
+float Capsule::Distance(Vector2 p) const {
     return SegmentDistance(p, a, b) - r;
 }
 
-float Arc::Distance(V2 p) const {
-    V2 d = p - c;
+float Arc::Distance(Vector2 p) const {
+    Vector2 d = p - c;
     float t = std::atan2(d.y, d.x) - from;
     t = std::fmod(t, 2.0f * PI);
     if (t < 0.0f) {
@@ -91,12 +91,22 @@ float Arc::Distance(V2 p) const {
     if (t <= to - from) {
         return std::fabs(d.Length() - r) - h;
     }
-    V2 e0 = c + V2{std::cos(from), std::sin(from)} * r;
-    V2 e1 = c + V2{std::cos(to), std::sin(to)} * r;
+    Vector2 e0 = c + Vector2{std::cos(from), std::sin(from)} * r;
+    Vector2 e1 = c + Vector2{std::cos(to), std::sin(to)} * r;
     return std::min((p - e0).Length(), (p - e1).Length()) - h;
 }
 
-float Polygon::Distance(V2 p) const {
+float Heart::Distance(Vector2 p) const {
+    // Two round lobes over a square turned on its corner, whose lower corner is the point.
+    float r = size * 0.27f;
+    float lobes = std::min(Circle{{c.x - r * 0.95f, c.y - r * 0.35f}, r}.Distance(p),
+                           Circle{{c.x + r * 0.95f, c.y - r * 0.35f}, r}.Distance(p));
+    Vector2 d = p - Vector2{c.x, c.y + r * 0.35f};
+    float diamond = (std::fabs(d.x) + std::fabs(d.y) - r * 1.85f) * 0.70710678f;
+    return std::min(lobes, diamond);
+}
+
+float Polygon::Distance(Vector2 p) const {
     size_t n = points.size();
     if (n < 3) {
         return 1e9f;
@@ -104,9 +114,9 @@ float Polygon::Distance(V2 p) const {
     float best = (p - points[0]).SquaredLength();
     float sign = 1.0f;
     for (size_t i = 0, j = n - 1; i < n; j = i, ++i) {
-        V2 e = points[j] - points[i];
-        V2 w = p - points[i];
-        float h = std::clamp(V2::Dot(w, e) / std::max(e.SquaredLength(), 1e-9f), 0.0f, 1.0f);
+        Vector2 e = points[j] - points[i];
+        Vector2 w = p - points[i];
+        float h = std::clamp(Vector2::Dot(w, e) / std::max(e.SquaredLength(), 1e-9f), 0.0f, 1.0f);
         best = std::min(best, (w - e * h).SquaredLength());
         bool c1 = p.y >= points[i].y;
         bool c2 = p.y < points[j].y;
@@ -122,7 +132,7 @@ Box Polygon::Bounds() const {
     return PointsBounds(points);
 }
 
-float Strokes::Distance(V2 p) const {
+float Strokes::Distance(Vector2 p) const {
     float best = 1e9f;
     for (const auto& line : lines) {
         if (line.size() == 1) {
@@ -143,8 +153,8 @@ Box Strokes::Bounds() const {
     return box.Grown(r);
 }
 
-std::vector<V2> CubicCurve(V2 p0, V2 p1, V2 p2, V2 p3, int segments) {
-    std::vector<V2> points;
+std::vector<Vector2> CubicCurve(Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, int segments) {
+    std::vector<Vector2> points;
     points.reserve(static_cast<size_t>(segments) + 1);
     for (int i = 0; i <= segments; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(segments);
@@ -155,7 +165,7 @@ std::vector<V2> CubicCurve(V2 p0, V2 p1, V2 p2, V2 p3, int segments) {
     return points;
 }
 
-void Append(std::vector<V2>& points, const std::vector<V2>& more) {
+void Append(std::vector<Vector2>& points, const std::vector<Vector2>& more) {
     size_t start = (!points.empty() && !more.empty() && points.back() == more.front()) ? 1 : 0;
     points.insert(points.end(), more.begin() + static_cast<std::ptrdiff_t>(start), more.end());
 }
@@ -190,10 +200,10 @@ float Scatter::Next() {
     return static_cast<float>(state & 0xFFFFFF) / static_cast<float>(0x1000000);
 }
 
-Canvas2D::Canvas2D(int w, int h)
+Canvas::Canvas(int w, int h)
     : width(std::max(w, 1)), height(std::max(h, 1)), pixels(static_cast<size_t>(width) * height * 4, 0.0f) {}
 
-Color Canvas2D::PixelAt(int x, int y) const {
+Color Canvas::PixelAt(int x, int y) const {
     const float* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
     if (p[3] <= 1e-6f) {
         return {0.0f, 0.0f, 0.0f, 0.0f};
@@ -201,7 +211,7 @@ Color Canvas2D::PixelAt(int x, int y) const {
     return {p[0] / p[3], p[1] / p[3], p[2] / p[3], p[3]};
 }
 
-Engine::TextureRef Canvas2D::ToTexture(std::string name) const {
+Engine::TextureRef Canvas::ToTexture(std::string name) const {
     auto texture = std::make_shared<Engine::Texture>(std::move(name), width, height);
     uint32_t* out = texture->Pixels();
     auto byte = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
