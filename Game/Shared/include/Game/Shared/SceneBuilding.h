@@ -57,6 +57,13 @@ inline Engine::SceneObject& UiElement(Engine::Scene& scene, Engine::SceneObject&
     return object;
 }
 
+// A UI element with no parent: the root of a canvas, centred on the screen.
+inline Engine::SceneObject& UiRoot(Engine::Scene& scene, std::string name, Engine::Vector2 size) {
+    Engine::SceneObject& object = scene.CreateObject(std::move(name));
+    AddRect(object, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, size);
+    return object;
+}
+
 inline Engine::UiText& AddText(Engine::SceneObject& object, std::string text, float fontSize,
                                Engine::Color color, bool bold = true) {
     auto& label = object.AddComponent<Engine::UiText>();
