@@ -112,11 +112,7 @@ void QuorlanController::Reset() {
     if (Engine::UiSlider* bar = timeBar.Get()) {
         bar->SetValue(electionTimer->GetRatio());
     }
-    if (Engine::UiText* label = countdownLabel.Get()) {
-        label->Owner().SetActive(true);
-    }
-    // So that the first countdown frame always writes the label, whatever the last play left on it.
-    previousRemaining = -1;
+    countdownText.Restart(countdownLabel.Get());
     // A second reset while a crowd is still being placed replaces that placement, not joins it.
     StopRoutine(generateRoutine);
     generateRoutine = 0;
@@ -137,24 +133,9 @@ void QuorlanController::OnFrame() {
 }
 
 void QuorlanController::RunStartCountdown() {
-    startCountTimer->Update();
-    Engine::UiText* label = countdownLabel.Get();
-    if (startCountTimer->HasElapsed()) {
-        if (label) {
-            label->Owner().SetActive(false);
-        }
+    if (countdownText.Step(*startCountTimer, startCountdownDuration, countdownLabel.Get())) {
         started = true;
-        return;
     }
-    const int32_t remaining =
-        static_cast<int32_t>(std::floor(startCountdownDuration - startCountTimer->GetPolledTime()));
-    if (remaining == previousRemaining) {
-        return;
-    }
-    if (label) {
-        label->SetText(remaining == 0 ? std::string("Go!") : std::to_string(remaining));
-    }
-    previousRemaining = remaining;
 }
 
 void QuorlanController::RunGameTimer() {

@@ -4,6 +4,7 @@
 #include "Common.Components/Time/CountdownTimer.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Ui/UiText.h"
+#include "Game/Shared/StartCountdownText.h"
 
 namespace Game {
 
@@ -23,7 +24,7 @@ private:
 
     Common::CountdownTimer startCountdownTimer{START_COUNTDOWN_DURATION};
     bool countdownStarted = false;
-    int previousRemaining = 0;
+    StartCountdownText countdownText;
 };
 
 } // namespace Game

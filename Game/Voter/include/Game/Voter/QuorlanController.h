@@ -13,6 +13,7 @@
 #include "Engine/Render/Animation.h"
 #include "Engine/Ui/UiSlider.h"
 #include "Engine/Ui/UiText.h"
+#include "Game/Shared/StartCountdownText.h"
 #include "Game/Voter/VoterGenerator.h"
 
 #include <cstdint>
@@ -102,7 +103,7 @@ private:
     bool gameEnded = false;
     std::optional<Common::CountdownTimer> startCountTimer;
     std::optional<Common::CountdownTimer> electionTimer;
-    int32_t previousRemaining = 0;
+    StartCountdownText countdownText;
     // Set by the first StartGame: before it the title screen waits and nothing counts down.
     bool playing = false;
     // The crowd being placed, so that a new play stops the old placement before starting its own.
