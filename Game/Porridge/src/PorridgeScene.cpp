@@ -3,7 +3,6 @@
 #include "Game/Shared/SceneBuilding.h"
 
 #include "Common.Components/PrefabManager.h"
-#include "Common.Components/SelfManagingSwarmItemManager.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Core/Runtime.h"
@@ -190,18 +189,11 @@ void PorridgeScene::Build(Engine::Scene& scene) {
 
     // ---- customers' pool ----
     SceneObject& poolObject = scene.CreateObject("CustomerPool");
-    auto& itemManager = poolObject.AddComponent<Common::SelfManagingSwarmItemManager>();
+    std::vector<PooledTemplate> customerTemplates;
     for (const auto& customerTemplate : assets.customers) {
-        PrefabItem item;
-        item.prefab = customerTemplate.get();
-        item.maxItemCount = 3;
-        itemManager.itemPrefabs.push_back(item);
+        customerTemplates.push_back({customerTemplate.get(), 3, 1});
     }
-    auto& prefabs = poolObject.AddComponent<Common::PrefabManager>();
-    prefabs.itemManager = itemManager;
-    for (const auto& customerTemplate : assets.customers) {
-        prefabs.preloadDataList.emplace_back(customerTemplate->Name(), 1);
-    }
+    auto& prefabs = AddPool(poolObject, customerTemplates);
 
     // ---- trash bin, bowl and order display ----
     SceneObject& trash = scene.CreateObject("TrashBin");

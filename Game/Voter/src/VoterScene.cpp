@@ -6,7 +6,6 @@
 
 #include "Common.Components/ImageAnimation.h"
 #include "Common.Components/PrefabManager.h"
-#include "Common.Components/SelfManagingSwarmItemManager.h"
 #include "Common.Components/TimedRecycle.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/ObjectTemplate.h"
@@ -192,14 +191,7 @@ Common::PrefabManager& MakePool(Engine::Scene& scene, std::string name, const En
                                 int32_t preload) {
     SceneObject& object = scene.CreateObject(std::move(name));
     object.GetTransform().SetPosition(POOL_POSITION);
-    auto& items = object.AddComponent<Common::SelfManagingSwarmItemManager>();
-    PrefabItem item;
-    item.prefab = &prefab;
-    items.itemPrefabs.push_back(item);
-    auto& prefabs = object.AddComponent<Common::PrefabManager>();
-    prefabs.itemManager = items;
-    prefabs.preloadDataList.emplace_back(prefab.Name(), preload);
-    return prefabs;
+    return AddPool(object, {{&prefab, 0, preload}});
 }
 
 } // namespace

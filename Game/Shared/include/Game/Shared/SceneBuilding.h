@@ -3,6 +3,9 @@
 // Helpers the games' scene builders share: objects under parents, sprites, and UI elements laid out
 // in canvas units (anchoredPosition from the anchor point).
 
+#include "Common.Components/PrefabManager.h"
+#include "Common.Components/SelfManagingSwarmItemManager.h"
+#include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Math/Color.h"
@@ -18,6 +21,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Game::SceneBuilding {
 
@@ -111,6 +115,32 @@ inline Engine::UiButton& AddButton(Engine::Scene& scene, Engine::SceneObject& pa
     AddText(UiElement(scene, button, "Caption", {0, style.captionLift}, size), std::move(caption),
             size.y * style.captionScale, style.captionColor);
     return uiButton;
+}
+
+// One template of a pool: how many of it may be active at once (0: no cap) and how many are made ahead.
+struct PooledTemplate {
+    const Engine::ObjectTemplate* prefab = nullptr;
+    int32_t maxItemCount = 0;
+    int32_t preload = 0;
+};
+
+// A pool of scene objects made from templates, handed out by template name through a prefab manager on
+// `object`, which preloads them one frame after the scene starts.
+inline Common::PrefabManager& AddPool(Engine::SceneObject& object,
+                                      const std::vector<PooledTemplate>& templates) {
+    auto& items = object.AddComponent<Common::SelfManagingSwarmItemManager>();
+    for (const PooledTemplate& pooled : templates) {
+        PrefabItem item;
+        item.prefab = pooled.prefab;
+        item.maxItemCount = pooled.maxItemCount;
+        items.itemPrefabs.push_back(item);
+    }
+    auto& prefabs = object.AddComponent<Common::PrefabManager>();
+    prefabs.itemManager = items;
+    for (const PooledTemplate& pooled : templates) {
+        prefabs.preloadDataList.emplace_back(pooled.prefab->Name(), pooled.preload);
+    }
+    return prefabs;
 }
 
 } // namespace Game::SceneBuilding
