@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 namespace Game::Content {
 
 namespace {
 
-constexpr float PI = 3.14159265358979f;
+constexpr float PI = std::numbers::pi_v<float>;
 constexpr float RATE = static_cast<float>(Engine::AudioClip::SAMPLE_RATE);
 
 std::vector<float> Silence(float seconds) {
