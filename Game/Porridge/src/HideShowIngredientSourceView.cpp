@@ -1,4 +1,4 @@
-#include "Game/Porridge/IngredientSourceView.h"
+#include "Game/Porridge/HideShowIngredientSourceView.h"
 
 namespace Game {
 

@@ -1,4 +1,4 @@
-#include "Game/Porridge/IngredientSourceView.h"
+#include "Game/Porridge/SpriteSwapIngredientSourceView.h"
 
 #include "CommonCore/Assertion.h"
 

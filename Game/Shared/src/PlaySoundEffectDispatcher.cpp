@@ -1,4 +1,4 @@
-#include "Game/Shared/SoundEffectManager.h"
+#include "Game/Shared/PlaySoundEffectDispatcher.h"
 
 #include "CommonCore/Assertion.h"
 #include "Game/Shared/CommonSignals.h"
