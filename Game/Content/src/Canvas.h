@@ -70,7 +70,9 @@ struct Ellipse {
 
 // An ellipse measured as a circle stretched to it: the distance is the unit circle's, scaled by the
 // shorter radius. Its outlines, shadows and glows grow in proportion to the ellipse (thicker at the long
-// ends), the look the voter pictures are drawn with; Ellipse is the one whose outlines are even.
+// ends), the look the voter pictures are drawn with; Ellipse is the one whose outlines are even. Away
+// from the edge its distance falls short of the true one, so no box round the ellipse bounds what it
+// paints: it has no Bounds of its own and is drawn inside a Field, over the area given there.
 struct StretchedCircle {
     Vector2 c;
     float rx = 1.0f;
@@ -78,7 +80,6 @@ struct StretchedCircle {
     float Distance(Vector2 p) const {
         return (Vector2{(p.x - c.x) / rx, (p.y - c.y) / ry}.Length() - 1.0f) * std::min(rx, ry);
     }
-    Box Bounds() const { return Box::Around(c, rx, ry); }
 };
 
 struct RoundRect {

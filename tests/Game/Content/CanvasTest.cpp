@@ -81,6 +81,18 @@ TEST(Canvas, SkippingWholeBlocksGivesTheSamePixelsAsSamplingEach) {
     check(thin, "thin ellipse");
     check(turned, "turned rectangle");
     check(band, "band");
+    // The voter pictures' shapes: a stretched circle and a heart, and hand-made fields, whose distances
+    // are no more exact than these.
+    const Box whole{0.0f, 0.0f, 240.0f, 120.0f};
+    check(Field{whole,
+                [](Vector2 p) {
+                    return StretchedCircle{{120.0f, 60.0f}, 100.0f, 12.0f}.Distance(p);
+                }},
+          "stretched circle");
+    check(Heart{{120.0f, 60.0f}, 90.0f}, "heart");
+    check(
+        Field{whole, [](Vector2 p) { return std::fabs(p.y - 60.0f - 20.0f * std::sin(p.x / 30.0f)) - 8.0f; }},
+        "wave");
 }
 
 TEST(Canvas, ConcavePolygonLeavesItsNotchEmpty) {
