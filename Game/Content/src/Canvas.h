@@ -274,11 +274,12 @@ public:
     }
     template <class S> void Fill(const S& shape, const Color& c) { Fill(shape, Solid{c}); }
 
-    // A fill whose edge fades over `blur` pixels either side: shadows, glows, highlights.
+    // A fill whose edge fades over `blur` pixels either side: shadows, glows, highlights. Nothing is
+    // painted further out than `blur`, so half a pixel more covers every pixel centre that is.
     template <class S, class P> void Soft(const S& shape, float blur, const P& paint) {
         float b = std::max(blur, 0.5f);
         Draw(
-            shape.Bounds().Grown(b + 1.0f), paint,
+            shape.Bounds().Grown(b + 0.5f), paint,
             [&](Vector2 p) { return 1.0f - SmoothStep(-b, b, shape.Distance(p)); },
             [&](Vector2 c, float r) { return Classify(shape.Distance(c), r + b, r + b); });
     }
@@ -310,7 +311,7 @@ public:
     template <class S> void InnerShade(const S& shape, Vector2 offset, float blur, const Color& c) {
         float b = std::max(blur, 0.5f);
         Draw(
-            shape.Bounds().Grown(1.0f), Solid{c},
+            shape.Bounds().Grown(0.5f), Solid{c},
             [&](Vector2 p) {
                 float inside = std::clamp(0.5f - shape.Distance(p), 0.0f, 1.0f);
                 if (inside <= 0.0f) {
