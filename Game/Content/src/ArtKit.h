@@ -4,6 +4,7 @@
 // the ingredients, which the bowl, the source tiles and the logo all reuse at their own scale.
 
 #include "Canvas.h"
+#include "Scatter.h"
 
 #include <cstdint>
 
