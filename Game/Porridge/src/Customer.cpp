@@ -8,6 +8,7 @@
 #include "Game/Shared/CommonSignals.h"
 #include "Game/Shared/SoundEffectsIds.h"
 #include "Swarm/SwarmItem.h"
+
 #include <string>
 
 namespace Game {

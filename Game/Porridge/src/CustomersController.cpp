@@ -8,6 +8,7 @@
 #include "Game/Porridge/Customer.h"
 #include "Game/Porridge/LugawQueries.h"
 #include "Game/Porridge/LugawSignals.h"
+
 #include <string>
 
 namespace Game {

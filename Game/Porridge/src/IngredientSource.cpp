@@ -6,6 +6,7 @@
 #include "Game/Porridge/LugawSignals.h"
 #include "Game/Shared/CommonSignals.h"
 #include "Game/Shared/SoundEffectsIds.h"
+
 #include <string>
 
 namespace Game {

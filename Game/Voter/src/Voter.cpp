@@ -7,6 +7,7 @@
 #include "Game/Shared/SoundEffectsIds.h"
 #include "Game/Voter/Params.h"
 #include "Game/Voter/QuorlanController.h"
+
 #include <string>
 #include <string_view>
 
