@@ -14,12 +14,12 @@
 #include "Engine/Platform/HeadlessPlatform.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/SpriteRenderer.h"
-#include "Game/QuorlanController.h"
-#include "Game/SpriteClipAnimator.h"
+#include "Game/Shared/SpriteClipAnimator.h"
 #include "Game/StartupHooks.h"
-#include "Game/Voter.h"
-#include "Game/VoterGenerator.h"
-#include "Game/VoterScene.h"
+#include "Game/Voter/QuorlanController.h"
+#include "Game/Voter/Voter.h"
+#include "Game/Voter/VoterGenerator.h"
+#include "Game/Voter/VoterScene.h"
 #include "Swarm/SwarmItem.h"
 
 #include <benchmark/benchmark.h>

@@ -18,39 +18,23 @@
 #include "Engine/Ui/UiImage.h"
 #include "Engine/Ui/UiRect.h"
 #include "Engine/Ui/UiText.h"
-#include "Game/PorridgeScene.h"
-#include "Game/VoterScene.h"
+#include "Game/Porridge/PorridgeScene.h"
+#include "Game/Shared/SceneBuilding.h"
+#include "Game/Voter/VoterScene.h"
 
 namespace App {
 
 namespace {
+
+using Game::SceneBuilding::AddText;
+using Game::SceneBuilding::UiElement;
+using Game::SceneBuilding::UiRoot;
 
 constexpr const char* PORRIDGE_PROFILE = "Porridge";
 constexpr const char* VOTER_PROFILE = "Voter";
 
 BootSettings settings;
 Common::SettableOverrideResolver overrideResolver;
-
-Engine::SceneObject& UiObject(Engine::Scene& scene, Engine::SceneObject* parent, std::string name,
-                              Engine::Vector2 position, Engine::Vector2 size) {
-    Engine::SceneObject& object = scene.CreateObject(std::move(name));
-    if (parent) {
-        object.GetTransform().SetParent(&parent->GetTransform(), false);
-    }
-    auto& rect = object.AddComponent<Engine::UiRect>();
-    rect.anchoredPosition = position;
-    rect.size = size;
-    return object;
-}
-
-Engine::UiText& Label(Engine::SceneObject& object, std::string text, float size, Engine::Color color) {
-    auto& label = object.AddComponent<Engine::UiText>();
-    label.text = std::move(text);
-    label.fontSize = size;
-    label.color = color;
-    label.bold = true;
-    return label;
-}
 
 } // namespace
 
@@ -131,11 +115,11 @@ void BuildBoot(Engine::Scene& scene) {
     boot.AddComponent<Common::GameVariablesQuery>().gameVariables = variables;
 
     // The chooser is built before the loader so that a profile given on the command line hides it.
-    Engine::SceneObject& chooserObject = UiObject(scene, nullptr, "Chooser", {0, 0}, {540, 960});
+    Engine::SceneObject& chooserObject = UiRoot(scene, "Chooser", {540, 960});
     chooserObject.AddComponent<Engine::UiCanvas>();
     chooserObject.AddComponent<Engine::UiImage>().color = {0.99f, 0.93f, 0.78f, 1};
-    Label(UiObject(scene, &chooserObject, "Heading", {0, 260}, {480, 90}), "Pick a game", 56,
-          {0.24f, 0.14f, 0.08f, 1});
+    AddText(UiElement(scene, chooserObject, "Heading", {0, 260}, {480, 90}), "Pick a game", 56,
+            {0.24f, 0.14f, 0.08f, 1});
     auto& chooser = chooserObject.AddComponent<Chooser>();
     struct Choice {
         const char* name;
@@ -149,7 +133,7 @@ void BuildBoot(Engine::Scene& scene) {
         {"Choose.Voter", "Win the Crowd", -90, {0.55f, 0.35f, 0.75f, 1}, &Chooser::ChooseVoter},
     };
     for (const Choice& choice : choices) {
-        Engine::SceneObject& button = UiObject(scene, &chooserObject, choice.name, {0, choice.y}, {340, 110});
+        Engine::SceneObject& button = UiElement(scene, chooserObject, choice.name, {0, choice.y}, {340, 110});
         button.AddComponent<Engine::UiImage>().color = choice.color;
         auto& uiButton = button.AddComponent<Engine::UiButton>();
         if (choice.choose == &Chooser::ChoosePorridge) {
@@ -157,8 +141,8 @@ void BuildBoot(Engine::Scene& scene) {
         } else {
             uiButton.Bind<&Chooser::ChooseVoter>(chooser);
         }
-        Label(UiObject(scene, &button, "Caption", {0, 0}, {340, 110}), choice.caption, 40,
-              {1, 0.98f, 0.92f, 1});
+        AddText(UiElement(scene, button, "Caption", {0, 0}, {340, 110}), choice.caption, 40,
+                {1, 0.98f, 0.92f, 1});
     }
 
     auto& loader = boot.AddComponent<Common::SceneLoadingSystem>();
@@ -175,10 +159,10 @@ void BuildBoot(Engine::Scene& scene) {
 
 // What both games share: the frame-rate display, kept only when the variables ask for it.
 void BuildShared(Engine::Scene& scene) {
-    Engine::SceneObject& canvas = UiObject(scene, nullptr, "SharedCanvas", {0, 0}, {540, 960});
+    Engine::SceneObject& canvas = UiRoot(scene, "SharedCanvas", {540, 960});
     canvas.AddComponent<Engine::UiCanvas>().sortOrder = 10;
-    Engine::SceneObject& frameRate = UiObject(scene, &canvas, "FrameRate", {230, 462}, {70, 30});
-    auto& label = Label(frameRate, "0", 22, {0.1f, 0.1f, 0.1f, 0.8f});
+    Engine::SceneObject& frameRate = UiElement(scene, canvas, "FrameRate", {230, 462}, {70, 30});
+    auto& label = AddText(frameRate, "0", 22, {0.1f, 0.1f, 0.1f, 0.8f});
     frameRate.AddComponent<Common::FrameRateView>().text = label;
     auto& destroy = canvas.AddComponent<Common::DestroyByGameVariable>();
     destroy.gameVariableId = "ShowFrameRate";

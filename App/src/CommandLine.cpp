@@ -1,8 +1,6 @@
 #include "App/CommandLine.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
+#include "NumberText.h"
 
 namespace App {
 
@@ -26,25 +24,6 @@ std::string Usage() {
 std::string VersionText() {
     return "lugaw 0.1";
 }
-
-namespace {
-
-bool ParseInteger(const std::string& text, int64_t& value) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
-}
-
-bool ParseSeconds(const std::string& text, float& value) {
-    char* end = nullptr;
-    float parsed = std::strtof(text.c_str(), &end);
-    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(parsed)) {
-        return false;
-    }
-    value = parsed;
-    return true;
-}
-
-} // namespace
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
     Options options;
@@ -115,7 +94,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                 return std::nullopt;
             }
             float dt = 0;
-            if (!ParseSeconds(*v, dt) || dt <= 0.0f || dt > 1.0f) {
+            if (!ParseNumber(*v, dt) || dt <= 0.0f || dt > 1.0f) {
                 error = "--dt: '" + *v + "' is not a frame time (seconds, above 0 and at most 1)";
                 return std::nullopt;
             }

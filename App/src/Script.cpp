@@ -1,5 +1,7 @@
 #include "App/Script.h"
 
+#include "NumberText.h"
+
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
@@ -34,26 +36,6 @@ std::vector<std::string> Words(std::string_view line) {
         words.push_back(word);
     }
     return words;
-}
-
-bool ToInteger(const std::string& text, int64_t& value) {
-    char* end = nullptr;
-    long long parsed = std::strtoll(text.c_str(), &end, 10);
-    if (text.empty() || end != text.c_str() + text.size()) {
-        return false;
-    }
-    value = parsed;
-    return true;
-}
-
-bool ToNumber(const std::string& text, float& value) {
-    char* end = nullptr;
-    float parsed = std::strtof(text.c_str(), &end);
-    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(parsed)) {
-        return false;
-    }
-    value = parsed;
-    return true;
 }
 
 std::string Format(float value, int decimals) {
@@ -116,7 +98,7 @@ std::optional<Script> ParseScript(std::string_view text, const std::string& file
             if (auto bad = std::string(expectCount(2, "frames takes one number: frames N")); !bad.empty()) {
                 return fail(bad);
             }
-            if (!ToInteger(w[1], c.frames) || c.frames < 0) {
+            if (!ParseInteger(w[1], c.frames) || c.frames < 0) {
                 return fail("frames: '" + w[1] + "' is not a number of frames");
             }
             c.kind = ScriptCommand::Kind::Frames;
@@ -124,7 +106,7 @@ std::optional<Script> ParseScript(std::string_view text, const std::string& file
             if (auto bad = std::string(expectCount(2, "wait takes one number: wait SECONDS")); !bad.empty()) {
                 return fail(bad);
             }
-            if (!ToNumber(w[1], c.seconds) || c.seconds < 0.0f) {
+            if (!ParseNumber(w[1], c.seconds) || c.seconds < 0.0f) {
                 return fail("wait: '" + w[1] + "' is not a number of seconds");
             }
             c.kind = ScriptCommand::Kind::Wait;
@@ -132,7 +114,7 @@ std::optional<Script> ParseScript(std::string_view text, const std::string& file
             if (w.size() != 3) {
                 return fail(verb + " takes a screen point: " + verb + " X Y");
             }
-            if (!ToNumber(w[1], c.point.x) || !ToNumber(w[2], c.point.y)) {
+            if (!ParseNumber(w[1], c.point.x) || !ParseNumber(w[2], c.point.y)) {
                 return fail(verb + ": '" + w[1] + " " + w[2] + "' is not a screen point");
             }
             c.kind = verb == "press"  ? ScriptCommand::Kind::Press
@@ -172,7 +154,7 @@ std::optional<Script> ParseScript(std::string_view text, const std::string& file
                 return fail("expect: active is true or false, not '" + c.value + "'");
             }
             float number;
-            if (c.property == "value" && !ToNumber(c.value, number)) {
+            if (c.property == "value" && !ParseNumber(c.value, number)) {
                 return fail("expect: '" + c.value + "' is not a number");
             }
         } else if (verb == "dump") {

@@ -1,10 +1,10 @@
 #include "Game/StartupHooks.h"
 
 #include "Engine/Core/Runtime.h"
-#include "Game/CommonSignals.h"
-#include "Game/LugawQueries.h"
-#include "Game/LugawSignals.h"
-#include "Game/QuorlanController.h"
+#include "Game/Porridge/LugawQueries.h"
+#include "Game/Porridge/LugawSignals.h"
+#include "Game/Shared/CommonSignals.h"
+#include "Game/Voter/QuorlanController.h"
 
 namespace Game {
 

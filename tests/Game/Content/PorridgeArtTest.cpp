@@ -1,9 +1,11 @@
 #include "Game/Content/PorridgeArt.h"
 
-#include "../../../Game/src/Content/Canvas2D.h"
-#include "../../../Game/src/Content/CustomerArt.h"
-#include "../../../Game/src/Content/SceneryArt.h"
-#include "../../../Game/src/Content/SourceArt.h"
+#include "../../../Game/Content/src/Canvas.h"
+#include "../../../Game/Content/src/CustomerArt.h"
+#include "../../../Game/Content/src/SceneryArt.h"
+#include "../../../Game/Content/src/SourceArt.h"
+
+#include "Game/Porridge/Ingredient.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +109,10 @@ TEST(PorridgeArt, EverySpriteHasItsDocumentedSizeAndAnOpaqueMiddle) {
 
 TEST(PorridgeArt, PivotsAndPicturesThatMustBeWhole) {
     const PorridgeArt& art = GetPorridgeArt();
+    // Content keeps its own copy of the ingredient ids; the pictures are named and ordered by them.
+    for (size_t i = 0; i < Game::Ingredient::ALL.size(); ++i) {
+        EXPECT_EQ(Game::Ingredient::ALL[i].id, PorridgeArt::INGREDIENT_NAMES[i]);
+    }
     for (const PorridgeArt::CustomerLook& look : art.customers) {
         EXPECT_EQ(look.body->pivot, (Engine::Vector2{0.5f, 0.0f}));
         EXPECT_EQ(look.happyFace->pivot, (Engine::Vector2{0.5f, 0.5f}));
@@ -232,15 +238,15 @@ TEST(PorridgeArt, CustomersDifferAndTheirFacesSitOnTheirHeads) {
 TEST(PorridgeArt, DrawingTwiceGivesTheSamePixels) {
     using namespace Game::Content;
     auto same = [](auto draw, int w, int h) {
-        Canvas2D a(w, h);
-        Canvas2D b(w, h);
+        Canvas a(w, h);
+        Canvas b(w, h);
         draw(a);
         draw(b);
         return Differing(*a.ToTexture("a"), *b.ToTexture("b")) == 0;
     };
     EXPECT_TRUE(same(Art::Counter, Art::SCREEN_WIDTH, Art::COUNTER_HEIGHT));
-    EXPECT_TRUE(same([](Canvas2D& c) { Art::SourceTile(c, 4, 3); }, Art::TILE_SIZE, Art::TILE_SIZE));
-    EXPECT_TRUE(same([](Canvas2D& c) { Art::BowlLayer(c, 1); }, Art::BOWL_WIDTH, Art::BOWL_HEIGHT));
+    EXPECT_TRUE(same([](Canvas& c) { Art::SourceTile(c, 4, 3); }, Art::TILE_SIZE, Art::TILE_SIZE));
+    EXPECT_TRUE(same([](Canvas& c) { Art::BowlLayer(c, 1); }, Art::BOWL_WIDTH, Art::BOWL_HEIGHT));
 }
 
 } // namespace

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Engine/Render/Sprite.h"
+
+#include <array>
+
+namespace Game::Content {
+
+// The porridge game's pictures, drawn by our own code at start-up. World scale: 100 pixels per unit;
+// the camera shows 5.4 x 9.6 units (540 x 960 pixels).
+struct PorridgeArt {
+    // The picture names of the ingredients, in the order of Ingredient::ALL and spelled as its ids;
+    // kept here so that content does not depend on the game it is drawn for.
+    static constexpr std::array<const char*, 7> INGREDIENT_NAMES = {
+        "PaperBowl", "Lugaw", "Egg", "ChiliOil", "Garlic", "Kalamansi", "Meat"};
+
+    Engine::SpriteRef background; // 540 x 960, the whole screen behind everything
+    Engine::SpriteRef counter;    // 540 x ~120, the counter top the bowl stands on
+    // Layers of the bowl picture, in the order of Ingredient::ALL (paper bowl, lugaw, egg, chili oil,
+    // garlic, kalamansi, meat); all the same size (~120 x 90) and pivot, drawn one over the other.
+    std::array<Engine::SpriteRef, 7> bowlLayers;
+    // The tile the player taps for each ingredient (~100 x 100), in the order of Ingredient::ALL.
+    std::array<Engine::SpriteRef, 7> sourceTiles;
+    // Stock pictures for sources that swap sprites: [ingredient][level 0..3], level 0 = empty.
+    std::array<std::array<Engine::SpriteRef, 4>, 7> sourceLevels;
+    Engine::SpriteRef stockPip;    // one small level marker (~18 x 18) for sources that show levels
+    Engine::SpriteRef refillBadge; // the refill button's picture (~80 x 36)
+    Engine::SpriteRef trashBin;    // ~90 x 110
+    Engine::SpriteRef orderBubble; // a speech bubble (~180 x 150) that holds a small bowl picture
+    struct CustomerLook {
+        Engine::SpriteRef body;      // ~150 x 220, pivot at the bottom centre
+        Engine::SpriteRef happyFace; // ~90 x 90, drawn over the body's head
+        Engine::SpriteRef sadFace;
+    };
+    std::array<CustomerLook, 3> customers;
+    Engine::SpriteRef panel;  // a rounded panel for title and end screens (~440 x 520)
+    Engine::SpriteRef button; // a rounded button (~260 x 90)
+    Engine::SpriteRef logo;   // the title picture (~400 x 200): a steaming bowl
+    Engine::SpriteRef white;  // 4 x 4 white, for plain tinted rectangles
+};
+
+// Made on first use, kept for the run.
+const PorridgeArt& GetPorridgeArt();
+
+} // namespace Game::Content

@@ -1,0 +1,83 @@
+#include "Game/Content/PorridgeArt.h"
+
+#include "ArtKit.h"
+#include "Canvas.h"
+#include "CustomerArt.h"
+#include "SceneryArt.h"
+#include "SourceArt.h"
+
+#include <string>
+
+namespace Game::Content {
+
+namespace {
+
+constexpr float PIXELS_PER_UNIT = 100.0f;
+constexpr Engine::Vector2 CENTRE{0.5f, 0.5f};
+constexpr Engine::Vector2 BOTTOM_CENTRE{0.5f, 0.0f};
+
+template <class Draw>
+Engine::SpriteRef Make(const std::string& name, int width, int height, Draw draw,
+                       Engine::Vector2 pivot = CENTRE) {
+    Canvas canvas(width, height);
+    draw(canvas);
+    return Engine::Sprite::Whole(canvas.ToTexture("Porridge/" + name), PIXELS_PER_UNIT, pivot);
+}
+
+const Art::CustomerStyle CUSTOMERS[] = {
+    {Hex(0xE8B48A), Hex(0x2B2220), Hex(0xE85A3C), Hex(0x36507A), Art::HairStyle::Spiky,
+     Art::ShirtStyle::Striped},
+    {Hex(0xA86B45), Hex(0x4A2A1A), Hex(0xF2C230), Hex(0x7A4A8A), Art::HairStyle::Long,
+     Art::ShirtStyle::Flower},
+    {Hex(0xF6D2B8), Hex(0xCFCFD4), Hex(0x3C8FD0), Hex(0x6B5A48), Art::HairStyle::Grey, Art::ShirtStyle::Polo},
+};
+
+PorridgeArt Build() {
+    PorridgeArt art;
+    art.background = Make("Background", Art::SCREEN_WIDTH, Art::SCREEN_HEIGHT, Art::Background);
+    art.counter = Make("Counter", Art::SCREEN_WIDTH, Art::COUNTER_HEIGHT, Art::Counter);
+    for (size_t i = 0; i < PorridgeArt::INGREDIENT_NAMES.size(); ++i) {
+        const std::string id(PorridgeArt::INGREDIENT_NAMES[i]);
+        int kind = static_cast<int>(i);
+        art.bowlLayers[i] = Make("Bowl" + id, Art::BOWL_WIDTH, Art::BOWL_HEIGHT,
+                                 [kind](Canvas& c) { Art::BowlLayer(c, kind); });
+        for (int level = 0; level <= Art::MAX_LEVEL; ++level) {
+            art.sourceLevels[i][level] =
+                Make(id + "Level" + std::to_string(level), Art::TILE_SIZE, Art::TILE_SIZE,
+                     [kind, level](Canvas& c) { Art::SourceTile(c, kind, level); });
+        }
+        // A full source looks the same whether or not it swaps pictures.
+        art.sourceTiles[i] = art.sourceLevels[i][Art::MAX_LEVEL];
+    }
+    art.stockPip = Make("StockPip", Art::PIP_SIZE, Art::PIP_SIZE, Art::StockPip);
+    art.refillBadge = Make("RefillBadge", Art::BADGE_WIDTH, Art::BADGE_HEIGHT, Art::RefillBadge);
+    art.trashBin = Make("TrashBin", Art::BIN_WIDTH, Art::BIN_HEIGHT, Art::TrashBin);
+    art.orderBubble = Make("OrderBubble", Art::BUBBLE_WIDTH, Art::BUBBLE_HEIGHT, Art::OrderBubble);
+    for (size_t i = 0; i < art.customers.size(); ++i) {
+        const Art::CustomerStyle& style = CUSTOMERS[i];
+        const std::string n = std::to_string(i);
+        art.customers[i].body = Make(
+            "Customer" + n, Art::BODY_WIDTH, Art::BODY_HEIGHT,
+            [&style](Canvas& c) { Art::CustomerBody(c, style); }, BOTTOM_CENTRE);
+        art.customers[i].happyFace = Make("Customer" + n + "Happy", Art::FACE_SIZE, Art::FACE_SIZE,
+                                          [&style](Canvas& c) { Art::CustomerFace(c, style, true); });
+        art.customers[i].sadFace = Make("Customer" + n + "Sad", Art::FACE_SIZE, Art::FACE_SIZE,
+                                        [&style](Canvas& c) { Art::CustomerFace(c, style, false); });
+    }
+    art.panel = Make("Panel", Art::PANEL_WIDTH, Art::PANEL_HEIGHT, Art::Panel);
+    art.button = Make("Button", Art::BUTTON_WIDTH, Art::BUTTON_HEIGHT, Art::Button);
+    art.logo = Make("Logo", Art::LOGO_WIDTH, Art::LOGO_HEIGHT, Art::Logo);
+    art.white = Make("White", 4, 4, [](Canvas& c) {
+        c.Fill(RoundRect::FromCorners(-1.0f, -1.0f, 5.0f, 5.0f, 0.0f), Art::WHITE);
+    });
+    return art;
+}
+
+} // namespace
+
+const PorridgeArt& GetPorridgeArt() {
+    static const PorridgeArt art = Build();
+    return art;
+}
+
+} // namespace Game::Content

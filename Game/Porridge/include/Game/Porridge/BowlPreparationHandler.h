@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Common.Components/Signal/SignalHandlerComponent.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Physics/BoxCollider2D.h"
+#include "Engine/Render/Camera.h"
+#include "Game/Porridge/BowlValue.h"
+#include "Game/Porridge/BowlView.h"
+#include "Game/Porridge/Ingredient.h"
+
+namespace Game {
+
+// The bowl on the counter: takes the ingredients the sources send, follows the finger while dragged,
+// and on release serves the waiting customer or empties into the trash bin, then returns to its place.
+class BowlPreparationHandler : public Common::Signal::SignalHandlerComponent {
+public:
+    Engine::Weak<Engine::Camera> mainCamera;
+    Engine::Weak<BowlView> view;
+    Engine::Weak<Engine::BoxCollider2D> trashCollider;
+
+    bool CanAddIngredient(const Ingredient& ingredient) { return bowl.CanAdd(ingredient); }
+    void AddIngredient(const Ingredient& ingredient);
+    void Discard();
+
+    const BowlValue& Bowl() const { return bowl; }
+    bool IsDragging() const { return dragging; }
+
+protected:
+    void OnCreated() override;
+    void OnFrame() override;
+    void OnPointerPressed() override { dragging = true; }
+    void OnPointerReleased() override;
+
+private:
+    void OnResetGame(const Common::Signal::ISignalParameters* parameters);
+    void Empty();
+
+    BowlValue bowl;
+    Engine::Weak<Engine::BoxCollider2D> bowlCollider;
+    Engine::Vector3 originalLocalPosition;
+    bool dragging = false;
+};
+
+} // namespace Game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Common.Components/Signal/SignalHandlerComponent.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/SceneObject.h"
+#include "Game/Porridge/BowlValue.h"
+#include "Game/Porridge/BowlView.h"
+
+namespace Game {
+
+// Shows the waiting customer's order.
+class OrderHandler : public Common::Signal::SignalHandlerComponent {
+public:
+    Engine::Weak<Engine::SceneObject> viewRoot;
+    Engine::Weak<BowlView> bowlView;
+
+    void ShowOrder(const BowlValue& bowl);
+
+protected:
+    void OnCreated() override;
+
+private:
+    void Hide(const Common::Signal::ISignalParameters* parameters);
+};
+
+} // namespace Game

@@ -1,0 +1,39 @@
+#include "Game/Porridge/OrderHandler.h"
+
+#include "CommonCore/Assertion.h"
+#include "Game/Porridge/LugawSignals.h"
+
+namespace Game {
+
+using Common::Assertion;
+using Common::Signal::ISignalParameters;
+using Common::Signal::Signal;
+
+void OrderHandler::OnCreated() {
+    SignalHandlerComponent::OnCreated();
+    Assertion::NotNull(viewRoot, this);
+    Assertion::NotNull(bowlView, this);
+    registrations.Add(
+        LugawSignals::SHOW_ORDER,
+        Common::Signal::TypedSignal<BowlValue>::SignalListener::Bind<&OrderHandler::ShowOrder>(this));
+    AddSignalListener(LugawSignals::HIDE_ORDER, Signal::SignalListener::Bind<&OrderHandler::Hide>(this));
+    AddSignalListener(LugawSignals::GAME_ENDED, Signal::SignalListener::Bind<&OrderHandler::Hide>(this));
+    AddSignalListener(LugawSignals::RESET_GAME, Signal::SignalListener::Bind<&OrderHandler::Hide>(this));
+}
+
+void OrderHandler::ShowOrder(const BowlValue& bowl) {
+    if (Engine::SceneObject* root = viewRoot.Get()) {
+        root->SetActive(true);
+    }
+    if (BowlView* v = bowlView.Get()) {
+        v->UpdateView(bowl);
+    }
+}
+
+void OrderHandler::Hide(const ISignalParameters*) {
+    if (Engine::SceneObject* root = viewRoot.Get()) {
+        root->SetActive(false);
+    }
+}
+
+} // namespace Game

@@ -1,0 +1,380 @@
+#include "HeadlessFixture.h"
+#include "LogCapture.h"
+
+#include "Engine/Audio/AudioMixer.h"
+#include "Engine/Core/Browser.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Render/ParticleSystem.h"
+#include "Engine/Ui/UiCanvas.h"
+#include "Engine/Ui/UiRect.h"
+#include "Engine/Ui/UiSlider.h"
+#include "Engine/Ui/UiText.h"
+#include "Game/Shared/UrlLinkOpener.h"
+#include "Game/StartupHooks.h"
+#include "Game/Voter/Params.h"
+#include "Game/Voter/QuorlanController.h"
+#include "Game/Voter/Voter.h"
+#include "Game/Voter/VoterGenerator.h"
+#include "Game/Voter/VoterScene.h"
+#include "Swarm/SwarmItem.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Engine::SceneObject;
+using Game::QuorlanController;
+using Game::Voter;
+using Game::VoterType;
+
+// No test of this program may start a real browser: every launch is refused unless a test records it.
+bool RefuseLaunch(void*, std::string_view) {
+    ADD_FAILURE() << "a test tried to start the system's browser";
+    return false;
+}
+[[maybe_unused]] const bool noBrowser = (Engine::Browser::SetLauncher(&RefuseLaunch), true);
+
+class VoterGame : public HeadlessFixture {
+protected:
+    // A sixteenth of a second is exact in binary: 64 frames of countdown, 160 of play.
+    static constexpr float DT = 1.0f / 16.0f;
+
+    void SetUp() override {
+        HeadlessFixture::SetUp();
+        platform.SetFrameTime(DT);
+        Game::RegisterStartupHooks();
+        StartScene(&Game::VoterScene::Build);
+        StepFrames(1); // the pools preload
+        controller = Engine::FindActiveObject("Game")->GetComponent<QuorlanController>();
+        Engine::AudioMixer::ClearHistory();
+    }
+
+    // Press and release on a UI element, as a player would.
+    void Click(const char* name) {
+        SceneObject* object = Engine::FindActiveObject(name);
+        ASSERT_NE(object, nullptr) << name;
+        Engine::Vector2 at = Engine::UiCanvas::ScreenRect(*object->GetComponent<Engine::UiRect>()).Center();
+        platform.Press(at);
+        StepFrames(1);
+        platform.Release(at);
+        StepFrames(1);
+    }
+
+    void Tap(const Voter& voter) { TapAt(voter.GetTransform().Position()); }
+
+    std::string Text(const char* name) {
+        SceneObject* object = Engine::FindActiveObject(name);
+        return object ? object->GetComponent<Engine::UiText>()->text : "(inactive)";
+    }
+    float Bar() { return Engine::FindActiveObject("TimeBar")->GetComponent<Engine::UiSlider>()->Value(); }
+
+    std::vector<Voter*> Crowd() {
+        std::vector<Voter*> voters;
+        auto* generator = Engine::FindActiveObject("VoterGenerator")->GetComponent<Game::VoterGenerator>();
+        for (int32_t i = 0; i < generator->GeneratedVoters().Count(); ++i) {
+            if (SceneObject* v = generator->GeneratedVoters()[i].Get(); v && v->ActiveInHierarchy()) {
+                voters.push_back(v->GetComponent<Voter>());
+            }
+        }
+        return voters;
+    }
+    Voter* FirstOf(VoterType type) {
+        for (Voter* v : Crowd()) {
+            if (v->GetVoterType() == type) {
+                return v;
+            }
+        }
+        ADD_FAILURE() << "no voter of type " << int(type.id) << " in this crowd";
+        return nullptr;
+    }
+
+    // Starts a play and waits out the countdown.
+    void StartAndWaitForPlay() {
+        Click("StartButton");
+        while (!controller->Started()) {
+            StepFrames(1);
+        }
+    }
+
+    std::vector<std::string> Sounds() const {
+        std::vector<std::string> names;
+        for (const auto& started : Engine::AudioMixer::History()) {
+            names.push_back(started.clipName);
+        }
+        return names;
+    }
+
+    // A voter of the crowd, not yet pink, whose spot lies outside the named UI element.
+    Voter* VoterOutside(const char* name) {
+        Engine::Rect covered =
+            Engine::UiCanvas::ScreenRect(*Engine::FindActiveObject(name)->GetComponent<Engine::UiRect>());
+        for (Voter* v : Crowd()) {
+            if (v->GetVoterType() != VoterType::PINK &&
+                !covered.Contains(WorldToScreen(v->GetTransform().Position()))) {
+                return v;
+            }
+        }
+        return nullptr;
+    }
+
+    // The effects handed out by their pool and not yet returned.
+    std::vector<SceneObject*> ActiveEffects() const {
+        std::vector<SceneObject*> effects;
+        Engine::Transform* active =
+            Engine::FindActiveObject("EffectPool")->GetTransform().FindChild("Active Items");
+        for (size_t i = 0; active && i < active->ChildCount(); ++i) {
+            effects.push_back(&active->GetChild(i).Owner());
+        }
+        return effects;
+    }
+
+    size_t LiveEffects() const {
+        size_t live = 0;
+        for (size_t i = 0; i < Engine::ParticleSystem::EnabledCount(); ++i) {
+            live += Engine::ParticleSystem::EnabledAt(i).IsAlive() ? 1 : 0;
+        }
+        return live;
+    }
+
+    QuorlanController* controller = nullptr;
+};
+
+TEST_F(VoterGame, TheTitleWaitsThenTheCountdownReadsThreeTwoOneGoWhileTheCrowdArrives) {
+    EXPECT_TRUE(Engine::FindActiveObject("TitleScreen"));
+    StepFrames(30);
+    EXPECT_EQ(Crowd().size(), 0u) << "nothing happens before the start button";
+    EXPECT_FALSE(Engine::FindActiveObject("CountdownLabel"));
+
+    Click("StartButton");
+    EXPECT_FALSE(Engine::FindActiveObject("TitleScreen"));
+    EXPECT_EQ(Text("CountdownLabel"), "3");
+    EXPECT_EQ(Crowd().size(), 1u) << "one voter when the play starts, then one a frame";
+    // The press frame did not count down; the release frame was the first of 64.
+    std::vector<std::string> labels;
+    for (int frame = 2; frame <= 63; ++frame) {
+        StepFrames(1);
+        EXPECT_EQ(Crowd().size(), std::min<size_t>(static_cast<size_t>(frame), 20u)) << frame;
+        if (labels.empty() || labels.back() != Text("CountdownLabel")) {
+            labels.push_back(Text("CountdownLabel"));
+        }
+        if (frame == 16 || frame == 17 || frame == 48 || frame == 49) {
+            EXPECT_EQ(Text("CountdownLabel"), frame <= 16   ? "3"
+                                              : frame == 17 ? "2"
+                                              : frame == 48 ? "1"
+                                                            : "Go!")
+                << frame;
+        }
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"3", "2", "1", "Go!"}));
+    EXPECT_EQ(Crowd().size(), 20u);
+    EXPECT_FALSE(controller->Started());
+    StepFrames(1);
+    EXPECT_TRUE(controller->Started());
+    EXPECT_FALSE(Engine::FindActiveObject("CountdownLabel"));
+}
+
+TEST_F(VoterGame, TapsBeforeTheCountdownEndsAreIgnored) {
+    Click("StartButton");
+    StepFrames(25);
+    Voter* yellow = FirstOf(VoterType::YELLOW);
+    ASSERT_TRUE(yellow);
+    Tap(*yellow);
+    EXPECT_EQ(yellow->GetVoterType(), VoterType::YELLOW);
+    EXPECT_EQ(Text("ScoreLabel"), "0");
+    EXPECT_TRUE(Sounds().empty());
+}
+
+TEST_F(VoterGame, EachConversionScoresOneBurstsAnEffectAndPlaysConverted) {
+    StartAndWaitForPlay();
+    Voter* yellow = FirstOf(VoterType::YELLOW);
+    Voter* gray = FirstOf(VoterType::GRAY);
+    Voter* troll = FirstOf(VoterType::TROLL);
+    Voter* pink = FirstOf(VoterType::PINK);
+    ASSERT_TRUE(yellow && gray && troll && pink);
+
+    for (int i = 0; i < 4; ++i) {
+        Tap(*troll);
+    }
+    EXPECT_EQ(Text("ScoreLabel"), "0");
+    EXPECT_EQ(LiveEffects(), 0u);
+    Tap(*troll);
+    EXPECT_EQ(Text("ScoreLabel"), "1");
+    EXPECT_EQ(LiveEffects(), 1u);
+    std::vector<SceneObject*> effects = ActiveEffects();
+    ASSERT_EQ(effects.size(), 1u);
+    SceneObject* effect = effects[0];
+    EXPECT_NE(effect->Name().find("ConvertedEffect"), std::string::npos);
+    EXPECT_EQ(effect->GetTransform().Position(), troll->GetTransform().Position());
+
+    Tap(*yellow);
+    EXPECT_EQ(Text("ScoreLabel"), "2");
+    Tap(*gray);
+    EXPECT_EQ(Text("ScoreLabel"), "2");
+    Tap(*gray);
+    EXPECT_EQ(Text("ScoreLabel"), "3");
+    EXPECT_EQ(ActiveEffects().size(), 3u) << "one for each conversion, each out for a second";
+    Tap(*pink);
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"Engaged", "Engaged", "Engaged", "Engaged", "Converted",
+                                                  "Converted", "Engaged", "Converted"}));
+    StepFrames(16); // an effect goes back to its pool after a second
+    EXPECT_EQ(LiveEffects(), 0u);
+    EXPECT_FALSE(effect->ActiveSelf());
+    EXPECT_TRUE(ActiveEffects().empty());
+}
+
+TEST_F(VoterGame, WhenTheTimeIsUpTheBarIsFullTheEndScreenShowsTheScoreAndConversionsNoLongerCount) {
+    StartAndWaitForPlay();
+    Tap(*FirstOf(VoterType::YELLOW));
+    while (!controller->GameEnded()) {
+        StepFrames(1);
+        if (!controller->GameEnded()) {
+            EXPECT_LT(Bar(), 1.0f);
+        }
+    }
+    EXPECT_EQ(Bar(), 1.0f);
+    EXPECT_EQ(Text("FinalScoreLabel"), "1");
+    StepFrames(8);
+    EXPECT_TRUE(Engine::FindActiveObject("EndScreen"));
+    EXPECT_TRUE(Engine::FindActiveObject("PlayAgainButton"));
+
+    // Voters still take taps and play their sounds, but score nothing and burst nothing. The end
+    // screen's card covers the middle, so the voter tapped is one beside it.
+    Engine::AudioMixer::ClearHistory();
+    const size_t effectsBefore = LiveEffects();
+    Voter* beside = VoterOutside("EndScreen");
+    ASSERT_TRUE(beside);
+    const int taps = beside->GetVoterType().requiredEngageCount;
+    for (int i = 0; i < taps; ++i) {
+        Tap(*beside);
+    }
+    EXPECT_EQ(beside->GetVoterType(), VoterType::PINK);
+    EXPECT_EQ(Sounds().back(), "Converted");
+    EXPECT_EQ(Sounds().size(), static_cast<size_t>(taps));
+    EXPECT_EQ(Text("ScoreLabel"), "1");
+    EXPECT_EQ(Text("FinalScoreLabel"), "1");
+    EXPECT_EQ(LiveEffects(), effectsBefore);
+}
+
+TEST_F(VoterGame, PlayAgainShowsZeroAndAnEmptyBarAtOnceAndReplacesTheWholeCrowd) {
+    StartAndWaitForPlay();
+    Tap(*FirstOf(VoterType::YELLOW));
+    while (!controller->GameEnded()) {
+        StepFrames(1);
+    }
+    StepFrames(8);
+    std::vector<Engine::Weak<SceneObject>> old;
+    for (Voter* v : Crowd()) {
+        old.emplace_back(v->Owner());
+    }
+    ASSERT_EQ(old.size(), 20u);
+
+    SceneObject* button = Engine::FindActiveObject("PlayAgainButton");
+    Engine::Vector2 at = Engine::UiCanvas::ScreenRect(*button->GetComponent<Engine::UiRect>()).Center();
+    platform.Press(at);
+    StepFrames(1);
+    platform.Release(at); // the click runs in the next frame's pointer step, before its frame steps
+    StepFrames(1);
+    EXPECT_EQ(Text("ScoreLabel"), "0");
+    EXPECT_EQ(Bar(), 0.0f);
+    EXPECT_EQ(Text("CountdownLabel"), "3");
+    const std::vector<Voter*> now = Crowd();
+    ASSERT_EQ(now.size(), 1u);
+    for (const auto& v : old) {
+        EXPECT_TRUE(v.Get() == &now[0]->Owner() || !v->ActiveSelf());
+    }
+    for (Voter* v : now) {
+        EXPECT_EQ(v->EngageCount(), 0);
+    }
+    StepFrames(8);
+    EXPECT_FALSE(Engine::FindActiveObject("EndScreen")) << "the end screen has slid away";
+    StepFrames(30);
+    EXPECT_EQ(Crowd().size(), 20u);
+}
+
+TEST_F(VoterGame, ASecondResetWhileTheCrowdIsStillArrivingReplacesThatPlacement) {
+    Click("StartButton");
+    controller->Reset();
+    controller->Reset();
+    StepFrames(40);
+    EXPECT_EQ(Crowd().size(), 20u);
+    auto* pool = Engine::FindActiveObject("VoterPool");
+    size_t active = 0;
+    for (size_t i = 0; i < pool->GetTransform().ChildCount(); ++i) {
+        const Engine::Transform& container = pool->GetTransform().GetChild(i);
+        if (container.Owner().Name() == "Active Items") {
+            active = container.ChildCount();
+        }
+    }
+    EXPECT_EQ(active, 20u) << "no voter of an abandoned placement is left out";
+}
+
+TEST_F(VoterGame, AConversionReportedWithoutItsVoterScoresWithoutAnEffect) {
+    StartAndWaitForPlay();
+    QuorlanController::VOTER_ENGAGED.Dispatch();
+    EXPECT_EQ(Text("ScoreLabel"), "1");
+    QuorlanController::VOTER_ENGAGED.ClearParameters();
+    QuorlanController::VOTER_ENGAGED.AddParameter(Game::Params::VOTER_OBJECT, std::string("not an object"));
+    QuorlanController::VOTER_ENGAGED.Dispatch();
+    EXPECT_EQ(Text("ScoreLabel"), "2");
+    EXPECT_EQ(LiveEffects(), 0u);
+}
+
+TEST_F(VoterGame, TheWebsiteButtonsOpenThePlaceholderAddressThroughTheBrowser) {
+    std::vector<std::string> opened;
+    Engine::Browser::SetLauncher(
+        [](void* list, std::string_view url) {
+            static_cast<std::vector<std::string>*>(list)->emplace_back(url);
+            return true;
+        },
+        &opened);
+    Click("WebsiteLink");
+    controller->GoToWebsite();
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/", "https://example.org/"}));
+    Engine::Browser::SetLauncher(&RefuseLaunch);
+
+    LogCapture log;
+    SceneObject& object = runtime->CreateObject("Link");
+    auto& empty = object.AddComponent<Game::UrlLinkOpener>();
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "AssertionError"), 1);
+    empty.OpenUrl(); // refused and logged, never launched
+    EXPECT_EQ(log.Messages(Engine::LogType::Error).size(), 2u);
+}
+
+TEST_F(VoterGame, AGoneControllerLeavesItsChannelsEmptyAndTheStartUpResetEmptiesThemToo) {
+    EXPECT_TRUE(QuorlanController::HAS_STARTED.HasProvider());
+    EXPECT_EQ(QuorlanController::VOTER_ENGAGED.ListenerCount(), 1);
+    Engine::Destroy(controller->Owner());
+    EXPECT_FALSE(QuorlanController::HAS_STARTED.HasProvider());
+    EXPECT_EQ(QuorlanController::VOTER_ENGAGED.ListenerCount(), 0);
+
+    struct Leftover {
+        bool Answer(const Common::AnyObject&) { return true; }
+        void On(const Common::Signal::ISignalParameters*) {}
+    } leftover;
+    QuorlanController::HAS_STARTED.RegisterProvider(
+        Common::Query<Common::AnyObject, bool>::Provider::Bind<&Leftover::Answer>(&leftover));
+    QuorlanController::VOTER_ENGAGED.AddListener(
+        Common::Signal::Signal::SignalListener::Bind<&Leftover::On>(&leftover));
+    QuorlanController::ResetStatic();
+    EXPECT_FALSE(QuorlanController::HAS_STARTED.HasProvider());
+    EXPECT_EQ(QuorlanController::VOTER_ENGAGED.ListenerCount(), 0);
+}
+
+TEST_F(VoterGame, AControllerWithoutItsReferencesLogsEachAndStillRuns) {
+    Engine::Destroy(controller->Owner()); // so that the bare one is the only provider
+    LogCapture log;
+    SceneObject& object = runtime->CreateObject("Bare");
+    auto& bare = object.AddComponent<QuorlanController>();
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "AssertionError"), 8);
+    bare.StartGame();
+    bare.PlayAgain();
+    StepFrames(100);
+    EXPECT_TRUE(log.Messages(Engine::LogType::Exception).empty());
+}
+
+} // namespace
