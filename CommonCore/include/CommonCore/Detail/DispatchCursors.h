@@ -19,10 +19,18 @@ public:
     public:
         // Bounded by end: entries added later are not visited. Without end, the walk follows the
         // list's live count, and entries added during it are visited too.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+// The chain holds this walk only while it lives: the destructor unlinks it. GCC cannot see that at -O2.
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
         explicit Walk(DispatchCursors& cursors, int32_t end = UNBOUNDED)
             : cursors(cursors), end(end), outer(cursors.innermost) {
             cursors.innermost = this;
         }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
         ~Walk() { cursors.innermost = outer; }
         Walk(const Walk&) = delete;
         Walk& operator=(const Walk&) = delete;
