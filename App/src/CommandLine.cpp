@@ -1,8 +1,6 @@
 #include "App/CommandLine.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
+#include "App/Numbers.h"
 
 namespace App {
 
@@ -26,25 +24,6 @@ std::string Usage() {
 std::string VersionText() {
     return "lugaw 0.1";
 }
-
-namespace {
-
-bool ParseInteger(const std::string& text, int64_t& value) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
-}
-
-bool ParseSeconds(const std::string& text, float& value) {
-    char* end = nullptr;
-    float parsed = std::strtof(text.c_str(), &end);
-    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(parsed)) {
-        return false;
-    }
-    value = parsed;
-    return true;
-}
-
-} // namespace
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
     Options options;
@@ -93,7 +72,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                 return std::nullopt;
             }
             int64_t frames = 0;
-            if (!ParseInteger(*v, frames) || frames < -1) {
+            if (!ParseWholeNumber(*v, frames) || frames < -1) {
                 error = "--frames: '" + *v + "' is not a frame count (a whole number, or -1)";
                 return std::nullopt;
             }
@@ -104,7 +83,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                 return std::nullopt;
             }
             int64_t seed = 0;
-            if (!ParseInteger(*v, seed) || seed < 0) {
+            if (!ParseWholeNumber(*v, seed) || seed < 0) {
                 error = "--seed: '" + *v + "' is not a seed (a whole number, 0 or more)";
                 return std::nullopt;
             }
@@ -115,7 +94,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                 return std::nullopt;
             }
             float dt = 0;
-            if (!ParseSeconds(*v, dt) || dt <= 0.0f || dt > 1.0f) {
+            if (!ParseFiniteNumber(*v, dt) || dt <= 0.0f || dt > 1.0f) {
                 error = "--dt: '" + *v + "' is not a frame time (seconds, above 0 and at most 1)";
                 return std::nullopt;
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/ScriptParser.h"
 #include "Engine/Math/Vector2.h"
 
 #include <cstdint>
@@ -17,30 +18,6 @@ class SceneObject;
 } // namespace Engine
 
 namespace App {
-
-// One line of a play script.
-struct ScriptCommand {
-    enum class Kind : uint8_t { Frames, Wait, Press, Move, Release, Tap, Drag, Expect, Dump, Screenshot };
-    Kind kind = Kind::Frames;
-    int line = 0;
-    int64_t frames = 0;
-    float seconds = 0.0f;
-    Engine::Vector2 point; // screen pixels, origin top left, as written
-    std::string name;      // object pattern, or the screenshot path
-    std::string target;    // drag target pattern
-    std::string property;  // text, value, active, sprite
-    std::string value;
-};
-
-struct Script {
-    std::string file;
-    std::vector<ScriptCommand> commands;
-};
-
-// Reads a script: one command per line; blank lines and lines starting with '#' are skipped.
-// A malformed line gives no script and an error "FILE:LINE: what is wrong".
-std::optional<Script> ParseScript(std::string_view text, const std::string& fileName, std::string& error);
-std::optional<Script> LoadScript(const std::string& path, std::string& error);
 
 // Plays a script against a headless runtime.
 class ScriptRunner {
