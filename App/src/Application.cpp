@@ -3,6 +3,7 @@
 #include "App/BootScene.h"
 #include "App/Script.h"
 #include "Common.Components/Logger/Logger.h"
+#include "Engine/Core/Browser.h"
 #include "Engine/Core/DataFolders.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
@@ -52,6 +53,10 @@ BootSettings BootSettingsOf(const Options& options) {
 }
 
 int RunHeadless(const Options& options) {
+    // Nobody watches a headless run: a browser started from it would only get in someone's way.
+    if (!options.openLinks) {
+        Engine::Browser::SetLauncher(&Engine::Browser::LogInstead);
+    }
     std::optional<Script> script;
     if (!options.scriptPath.empty()) {
         std::string error;

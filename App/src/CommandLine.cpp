@@ -15,6 +15,7 @@ std::string Usage() {
            "  --dt SECONDS           fixed frame time of headless runs (default 1/60)\n"
            "  --frames N             stop after N frames; -1 runs until quit\n"
            "  --script FILE          play the commands of FILE (headless)\n"
+           "  --open-links           open web addresses in the browser in headless runs too\n"
            "  --data-dir DIR         the read-only data folder\n"
            "  --save-dir DIR         the folder the game writes to (log, screenshots)\n"
            "  --help                 this text\n"
@@ -38,6 +39,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         };
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--open-links") {
+            options.openLinks = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--version") {

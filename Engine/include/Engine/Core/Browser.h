@@ -27,6 +27,9 @@ public:
     // nullptr restores the system's launcher.
     static void SetLauncher(Launcher launcher, void* context = nullptr);
 
+    // Logs the address instead of opening it: for runs without a window, which nobody watches.
+    static bool LogInstead(void* context, std::string_view url);
+
     // The system's launcher: xdg-open started by posix_spawnp, its standard input from /dev/null,
     // reaped by a detached thread so that no zombie is left behind.
     static bool LaunchWithXdgOpen(void* context, std::string_view url);
