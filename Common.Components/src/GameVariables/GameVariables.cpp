@@ -13,6 +13,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -137,11 +138,55 @@ std::optional<float> ParseFloat(std::string_view text) {
     // Read as a double so that a value too small for a float becomes 0 or a subnormal, not an error.
     double value = 0;
     auto [end, error] = std::from_chars(cleaned.data(), cleaned.data() + cleaned.size(), value);
+    if (error == std::errc::result_out_of_range && end == cleaned.data() + cleaned.size()) {
+        // from_chars gives no value when out of range; strtod gives 0 (or a subnormal) for a number
+        // too small even for a double, and infinity for one too large, which the check below refuses.
+        value = std::strtod(cleaned.c_str(), nullptr);
+        error = std::errc();
+    }
     if (error != std::errc() || end != cleaned.data() + cleaned.size() ||
         std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
         return std::nullopt;
     }
     return static_cast<float>(value);
+}
+
+bool IsUtf8(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || (length == 2 && c < 0xC2) || i + length > text.size()) {
+            return false;
+        }
+        const auto second = length > 1 ? static_cast<unsigned char>(text[i + 1]) : 0x80;
+        // Overlong forms, surrogates and code points past U+10FFFF.
+        if ((c == 0xE0 && second < 0xA0) || (c == 0xED && second > 0x9F) || (c == 0xF0 && second < 0x90) ||
+            (c == 0xF4 && second > 0x8F) || c > 0xF4) {
+            return false;
+        }
+        for (size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        i += length;
+    }
+    return true;
+}
+
+// Says, before any other problem, that the text is in another encoding: what follows is then only a
+// consequence of that.
+void ReportEncoding(std::string_view text, ProblemHeader& header) {
+    if (IsUtf8(text)) {
+        return;
+    }
+    const bool utf16 = text.size() >= 2 &&
+                       ((text[0] == '\xFF' && text[1] == '\xFE') || (text[0] == '\xFE' && text[1] == '\xFF'));
+    header.Write();
+    Engine::Log::Error(utf16
+                           ? "The text is not UTF-8: it is UTF-16 (it starts with a UTF-16 byte order mark)."
+                           : "The text is not UTF-8.");
 }
 
 } // namespace
@@ -198,6 +243,7 @@ void GameVariables::Parse() {
     ProblemHeader header(SourceName());
     try {
         const std::string text = ReadText();
+        ReportEncoding(text, header);
         const auto root = Xml::SimpleXmlReader::Read(text);
         const SimpleXmlNode& variablesNode = root->FindFirstNodeInChildren(GAME_VARIABLES);
 
