@@ -192,7 +192,19 @@ Engine::Vector2 ScriptRunner::FromScriptPoint(Engine::Vector2 p) const {
 
 int ScriptRunner::Run(const Script& script, std::ostream& err) {
     for (const ScriptCommand& c : script.commands) {
-        std::string where = script.file + ":" + std::to_string(c.line) + ": ";
+        if (const int result = RunCommand(script.file, c, err); result != 0) {
+            return result;
+        }
+        if (runtime->QuitRequested()) {
+            break;
+        }
+    }
+    return 0;
+}
+
+int ScriptRunner::RunCommand(const std::string& file, const ScriptCommand& c, std::ostream& err) {
+    {
+        std::string where = file + ":" + std::to_string(c.line) + ": ";
         auto find = [&](const std::string& pattern, bool activeOnly) -> Engine::SceneObject* {
             Engine::SceneObject* object = Find(pattern, activeOnly);
             if (!object) {
@@ -286,9 +298,6 @@ int ScriptRunner::Run(const Script& script, std::ostream& err) {
             }
             break;
         }
-        }
-        if (runtime->QuitRequested()) {
-            break;
         }
     }
     return 0;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <istream>
+#include <memory>
 #include <sstream>
 #include <utility>
 
@@ -168,8 +169,8 @@ std::string QuoteForMessage(std::string_view text) {
     return out;
 }
 
-std::optional<Script> ParseScript(std::istream& in, const std::string& fileName, std::string& error) {
-    Script script{fileName, {}};
+bool ReadScript(std::istream& in, const std::string& fileName, std::string& error,
+                const std::function<bool(ScriptCommand&&)>& each) {
     std::string raw;
     bool tooLong = false;
     int lineNumber = 0;
@@ -178,7 +179,7 @@ std::optional<Script> ParseScript(std::istream& in, const std::string& fileName,
         const std::string where = fileName + ":" + std::to_string(lineNumber) + ": ";
         if (tooLong) {
             error = where + "the line is longer than " + std::to_string(MAX_SCRIPT_LINE_LENGTH) + " bytes";
-            return std::nullopt;
+            return false;
         }
         if (!raw.empty() && raw.back() == '\r') {
             raw.pop_back();
@@ -191,16 +192,23 @@ std::optional<Script> ParseScript(std::istream& in, const std::string& fileName,
         std::optional<ScriptCommand> command = ParseLine(raw, words, what);
         if (!command) {
             error = where + what;
-            return std::nullopt;
+            return false;
         }
         command->line = lineNumber;
-        script.commands.push_back(std::move(*command));
+        if (!each(std::move(*command))) {
+            return true;
+        }
     }
-    if (in.bad()) {
-        error = fileName + ": the script could not be read to its end";
-        return std::nullopt;
-    }
-    return script;
+    return true;
+}
+
+std::optional<Script> ParseScript(std::istream& in, const std::string& fileName, std::string& error) {
+    Script script{fileName, {}};
+    const bool read = ReadScript(in, fileName, error, [&script](ScriptCommand&& command) {
+        script.commands.push_back(std::move(command));
+        return true;
+    });
+    return read ? std::optional<Script>(std::move(script)) : std::nullopt;
 }
 
 std::optional<Script> ParseScript(std::string_view text, const std::string& fileName, std::string& error) {
@@ -208,18 +216,34 @@ std::optional<Script> ParseScript(std::string_view text, const std::string& file
     return ParseScript(in, fileName, error);
 }
 
-std::optional<Script> LoadScript(const std::string& path, std::string& error) {
+namespace {
+
+// The file to read, or nothing with error set.
+std::unique_ptr<std::ifstream> OpenScript(const std::string& path, std::string& error) {
     std::error_code code;
     if (std::filesystem::is_directory(path, code)) {
         error = path + ": is a folder, not a script";
-        return std::nullopt;
+        return nullptr;
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
+    if (!*file) {
         error = path + ": the script can't be read";
-        return std::nullopt;
+        return nullptr;
     }
-    return ParseScript(file, path, error);
+    return file;
+}
+
+} // namespace
+
+std::optional<Script> LoadScript(const std::string& path, std::string& error) {
+    const auto file = OpenScript(path, error);
+    return file ? ParseScript(*file, path, error) : std::nullopt;
+}
+
+bool ReadScriptFile(const std::string& path, std::string& error,
+                    const std::function<bool(ScriptCommand&&)>& each) {
+    const auto file = OpenScript(path, error);
+    return file && ReadScript(*file, path, error, each);
 }
 
 } // namespace App

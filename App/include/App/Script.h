@@ -31,6 +31,8 @@ public:
 
     // Runs every command; returns 0, or 1 at the first failed expectation or command (told on err).
     int Run(const Script& script, std::ostream& err);
+    // Runs one command of the script file named; returns 0, or 1 when it failed (told on err).
+    int RunCommand(const std::string& file, const ScriptCommand& command, std::ostream& err);
 
     // A name pattern where '*' matches any run of characters.
     static bool Matches(std::string_view pattern, std::string_view name);
