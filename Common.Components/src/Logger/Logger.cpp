@@ -295,8 +295,12 @@ void Logger::ProcessTaskQueue() {
         }
         std::string note;
         if (dropped > 0) {
-            note = std::string(LogLevel::WARNING.Name()) + ": " + std::to_string(dropped) +
-                   " log entries were dropped while the log file could not be written.\n";
+            TimestampFormatter formatter(timeLocale);
+            Common::Logger::AppendLine(
+                note, LogLevel::WARNING, LogEntry::Clock::now(),
+                std::to_string(dropped) +
+                    " log entries were dropped while the log file could not be written.",
+                formatter);
         }
         try {
             WriteBatch(path, batch, note);
