@@ -79,13 +79,22 @@ bool Browser::IsOpenable(std::string_view url) {
         authority.remove_prefix(at + 1);
     }
     std::string_view host = authority;
+    std::string_view rest;
     if (!host.empty() && host.front() == '[') {
         const size_t close = host.find(']');
         host = close == std::string_view::npos ? std::string_view() : host.substr(1, close - 1);
+        rest = close == std::string_view::npos ? std::string_view() : authority.substr(close + 1);
     } else {
-        host = host.substr(0, host.find(':'));
+        const size_t colon = host.find(':');
+        rest = colon == std::string_view::npos ? std::string_view() : host.substr(colon);
+        host = host.substr(0, colon);
     }
     if (host.empty()) {
+        return false;
+    }
+    // Nothing but a port may follow the host: ":" and digits, or ":" alone.
+    if (!rest.empty() &&
+        (rest.front() != ':' || rest.find_first_not_of("0123456789", 1) != std::string_view::npos)) {
         return false;
     }
     for (char c : url) {

@@ -19,7 +19,8 @@ public:
     static bool OpenUrl(std::string_view url);
 
     // Whether OpenUrl would hand the address on: "http://" or "https://" (any case) followed by a
-    // host, at most MAX_LENGTH characters, each an unreserved, reserved or percent character of a URI.
+    // host that is not empty (after an optional user part, before an optional port of digits), at
+    // most MAX_LENGTH characters, each an unreserved, reserved or percent character of a URI.
     static bool IsOpenable(std::string_view url);
     static constexpr size_t MAX_LENGTH = 2048;
 
