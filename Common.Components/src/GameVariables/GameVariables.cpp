@@ -6,6 +6,7 @@
 #include "CommonCore/FrameworkError.h"
 #include "CommonCore/InvalidDataError.h"
 #include "CommonCore/Option.h"
+#include "CommonCore/Utf8Check.h"
 #include "CommonCore/Xml/SimpleXmlNode.h"
 #include "CommonCore/Xml/SimpleXmlReader.h"
 #include "Engine/Core/DataFolders.h"
@@ -151,42 +152,13 @@ std::optional<float> ParseFloat(std::string_view text) {
     return static_cast<float>(value);
 }
 
-bool IsUtf8(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || (length == 2 && c < 0xC2) || i + length > text.size()) {
-            return false;
-        }
-        const auto second = length > 1 ? static_cast<unsigned char>(text[i + 1]) : 0x80;
-        // Overlong forms, surrogates and code points past U+10FFFF.
-        if ((c == 0xE0 && second < 0xA0) || (c == 0xED && second > 0x9F) || (c == 0xF0 && second < 0x90) ||
-            (c == 0xF4 && second > 0x8F) || c > 0xF4) {
-            return false;
-        }
-        for (size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
-                return false;
-            }
-        }
-        i += length;
-    }
-    return true;
-}
-
 // Says, before any other problem, that the text is in another encoding: what follows is then only a
 // consequence of that.
 void ReportEncoding(std::string_view text, ProblemHeader& header) {
-    if (IsUtf8(text)) {
-        return;
+    if (const std::string message = NotUtf8Message(text); !message.empty()) {
+        header.Write();
+        Engine::Log::Error(message);
     }
-    const bool utf16 = text.size() >= 2 &&
-                       ((text[0] == '\xFF' && text[1] == '\xFE') || (text[0] == '\xFE' && text[1] == '\xFF'));
-    header.Write();
-    Engine::Log::Error(utf16
-                           ? "The text is not UTF-8: it is UTF-16 (it starts with a UTF-16 byte order mark)."
-                           : "The text is not UTF-8.");
 }
 
 } // namespace
