@@ -27,8 +27,9 @@ protected:
     LogFolder folder;
 };
 
-// Paced, when asked, so that the file stays under the size cap for the test's longest wait.
-[[noreturn]] void LogUntilKilled(const std::filesystem::path& persistent, bool paced) {
+// Under the cap, when asked: then the child stops logging before the file could reach the size cap,
+// however late the kill comes, and waits for it.
+[[noreturn]] void LogUntilKilled(const std::filesystem::path& persistent, bool underTheCap) {
     Engine::DataFolders::SetPersistent(persistent);
     Engine::Log::SetEchoEnabled(false);
     Logger logger;
@@ -37,9 +38,12 @@ protected:
         logger.Log("entry " + std::to_string(entry) + " " + std::string(200, 'x'));
         if (entry % 50 == 0) {
             logger.WriteRemainingLogs();
-            if (paced) {
+            if (underTheCap) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
+        }
+        while (underTheCap && entry >= 15000) {
+            pause();
         }
     }
 }
