@@ -16,7 +16,12 @@ function(lugaw_settings target)
     target_include_directories(${target} BEFORE PRIVATE "${LUGAW_SDL_GUARD_DIR}")
   endif()
   if(LUGAW_SANITIZE STREQUAL "address")
-    target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_compile_options(${target} PUBLIC -fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer -fno-sanitize-recover=undefined,float-cast-overflow)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined,float-cast-overflow)
+  elseif(LUGAW_SANITIZE STREQUAL "fuzzer")
+    # Libraries get the coverage hooks; the fuzz entry points add libFuzzer's main (fuzz/CMakeLists.txt).
+    target_compile_options(${target} PUBLIC -fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow
+                                            -fno-omit-frame-pointer -fno-sanitize-recover=all)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   elseif(LUGAW_SANITIZE STREQUAL "thread")
     target_compile_options(${target} PUBLIC -fsanitize=thread -fno-omit-frame-pointer)

@@ -1,11 +1,5 @@
 // Coverage-guided fuzzing of the XML reader: every byte string must give a tree, never a crash or an
-// out-of-bounds read. Not part of the normal build; with clang, from the repository root:
-//
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined \
-//       -ICommonCore/include -IEngine/Base/include fuzz/XmlReadFuzz.cpp \
-//       CommonCore/src/StringExtensions.cpp CommonCore/src/Xml/*.cpp Engine/Base/src/Core/Log.cpp \
-//       -o build/XmlReadFuzz
-//   ./build/XmlReadFuzz -max_len=4096
+// out-of-bounds read. Built by the fuzz preset; scripts/fuzz.sh runs it.
 //
 // tests/CommonCore/Xml/SimpleXmlReaderRandomInputTest.cpp runs a fixed set of random inputs in every
 // test run; this target searches much further.
@@ -14,6 +8,7 @@
 #include "CommonCore/Xml/SimpleXmlReader.h"
 #include "CommonCore/Xml/XmlError.h"
 #include "Engine/Core/Log.h"
+#include "FuzzSupport.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,20 +19,10 @@
 using Common::Xml::SimpleXmlNode;
 using Common::Xml::SimpleXmlReader;
 
-namespace {
-
-// A broken promise must stop the fuzzer, not just go by.
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-} // namespace
+using Fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = (Engine::Log::SetEchoEnabled(false), true);
-    (void)quiet;
+    Fuzz::Quiet();
 
     const std::string_view xml(reinterpret_cast<const char*>(data), size);
     const auto root = SimpleXmlReader::Read(xml);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test, then builds with
-# ThreadSanitizer and runs the tests that start threads again.
+# ThreadSanitizer and runs the tests that start threads again, then runs each fuzz entry point for about
+# 20 seconds (a finding fails the run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,3 +13,4 @@ ctest --preset asan -j "$jobs"
 cmake --preset tsan
 cmake --build --preset tsan -j "$jobs"
 ctest --preset tsan -j "$jobs"
+bash scripts/fuzz.sh 20

@@ -3,6 +3,7 @@
 #include "App/BootScene.h"
 #include "App/Script.h"
 #include "Common.Components/Logger/Logger.h"
+#include "Engine/Core/Browser.h"
 #include "Engine/Core/DataFolders.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
@@ -52,11 +53,16 @@ BootSettings BootSettingsOf(const Options& options) {
 }
 
 int RunHeadless(const Options& options) {
-    std::optional<Script> script;
-    if (!options.scriptPath.empty()) {
+    // Nobody watches a headless run: a browser started from it would only get in someone's way.
+    if (!options.openLinks) {
+        Engine::Browser::SetLauncher(&Engine::Browser::LogInstead);
+    }
+    const bool scripted = !options.scriptPath.empty();
+    if (scripted) {
+        // Checked whole before anything runs, then read again command by command as it plays: a long
+        // script is never held in memory.
         std::string error;
-        script = LoadScript(options.scriptPath, error);
-        if (!script) {
+        if (!ReadScriptFile(options.scriptPath, error, [](ScriptCommand&&) { return true; })) {
             std::cerr << "lugaw: " << error << "\n";
             return 2;
         }
@@ -69,7 +75,7 @@ int RunHeadless(const Options& options) {
     runtime.Start(BootScene::NAME);
 
     int result = 0;
-    if (script) {
+    if (scripted) {
         // The script starts once the chosen game's scenes are open.
         for (int frame = 0; frame < 10 && runtime.HasPendingSceneLoads(); ++frame) {
             runtime.Step();
@@ -93,7 +99,16 @@ int RunHeadless(const Options& options) {
             Engine::Log::Info("Screenshot saved to " + path);
             return true;
         });
-        result = runner.Run(*script, std::cerr);
+        std::string error;
+        const bool read = ReadScriptFile(options.scriptPath, error, [&](ScriptCommand&& command) {
+            result = runner.RunCommand(options.scriptPath, command, std::cerr);
+            return result == 0 && !runtime.QuitRequested();
+        });
+        if (!read) {
+            // Changed since it was checked.
+            std::cerr << "lugaw: " << error << "\n";
+            result = 2;
+        }
     } else {
         runtime.Run(options.frames);
     }

@@ -1,6 +1,6 @@
 #include "App/CommandLine.h"
 
-#include "NumberText.h"
+#include "App/Numbers.h"
 
 namespace App {
 
@@ -15,6 +15,7 @@ std::string Usage() {
            "  --dt SECONDS           fixed frame time of headless runs (default 1/60)\n"
            "  --frames N             stop after N frames; -1 runs until quit\n"
            "  --script FILE          play the commands of FILE (headless)\n"
+           "  --open-links           open web addresses in the browser in headless runs too\n"
            "  --data-dir DIR         the read-only data folder\n"
            "  --save-dir DIR         the folder the game writes to (log, screenshots)\n"
            "  --help                 this text\n"
@@ -38,6 +39,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         };
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--open-links") {
+            options.openLinks = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--version") {
@@ -72,7 +75,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                 return std::nullopt;
             }
             int64_t frames = 0;
-            if (!ParseInteger(*v, frames) || frames < -1) {
+            if (!ParseWholeNumber(*v, frames) || frames < -1) {
                 error = "--frames: '" + *v + "' is not a frame count (a whole number, or -1)";
                 return std::nullopt;
             }
@@ -83,7 +86,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                 return std::nullopt;
             }
             int64_t seed = 0;
-            if (!ParseInteger(*v, seed) || seed < 0) {
+            if (!ParseWholeNumber(*v, seed) || seed < 0) {
                 error = "--seed: '" + *v + "' is not a seed (a whole number, 0 or more)";
                 return std::nullopt;
             }
@@ -94,7 +97,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                 return std::nullopt;
             }
             float dt = 0;
-            if (!ParseNumber(*v, dt) || dt <= 0.0f || dt > 1.0f) {
+            if (!ParseFiniteNumber(*v, dt) || dt <= 0.0f || dt > 1.0f) {
                 error = "--dt: '" + *v + "' is not a frame time (seconds, above 0 and at most 1)";
                 return std::nullopt;
             }

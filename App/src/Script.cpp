@@ -1,6 +1,5 @@
 #include "App/Script.h"
 
-#include "NumberText.h"
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Scene.h"
@@ -20,23 +19,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <limits>
 #include <ostream>
-#include <sstream>
 
 namespace App {
 
 namespace {
-
-std::vector<std::string> Words(std::string_view line) {
-    std::vector<std::string> words;
-    std::istringstream stream{std::string(line)};
-    std::string word;
-    while (stream >> word) {
-        words.push_back(word);
-    }
-    return words;
-}
 
 std::string Format(float value, int decimals) {
     char buffer[64];
@@ -71,121 +59,6 @@ void AppendJsonString(std::string& out, std::string_view text) {
 }
 
 } // namespace
-
-std::optional<Script> ParseScript(std::string_view text, const std::string& fileName, std::string& error) {
-    Script script{fileName, {}};
-    std::istringstream lines{std::string(text)};
-    std::string raw;
-    int lineNumber = 0;
-    while (std::getline(lines, raw)) {
-        ++lineNumber;
-        if (!raw.empty() && raw.back() == '\r') {
-            raw.pop_back();
-        }
-        std::vector<std::string> w = Words(raw);
-        if (w.empty() || w[0][0] == '#') {
-            continue;
-        }
-        auto fail = [&](const std::string& what) {
-            error = fileName + ":" + std::to_string(lineNumber) + ": " + what;
-            return std::nullopt;
-        };
-        auto expectCount = [&](size_t count, const char* form) { return w.size() == count ? "" : form; };
-        ScriptCommand c;
-        c.line = lineNumber;
-        const std::string& verb = w[0];
-        if (verb == "frames") {
-            if (auto bad = std::string(expectCount(2, "frames takes one number: frames N")); !bad.empty()) {
-                return fail(bad);
-            }
-            if (!ParseInteger(w[1], c.frames) || c.frames < 0) {
-                return fail("frames: '" + w[1] + "' is not a number of frames");
-            }
-            c.kind = ScriptCommand::Kind::Frames;
-        } else if (verb == "wait") {
-            if (auto bad = std::string(expectCount(2, "wait takes one number: wait SECONDS")); !bad.empty()) {
-                return fail(bad);
-            }
-            if (!ParseNumber(w[1], c.seconds) || c.seconds < 0.0f) {
-                return fail("wait: '" + w[1] + "' is not a number of seconds");
-            }
-            c.kind = ScriptCommand::Kind::Wait;
-        } else if (verb == "press" || verb == "move" || verb == "release") {
-            if (w.size() != 3) {
-                return fail(verb + " takes a screen point: " + verb + " X Y");
-            }
-            if (!ParseNumber(w[1], c.point.x) || !ParseNumber(w[2], c.point.y)) {
-                return fail(verb + ": '" + w[1] + " " + w[2] + "' is not a screen point");
-            }
-            c.kind = verb == "press"  ? ScriptCommand::Kind::Press
-                     : verb == "move" ? ScriptCommand::Kind::Move
-                                      : ScriptCommand::Kind::Release;
-        } else if (verb == "tap") {
-            if (w.size() != 2) {
-                return fail("tap takes one object name: tap NAME");
-            }
-            c.kind = ScriptCommand::Kind::Tap;
-            c.name = w[1];
-        } else if (verb == "drag") {
-            if (w.size() != 3) {
-                return fail("drag takes two object names: drag NAME TARGET");
-            }
-            c.kind = ScriptCommand::Kind::Drag;
-            c.name = w[1];
-            c.target = w[2];
-        } else if (verb == "expect") {
-            if (w.size() < 4) {
-                return fail("expect takes a name, a property and a value: expect NAME PROPERTY VALUE");
-            }
-            c.kind = ScriptCommand::Kind::Expect;
-            c.name = w[1];
-            c.property = w[2];
-            if (c.property != "text" && c.property != "value" && c.property != "active" &&
-                c.property != "sprite") {
-                return fail("expect: '" + c.property + "' is not a property (text, value, active or sprite)");
-            }
-            // The value is the rest of the line, so texts may hold spaces.
-            size_t at = raw.find(w[3], raw.find(w[2], raw.find(w[1]) + w[1].size()) + w[2].size());
-            c.value = raw.substr(at);
-            while (!c.value.empty() && (c.value.back() == ' ' || c.value.back() == '\t')) {
-                c.value.pop_back();
-            }
-            if (c.property == "active" && c.value != "true" && c.value != "false") {
-                return fail("expect: active is true or false, not '" + c.value + "'");
-            }
-            float number;
-            if (c.property == "value" && !ParseNumber(c.value, number)) {
-                return fail("expect: '" + c.value + "' is not a number");
-            }
-        } else if (verb == "dump") {
-            if (w.size() != 1) {
-                return fail("dump takes nothing");
-            }
-            c.kind = ScriptCommand::Kind::Dump;
-        } else if (verb == "screenshot") {
-            if (w.size() != 2) {
-                return fail("screenshot takes a file path: screenshot PATH");
-            }
-            c.kind = ScriptCommand::Kind::Screenshot;
-            c.name = w[1];
-        } else {
-            return fail("unknown command '" + verb + "'");
-        }
-        script.commands.push_back(std::move(c));
-    }
-    return script;
-}
-
-std::optional<Script> LoadScript(const std::string& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = path + ": the script can't be read";
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ParseScript(text.str(), path, error);
-}
 
 // ---- running ----
 
@@ -320,7 +193,19 @@ Engine::Vector2 ScriptRunner::FromScriptPoint(Engine::Vector2 p) const {
 
 int ScriptRunner::Run(const Script& script, std::ostream& err) {
     for (const ScriptCommand& c : script.commands) {
-        std::string where = script.file + ":" + std::to_string(c.line) + ": ";
+        if (const int result = RunCommand(script.file, c, err); result != 0) {
+            return result;
+        }
+        if (runtime->QuitRequested()) {
+            break;
+        }
+    }
+    return 0;
+}
+
+int ScriptRunner::RunCommand(const std::string& file, const ScriptCommand& c, std::ostream& err) {
+    {
+        std::string where = file + ":" + std::to_string(c.line) + ": ";
         auto find = [&](const std::string& pattern, bool activeOnly) -> Engine::SceneObject* {
             Engine::SceneObject* object = Find(pattern, activeOnly);
             if (!object) {
@@ -334,8 +219,9 @@ int ScriptRunner::Run(const Script& script, std::ostream& err) {
             Step(c.frames);
             break;
         case ScriptCommand::Kind::Wait: {
-            float dt = platform->FrameTime();
-            Step(static_cast<int64_t>(std::ceil(c.seconds / dt - 1e-4f)));
+            // In double and bounded: a tiny frame time must not overflow the frame count.
+            const double frames = std::ceil(static_cast<double>(c.seconds) / platform->FrameTime() - 1e-4);
+            Step(frames >= 9.0e18 ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(frames));
             break;
         }
         case ScriptCommand::Kind::Press:
@@ -413,9 +299,6 @@ int ScriptRunner::Run(const Script& script, std::ostream& err) {
             }
             break;
         }
-        }
-        if (runtime->QuitRequested()) {
-            break;
         }
     }
     return 0;

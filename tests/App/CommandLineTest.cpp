@@ -8,7 +8,7 @@ TEST(CommandLine, ReadsEveryOption) {
     std::string error;
     auto options =
         App::ParseCommandLine({"--game", "porridge", "--seed", "7", "--dt", "0.05", "--frames", "120",
-                               "--script", "play.txt", "--data-dir", "d", "--save-dir", "s"},
+                               "--script", "play.txt", "--data-dir", "d", "--save-dir", "s", "--open-links"},
                               error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->game, "porridge");
@@ -19,6 +19,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(options->headless); // a script always runs headless
     EXPECT_EQ(options->dataDir, "d");
     EXPECT_EQ(options->saveDir, "s");
+    EXPECT_TRUE(options->openLinks);
+    EXPECT_FALSE(App::ParseCommandLine({"--headless"}, error)->openLinks);
 }
 
 TEST(CommandLine, BadArgumentsNameWhatWasWrong) {
@@ -29,6 +31,8 @@ TEST(CommandLine, BadArgumentsNameWhatWasWrong) {
     const Case cases[] = {
         {{"--frames"}, "--frames needs a number of frames"},
         {{"--frames", "ten"}, "--frames: 'ten' is not a frame count (a whole number, or -1)"},
+        {{"--frames", "99999999999999999999"},
+         "--frames: '99999999999999999999' is not a frame count (a whole number, or -1)"},
         {{"--frames", "-5"}, "--frames: '-5' is not a frame count (a whole number, or -1)"},
         {{"--game", "chess"}, "--game: 'chess' is not a game (porridge or voter)"},
         {{"--dt", "0"}, "--dt: '0' is not a frame time (seconds, above 0 and at most 1)"},

@@ -13,7 +13,9 @@
 #include "Game/StartupHooks.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -130,6 +132,29 @@ TEST_F(PorridgePictures, AServedBowlIsHeardInTheMix) {
     EXPECT_EQ(platform.LastPeak(), 0.0f);
     Play("drag Bowl *Customer*\n");
     EXPECT_GT(platform.LastPeak(), 0.05f); // "CorrectBowl" is sounding
+}
+
+TEST_F(PorridgePictures, AScreenshotThatCannotBeWrittenWholeFailsAndLeavesNoCutOffFile) {
+    renderer->RenderScene();
+    Engine::Log::SetEchoLevel(Engine::LogType::Exception);
+    EXPECT_FALSE(renderer->SavePng("/dev/full"));
+
+    // A full disk: the file may not grow past 100 bytes.
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "lugaw-full-disk.png";
+    std::filesystem::remove(file);
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    rlimit limited = before;
+    limited.rlim_cur = 100;
+    auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limited);
+    const bool saved = renderer->SavePng(file);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+    Engine::Log::SetEchoLevel(Engine::LogType::Warning);
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".part"));
 }
 
 } // namespace

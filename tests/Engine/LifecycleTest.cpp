@@ -346,6 +346,20 @@ TEST_F(Lifecycle, SingleLoadKeepsOnlyObjectsThatSurviveSceneLoads) {
     EXPECT_EQ(runtime->FindScene("Test"), nullptr);
 }
 
+TEST_F(Lifecycle, ALoadOfAnUnknownSceneIsReportedAndChangesNothing) {
+    StartScene([](Engine::Scene& scene) { scene.CreateObject("Here"); });
+    LogCapture log;
+    for (Engine::SceneLoadMode mode : {Engine::SceneLoadMode::Single, Engine::SceneLoadMode::Additive}) {
+        runtime->LoadScene("Nowhere", mode);
+        StepFrames(1);
+    }
+    EXPECT_EQ(log.Count(Engine::LogType::Error,
+                        "Scene 'Nowhere' couldn't be loaded: no scene of that name is registered."),
+              2);
+    EXPECT_EQ(runtime->FindScene("Nowhere"), nullptr);
+    EXPECT_NE(Engine::FindActiveObject("Here"), nullptr);
+}
+
 TEST_F(Lifecycle, FrameTimeAndCounterComeFromThePlatform) {
     platform.SetFrameTime(0.25f);
     StartScene([](Engine::Scene&) {});

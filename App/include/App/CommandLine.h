@@ -12,7 +12,8 @@ struct Options {
     std::string profile; // a load profile to run; wins over game
     std::optional<std::string> variablesOverride;
     bool showLoadingTime = false;
-    bool headless = false; // no window and no sound device
+    bool headless = false;  // no window and no sound device
+    bool openLinks = false; // headless runs open web addresses too, instead of logging them
     std::optional<uint64_t> seed;
     float frameTime = 1.0f / 60.0f; // fixed frame time of headless runs
     int64_t frames = -1;            // frames to run; < 0 runs until quit (or the script's end)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/ScriptParser.h"
 #include "Engine/Math/Vector2.h"
 
 #include <cstdint>
@@ -18,30 +19,6 @@ class SceneObject;
 
 namespace App {
 
-// One line of a play script.
-struct ScriptCommand {
-    enum class Kind : uint8_t { Frames, Wait, Press, Move, Release, Tap, Drag, Expect, Dump, Screenshot };
-    Kind kind = Kind::Frames;
-    int line = 0;
-    int64_t frames = 0;
-    float seconds = 0.0f;
-    Engine::Vector2 point; // screen pixels, origin top left, as written
-    std::string name;      // object pattern, or the screenshot path
-    std::string target;    // drag target pattern
-    std::string property;  // text, value, active, sprite
-    std::string value;
-};
-
-struct Script {
-    std::string file;
-    std::vector<ScriptCommand> commands;
-};
-
-// Reads a script: one command per line; blank lines and lines starting with '#' are skipped.
-// A malformed line gives no script and an error "FILE:LINE: what is wrong".
-std::optional<Script> ParseScript(std::string_view text, const std::string& fileName, std::string& error);
-std::optional<Script> LoadScript(const std::string& path, std::string& error);
-
 // Plays a script against a headless runtime.
 class ScriptRunner {
 public:
@@ -54,6 +31,8 @@ public:
 
     // Runs every command; returns 0, or 1 at the first failed expectation or command (told on err).
     int Run(const Script& script, std::ostream& err);
+    // Runs one command of the script file named; returns 0, or 1 when it failed (told on err).
+    int RunCommand(const std::string& file, const ScriptCommand& command, std::ostream& err);
 
     // A name pattern where '*' matches any run of characters.
     static bool Matches(std::string_view pattern, std::string_view name);

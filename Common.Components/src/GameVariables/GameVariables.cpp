@@ -6,6 +6,7 @@
 #include "CommonCore/FrameworkError.h"
 #include "CommonCore/InvalidDataError.h"
 #include "CommonCore/Option.h"
+#include "CommonCore/Utf8Check.h"
 #include "CommonCore/Xml/SimpleXmlNode.h"
 #include "CommonCore/Xml/SimpleXmlReader.h"
 #include "Engine/Core/DataFolders.h"
@@ -13,6 +14,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -137,11 +139,26 @@ std::optional<float> ParseFloat(std::string_view text) {
     // Read as a double so that a value too small for a float becomes 0 or a subnormal, not an error.
     double value = 0;
     auto [end, error] = std::from_chars(cleaned.data(), cleaned.data() + cleaned.size(), value);
+    if (error == std::errc::result_out_of_range && end == cleaned.data() + cleaned.size()) {
+        // from_chars gives no value when out of range; strtod gives 0 (or a subnormal) for a number
+        // too small even for a double, and infinity for one too large, which the check below refuses.
+        value = std::strtod(cleaned.c_str(), nullptr);
+        error = std::errc();
+    }
     if (error != std::errc() || end != cleaned.data() + cleaned.size() ||
         std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
         return std::nullopt;
     }
     return static_cast<float>(value);
+}
+
+// Says, before any other problem, that the text is in another encoding: what follows is then only a
+// consequence of that.
+void ReportEncoding(std::string_view text, ProblemHeader& header) {
+    if (const std::string message = NotUtf8Message(text); !message.empty()) {
+        header.Write();
+        Engine::Log::Error(message);
+    }
 }
 
 } // namespace
@@ -198,6 +215,7 @@ void GameVariables::Parse() {
     ProblemHeader header(SourceName());
     try {
         const std::string text = ReadText();
+        ReportEncoding(text, header);
         const auto root = Xml::SimpleXmlReader::Read(text);
         const SimpleXmlNode& variablesNode = root->FindFirstNodeInChildren(GAME_VARIABLES);
 

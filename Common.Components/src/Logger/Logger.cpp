@@ -1,6 +1,5 @@
 #include "Common.Components/Logger/Logger.h"
 
-#include "CommonCore/InvalidDataError.h"
 #include "CommonCore/ReverseLineReader.h"
 #include "CommonCore/TextEncoding.h"
 #include "Engine/Core/DataFolders.h"
@@ -37,8 +36,8 @@ class TimestampFormatter {
 public:
     explicit TimestampFormatter(const std::locale& locale) { stream.imbue(locale); }
 
-    const std::string& Format(Log::Clock::time_point timestamp) {
-        const std::time_t seconds = Log::Clock::to_time_t(timestamp);
+    const std::string& Format(LogEntry::Clock::time_point timestamp) {
+        const std::time_t seconds = LogEntry::Clock::to_time_t(timestamp);
         if (hasLast && seconds == lastSeconds) {
             return lastText;
         }
@@ -60,7 +59,7 @@ private:
     std::string lastText;
 };
 
-void AppendLine(std::string& out, const LogLevel& level, Log::Clock::time_point timestamp,
+void AppendLine(std::string& out, const LogLevel& level, LogEntry::Clock::time_point timestamp,
                 std::string_view message, TimestampFormatter& formatter) {
     out += level.Name();
     out += ": ";
@@ -127,6 +126,19 @@ std::string Latin1Bytes(std::string_view utf8) {
     return bytes;
 }
 
+bool EndsWithLineFeed(const std::filesystem::path& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        return true;
+    }
+    int last = EOF;
+    if (std::fseek(file, -1, SEEK_END) == 0) {
+        last = std::fgetc(file);
+    }
+    std::fclose(file);
+    return last == EOF || last == '\n';
+}
+
 } // namespace
 
 Logger& Logger::GetInstance() {
@@ -147,7 +159,7 @@ std::locale Logger::UserTimeLocale() {
     }
 }
 
-void Logger::AppendLine(std::string& out, const ::Common::Logger::Log& entry, const std::locale& locale) {
+void Logger::AppendLine(std::string& out, const LogEntry& entry, const std::locale& locale) {
     TimestampFormatter formatter(locale);
     Common::Logger::AppendLine(out, entry.Level(), entry.Timestamp(), entry.Message(), formatter);
 }
@@ -171,9 +183,15 @@ std::string Logger::LogFilePath() const {
 
 void Logger::Log(const LogLevel& level, std::string_view message) noexcept {
     // Read before the lock, which then guards only two appends.
-    const ::Common::Logger::Log::Clock::time_point timestamp = ::Common::Logger::Log::Clock::now();
+    const LogEntry::Clock::time_point timestamp = LogEntry::Clock::now();
     try {
         std::lock_guard lock(SYNC_OBJECT);
+        if (bufferQueue.messages.size() >= MAX_BATCH_BYTES) {
+            // Only while writes fail or lag far behind: bound what waits, keeping the newest.
+            writeQueue.push_back(std::move(bufferQueue));
+            bufferQueue = Batch();
+            DropOldestBeyondBound();
+        }
         const size_t start = bufferQueue.messages.size();
         bufferQueue.messages.append(message);
         try {
@@ -184,6 +202,18 @@ void Logger::Log(const LogLevel& level, std::string_view message) noexcept {
         }
     } catch (...) {
         // Out of memory: losing this entry is better than failing the code that logs.
+    }
+}
+
+void Logger::DropOldestBeyondBound() {
+    size_t kept = bufferQueue.messages.size();
+    for (const Batch& batch : writeQueue) {
+        kept += batch.messages.size();
+    }
+    while (kept > MAX_KEPT_BYTES && !writeQueue.empty()) {
+        kept -= writeQueue.front().messages.size();
+        droppedEntries += writeQueue.front().entries.size();
+        writeQueue.pop_front();
     }
 }
 
@@ -232,6 +262,7 @@ void Logger::EnqueueWriteTask() {
     bufferQueue = std::move(spareBatch);
     bufferQueue.Clear();
     spareBatch = Batch();
+    DropOldestBeyondBound();
 }
 
 void Logger::ProcessTaskQueue() {
@@ -240,8 +271,19 @@ void Logger::ProcessTaskQueue() {
     if (path.empty()) {
         failure = NO_NAME_MESSAGE;
     }
+    if (failure.empty() && !staleCutChecked) {
+        // A process killed inside its cut leaves the cut file behind; it is no part of the log.
+        std::filesystem::path cutPath = path;
+        cutPath += ".cut";
+        std::error_code error;
+        if (std::filesystem::is_regular_file(cutPath, error)) {
+            std::filesystem::remove(cutPath, error);
+        }
+        staleCutChecked = true;
+    }
     while (failure.empty()) {
         Batch batch;
+        size_t dropped = 0;
         {
             std::lock_guard lock(SYNC_OBJECT);
             if (writeQueue.empty()) {
@@ -249,9 +291,23 @@ void Logger::ProcessTaskQueue() {
             }
             batch = std::move(writeQueue.front());
             writeQueue.pop_front();
+            dropped = droppedEntries;
+        }
+        std::string note;
+        if (dropped > 0) {
+            TimestampFormatter formatter(timeLocale);
+            Common::Logger::AppendLine(
+                note, LogLevel::WARNING, LogEntry::Clock::now(),
+                std::to_string(dropped) +
+                    " log entries were dropped while the log file could not be written.",
+                formatter);
         }
         try {
-            WriteBatch(path, batch);
+            WriteBatch(path, batch, note);
+            if (dropped > 0) {
+                std::lock_guard lock(SYNC_OBJECT);
+                droppedEntries -= dropped;
+            }
         } catch (const std::exception& e) {
             failure = std::string("Couldn't write the log file, its entries are kept for the next write: ") +
                       e.what();
@@ -261,6 +317,7 @@ void Logger::ProcessTaskQueue() {
         if (!failure.empty()) {
             std::lock_guard lock(SYNC_OBJECT);
             writeQueue.push_front(std::move(batch));
+            DropOldestBeyondBound();
             break;
         }
         // Emptied, or freed, outside the lock, so that logging threads do not wait on it.
@@ -282,7 +339,7 @@ void Logger::ProcessTaskQueue() {
     currentlyWriting.store(false, std::memory_order_release);
 }
 
-void Logger::WriteBatch(const std::filesystem::path& path, const Batch& batch) {
+void Logger::WriteBatch(const std::filesystem::path& path, const Batch& batch, std::string_view note) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     const bool existed = std::filesystem::exists(status);
@@ -307,6 +364,11 @@ void Logger::WriteBatch(const std::filesystem::path& path, const Batch& batch) {
         };
         // Formatted and written a piece at a time, so that a large batch needs no large buffer.
         writeBuffer.clear();
+        if (sizeBefore > 0 && !EndsWithLineFeed(path)) {
+            // A run killed mid-write left half a line: start on a line of our own.
+            writeBuffer += '\n';
+        }
+        writeBuffer += note;
         TimestampFormatter formatter(timeLocale);
         for (const Batch::Entry& entry : batch.entries) {
             Common::Logger::AppendLine(writeBuffer, *entry.level, entry.timestamp, batch.Message(entry),
@@ -344,13 +406,9 @@ void Logger::ResizeLogFile(const std::filesystem::path& path) {
         }
     } clearLines{lastLines};
 
-    try {
-        ReadLastLines(path, true);
-    } catch (const InvalidDataError&) {
-        // Not valid UTF-8 at a block boundary or at the start. Line breaks are the same bytes in any
-        // encoding, so read the bytes as they are instead of failing every write from now on.
-        ReadLastLines(path, false);
-    }
+    // Read as single bytes, whatever the text is: the kept lines are the old file's bytes exactly,
+    // stray bytes that are not UTF-8 included. Line breaks are the same bytes in any encoding.
+    ReadLastLines(path);
 
     // Written beside the old file and renamed over it: the log is never without a whole file.
     std::filesystem::path cutPath = path;
@@ -374,12 +432,12 @@ void Logger::ResizeLogFile(const std::filesystem::path& path) {
     }
 }
 
-void Logger::ReadLastLines(const std::filesystem::path& path, bool asUtf8) {
+void Logger::ReadLastLines(const std::filesystem::path& path) {
     lastLines.Clear();
-    const ReverseLineReader reader(path, asUtf8 ? TextEncoding::Utf8() : TextEncoding::Latin1());
+    const ReverseLineReader reader(path, TextEncoding::Latin1());
     ReverseLineReader::Enumerator lines = reader.GetEnumerator();
     while (lastLines.Count() < LINES_TO_SAVE && lines.MoveNext()) {
-        lastLines.Add(asUtf8 ? lines.Current() : Latin1Bytes(lines.Current()));
+        lastLines.Add(Latin1Bytes(lines.Current()));
     }
     lines.Dispose();
 }

@@ -23,8 +23,8 @@ int32_t QuickLogger::Count() {
     return static_cast<int32_t>(Instance().logList.size());
 }
 
-const ::Common::Logger::Log& QuickLogger::GetAt(int32_t index) {
-    const std::vector<::Common::Logger::Log>& list = Instance().logList;
+const LogEntry& QuickLogger::GetAt(int32_t index) {
+    const std::vector<LogEntry>& list = Instance().logList;
     if (index < 0 || static_cast<size_t>(index) >= list.size()) {
         throw std::out_of_range("index " + std::to_string(index) + " is outside the quick log of " +
                                 std::to_string(list.size()) + " entries");

@@ -1,6 +1,7 @@
 #include "Common.Components/SceneLoading/SceneLoadingSystem.h"
 
 #include "CommonCore/Assertion.h"
+#include "CommonCore/Utf8Check.h"
 #include "CommonCore/Xml/SimpleXmlNode.h"
 #include "CommonCore/Xml/SimpleXmlReader.h"
 #include "Engine/Core/Log.h"
@@ -55,6 +56,10 @@ void SceneLoadingSystem::Parse() {
         // Name the text; the error itself says what is wrong in it.
         Engine::Log::Error("Load profiles from text asset \"" + std::string(configXml->name) +
                            "\" have problems; the profiles and scene sets read so far are kept:");
+        // Said first, as what follows may only come from it.
+        if (const std::string message = NotUtf8Message(configXml->text); !message.empty()) {
+            Engine::Log::Error(message);
+        }
         throw;
     }
 }

@@ -71,8 +71,30 @@ bool Browser::IsOpenable(std::string_view url) {
     } else {
         return false;
     }
-    // A host must follow: not nothing, and not straight into the path, query or fragment.
-    if (hostStart >= url.size() || url[hostStart] == '/' || url[hostStart] == '?' || url[hostStart] == '#') {
+    // A host must follow: the authority runs to the path, query or fragment; without its user part
+    // and its port, something must be left.
+    std::string_view authority = url.substr(hostStart);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    if (const size_t at = authority.rfind('@'); at != std::string_view::npos) {
+        authority.remove_prefix(at + 1);
+    }
+    std::string_view host = authority;
+    std::string_view rest;
+    if (!host.empty() && host.front() == '[') {
+        const size_t close = host.find(']');
+        host = close == std::string_view::npos ? std::string_view() : host.substr(1, close - 1);
+        rest = close == std::string_view::npos ? std::string_view() : authority.substr(close + 1);
+    } else {
+        const size_t colon = host.find(':');
+        rest = colon == std::string_view::npos ? std::string_view() : host.substr(colon);
+        host = host.substr(0, colon);
+    }
+    if (host.empty()) {
+        return false;
+    }
+    // Nothing but a port may follow the host: ":" and digits, or ":" alone.
+    if (!rest.empty() &&
+        (rest.front() != ':' || rest.find_first_not_of("0123456789", 1) != std::string_view::npos)) {
         return false;
     }
     for (char c : url) {
@@ -90,6 +112,12 @@ bool Browser::OpenUrl(std::string_view url) {
         return false;
     }
     return launcher(launcherContext, url);
+}
+
+bool Browser::LogInstead(void*, std::string_view url) {
+    Log::Info("Not opening " + std::string(url) +
+              " in the browser: this run has no window (--open-links opens it)");
+    return true;
 }
 
 void Browser::SetLauncher(Launcher newLauncher, void* context) {

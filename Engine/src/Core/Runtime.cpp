@@ -669,6 +669,11 @@ void Runtime::EndOfFrame() {
             }
             continue;
         }
+        if (registeredScenes.find(load.name) == registeredScenes.end()) {
+            // Reported, and nothing else changes: no empty scene is opened, none is closed for it.
+            Log::Error("Scene '" + load.name + "' couldn't be loaded: no scene of that name is registered.");
+            continue;
+        }
         if (load.mode == SceneLoadMode::Single) {
             Scene* surviving = FindScene("SurvivingObjects");
             for (size_t s = 0; s < scenes.size();) {

@@ -112,7 +112,7 @@ TEST_F(GameVariablesFixture, ReadsOnlyDirectEntriesAndTrimsKeysAndValues) {
 }
 
 struct Conversion {
-    const char* value;
+    std::string value;
     std::optional<int32_t> asInt; // none: a format error
     std::optional<float> asFloat; // none: a format error
 };
@@ -140,6 +140,9 @@ TEST_F(GameVariablesFixture, ConvertsNumbersWithoutRegardToCulture) {
         {"1e", std::nullopt, std::nullopt},
         {"e5", std::nullopt, std::nullopt},
         {"1e999", std::nullopt, std::nullopt},
+        {"1e-400", std::nullopt, 0.0f},
+        {"-1e-400", std::nullopt, -0.0f},
+        {"1" + std::string(400, '0') + "e-10", std::nullopt, std::nullopt},
         {"0x10", std::nullopt, std::nullopt},
         {"inf", std::nullopt, std::nullopt},
         {"1.5,0", std::nullopt, std::nullopt},
@@ -263,6 +266,16 @@ INSTANTIATE_TEST_SUITE_P(
               {},
               "Can't find any node named \"GameVariables\".",
               {}},
+        Fault{"SavedAsUtf16",
+              std::string("\xFF\xFE<\0G\0a\0m\0e\0V\0a\0r\0s\0/\0>\0", 22),
+              {"The text is not UTF-8: it is UTF-16 (it starts with a UTF-16 byte order mark)."},
+              "Can't find any node named \"GameVariables\".",
+              {}},
+        Fault{"Latin1Value",
+              "<GameVariables useOverride=\"\"><Entry key=\"a\" value=\"caf\xE9\"/></GameVariables>",
+              {"The text is not UTF-8."},
+              {},
+              {{"a", "caf\xE9"}}},
         Fault{"UnfinishedText",
               "<GameVariables useOverride=\"\"",
               {},

@@ -28,7 +28,7 @@ public:
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
         Engine::DataFolders::SetPersistent(path);
-        start = Common::Logger::Log::Clock::now();
+        start = Common::Logger::LogEntry::Clock::now();
     }
     ~LogFolder() {
         Engine::DataFolders::SetPersistent({});
@@ -73,7 +73,7 @@ public:
 
     std::string StripTimestamp(const std::string& line) const {
         using Common::Logger::LogLevel;
-        const auto now = Common::Logger::Log::Clock::now();
+        const auto now = Common::Logger::LogEntry::Clock::now();
         for (const LogLevel* level : {&LogLevel::NORMAL, &LogLevel::WARNING, &LogLevel::ERROR}) {
             const std::string name = std::string(level->Name()) + ": ";
             if (line.rfind(name, 0) != 0) {
@@ -83,7 +83,7 @@ public:
                  second += std::chrono::seconds(1)) {
                 // The line of an empty message is the level, the timestamp and one space.
                 std::string prefix;
-                Common::Logger::Logger::AppendLine(prefix, Common::Logger::Log(*level, "", second),
+                Common::Logger::Logger::AppendLine(prefix, Common::Logger::LogEntry(*level, "", second),
                                                    timeLocale);
                 prefix.pop_back();
                 if (line.rfind(prefix, 0) == 0) {
@@ -97,6 +97,6 @@ public:
     std::filesystem::path path;
 
 private:
-    Common::Logger::Log::Clock::time_point start;
+    Common::Logger::LogEntry::Clock::time_point start;
     std::locale timeLocale = Common::Logger::Logger::UserTimeLocale();
 };

@@ -70,7 +70,7 @@ TEST(LoggerLine, IsLevelTimestampInTheLocaleAndTheMessageAsGiven) {
     local.tm_min = 4;
     local.tm_sec = 5;
     local.tm_isdst = -1;
-    const auto when = Common::Logger::Log::Clock::from_time_t(std::mktime(&local));
+    const auto when = Common::Logger::LogEntry::Clock::from_time_t(std::mktime(&local));
 
     struct Case {
         const LogLevel& level;
@@ -86,7 +86,7 @@ TEST(LoggerLine, IsLevelTimestampInTheLocaleAndTheMessageAsGiven) {
     };
     for (const Case& c : cases) {
         std::string line;
-        Logger::AppendLine(line, Common::Logger::Log(c.level, c.message, when), std::locale::classic());
+        Logger::AppendLine(line, Common::Logger::LogEntry(c.level, c.message, when), std::locale::classic());
         EXPECT_EQ(line, c.line);
     }
 }
@@ -254,6 +254,44 @@ TEST_F(LoggerFile, AWriteCutShortByAFullDiskIsTakenBackSoTheRetryDoublesNoLine) 
     logger.WriteRemainingLogs();
     EXPECT_THAT(folder.Lines(file), ElementsAre("earlier", "NORMAL: " + std::string(200, 'a'),
                                                 "NORMAL: " + std::string(200, 'b')));
+}
+
+TEST_F(LoggerFile, AfterARunKilledMidLineTheNextBatchStartsOnAFreshLineAndAStaleCutFileGoes) {
+    logger.SetName("Main");
+    const std::filesystem::path file = folder.File("Main");
+    LogFolder::WriteBytes(file, "NORMAL: whole\nNORMAL: half wri");
+    LogFolder::WriteBytes(file.string() + ".cut", "NORMAL: left by a kill inside the cut\n");
+    logger.Log("next run");
+    logger.WriteRemainingLogs();
+    EXPECT_THAT(folder.Lines(file), ElementsAre("NORMAL: whole", "NORMAL: half wri", "NORMAL: next run"));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".cut"));
+}
+
+TEST_F(LoggerFile, WhileTheFileCannotBeWrittenKeepsOnlyTheNewestEntriesAndSaysHowManyWent) {
+    logger.SetName("Main");
+    const std::filesystem::path file = folder.File("Main");
+    std::filesystem::create_directories(file / "in-the-way");
+    constexpr int ENTRIES = 100;
+    const std::string big(1 << 20, 'x');
+    for (int i = 0; i < ENTRIES; ++i) {
+        logger.Log(std::to_string(i) + " " + big);
+        if (i % 10 == 0) {
+            logger.WriteRemainingLogs();
+        }
+    }
+    logger.WriteRemainingLogs();
+    EXPECT_EQ(WriteFailures(), 1);
+
+    std::filesystem::remove_all(file);
+    logger.WriteRemainingLogs();
+    const std::vector<std::string> lines = folder.Lines(file);
+    ASSERT_GE(lines.size(), 2u);
+    const int kept = static_cast<int>(lines.size()) - 1;
+    EXPECT_LE(static_cast<size_t>(kept) * big.size(), Logger::MAX_KEPT_BYTES + Logger::MAX_BATCH_BYTES);
+    EXPECT_EQ(lines[0], "WARNING: " + std::to_string(ENTRIES - kept) +
+                            " log entries were dropped while the log file could not be written.");
+    EXPECT_EQ(lines[1], "NORMAL: " + std::to_string(ENTRIES - kept) + " " + big);
+    EXPECT_EQ(lines.back(), "NORMAL: " + std::to_string(ENTRIES - 1) + " " + big);
 }
 
 TEST_F(LoggerFile, LoggingNeverWaitsForTheFile) {

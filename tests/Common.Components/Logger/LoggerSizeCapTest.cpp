@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -84,6 +85,17 @@ CutCase NotUtf8AtTheStart() {
     return c;
 }
 
+// Kept lines with multi-byte UTF-8, and with stray bytes that are not UTF-8 in the middle of the file:
+// both come back byte for byte.
+CutCase KeptLinesWith(std::string_view oddBytes) {
+    CutCase c = AtTheCap(1);
+    for (size_t i = c.lines.size() - 10; i < c.lines.size(); ++i) {
+        std::string& line = c.lines[i];
+        line.replace(20, oddBytes.size(), oddBytes);
+    }
+    return c;
+}
+
 // The files are megabytes: made only by the test that uses them, not when tests are registered.
 struct CutCaseMaker {
     const char* name;
@@ -125,7 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CutCaseMaker{"OneByteOverTheCapKeepsTheLast2000Lines", [] { return AtTheCap(1); }},
                       CutCaseMaker{"OverTheCapWithFewerLinesThanKept", FewLongLines},
                       CutCaseMaker{"KeptPartStartsInsideAMultiLineEntry", EntrySplitByTheCut},
-                      CutCaseMaker{"NotUtf8AtItsStartIsStillCutByteForByte", NotUtf8AtTheStart}),
+                      CutCaseMaker{"NotUtf8AtItsStartIsStillCutByteForByte", NotUtf8AtTheStart},
+                      CutCaseMaker{"MultiByteUtf8IsKeptByteForByte",
+                                   [] { return KeptLinesWith("\xC3\xB1 \xE2\x82\xAC \xF0\x9F\x8D\xB2"); }},
+                      CutCaseMaker{"StrayBytesThatAreNotUtf8AreKeptByteForByte",
+                                   [] { return KeptLinesWith("\xFF\xFE lone \xC3 end"); }}),
     [](const ::testing::TestParamInfo<CutCaseMaker>& info) { return info.param.name; });
 
 TEST(LoggerSizeCapFailure, ACutThatCannotWriteItsNewFileLeavesTheOldOneWholeAndIsRetried) {

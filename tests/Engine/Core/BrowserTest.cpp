@@ -35,10 +35,9 @@ protected:
 
 TEST_F(BrowserTest, HandsWellFormedWebAddressesToTheLauncherAsTheyAre) {
     const std::string accepted[] = {
-        "https://example.org/",
-        "HTTP://Example.org/path?q=1&x=%20#frag",
-        "http://localhost:8080",
-        "https://user@example.org/a/(b)/c;d=e,f+g*h!i$j'k~l[m]",
+        "https://example.org/",  "HTTP://Example.org/path?q=1&x=%20#frag",
+        "http://localhost:8080", "https://user@example.org/a/(b)/c;d=e,f+g*h!i$j'k~l[m]",
+        "http://[::1]:8080/",
     };
     for (const std::string& url : accepted) {
         EXPECT_TRUE(Browser::IsOpenable(url)) << url;
@@ -59,6 +58,14 @@ TEST_F(BrowserTest, RefusesEverythingElseWithOneLoggedErrorAndStartsNothing) {
         "https://",
         "https:///etc/passwd",
         "http://?q",
+        "https://:80/",
+        "https://@/",
+        "https://user@:443/x",
+        "https://[]/",
+        "https://[::1/",
+        "https://example.org:80:80/",
+        "https://example.org:http/",
+        "https://[::1]x/",
         "-https://example.org",
         " https://example.org",
         "https://exa mple.org/",

@@ -10,14 +10,16 @@ namespace Common::Logger {
 
 // One log entry: a level, the message and the moment of the logging call. The moment is kept as a
 // clock reading and turned into local date and time only when the entry is written, which keeps the
-// logging call cheap.
-class Log {
+// logging call cheap. Called LogEntry in code, beside the logger's Log calls and the engine's Log;
+// Log stays as its other name.
+class LogEntry {
 public:
     using Clock = std::chrono::system_clock;
 
     // Stamped with the current time.
-    Log(const LogLevel& level, std::string message) : Log(level, std::move(message), Clock::now()) {}
-    Log(const LogLevel& level, std::string message, Clock::time_point timestamp)
+    LogEntry(const LogLevel& level, std::string message)
+        : LogEntry(level, std::move(message), Clock::now()) {}
+    LogEntry(const LogLevel& level, std::string message, Clock::time_point timestamp)
         : level(&level), message(std::move(message)), timestamp(timestamp) {}
 
     const LogLevel& Level() const { return *level; }
@@ -29,5 +31,7 @@ private:
     std::string message;
     Clock::time_point timestamp;
 };
+
+using Log = LogEntry;
 
 } // namespace Common::Logger

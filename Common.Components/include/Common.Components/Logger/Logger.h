@@ -39,6 +39,12 @@ public:
     static constexpr std::uintmax_t MAX_LOG_SIZE = 5000000;
     // Lines kept by the cut.
     static constexpr int32_t LINES_TO_SAVE = 2000;
+    // Message bytes kept in memory while the file cannot be written; past it the oldest waiting
+    // batches are dropped, and a line saying how many entries went is written once writing works.
+    static constexpr std::size_t MAX_KEPT_BYTES = 64 << 20;
+    // A buffer that reaches this many message bytes is queued as a batch of its own, so that the
+    // oldest entries can be dropped a batch at a time.
+    static constexpr std::size_t MAX_BATCH_BYTES = 16 << 20;
 
     // Guards the queues and the file path. Callers that log an engine message as two entries take
     // their own lock first and this one inside it, never the other way round.
@@ -82,8 +88,7 @@ public:
     void WaitForWriter() { writer.Join(); }
 
     // Appends the entry's line, line feed included, as the log file holds it.
-    static void AppendLine(std::string& out, const ::Common::Logger::Log& entry,
-                           const std::locale& timeLocale);
+    static void AppendLine(std::string& out, const LogEntry& entry, const std::locale& timeLocale);
     // The time conventions of the user's locale (the environment's), or of the C locale where none is
     // set or the one named is not installed.
     static std::locale UserTimeLocale();
@@ -97,7 +102,7 @@ private:
             const LogLevel* level;
             std::size_t messageStart;
             std::size_t messageLength;
-            ::Common::Logger::Log::Clock::time_point timestamp;
+            LogEntry::Clock::time_point timestamp;
         };
 
         std::vector<Entry> entries;
@@ -117,16 +122,21 @@ private:
     // One writer run: writes the queued batches, oldest first, and clears the writing flag. A batch
     // that fails to be written goes back to the front of the queue for a later run.
     void ProcessTaskQueue();
-    void WriteBatch(const std::filesystem::path& path, const Batch& batch);
+    // Writes `note` (whole lines, may be empty) and then the batch's lines.
+    void WriteBatch(const std::filesystem::path& path, const Batch& batch, std::string_view note);
+    // Under the lock: drops the oldest waiting batches while more than MAX_KEPT_BYTES wait.
+    void DropOldestBeyondBound();
     // Replaces the file by its last LINES_TO_SAVE lines.
     void ResizeLogFile(const std::filesystem::path& path);
-    void ReadLastLines(const std::filesystem::path& path, bool asUtf8);
+    void ReadLastLines(const std::filesystem::path& path);
 
     std::string logFilePath;
     Batch bufferQueue;
     std::deque<Batch> writeQueue;
     // Storage of a written batch, handed back to the buffer so that it need not grow again.
     Batch spareBatch;
+    // Entries dropped by the bound and not yet reported in the file.
+    std::size_t droppedEntries = 0;
 
     // Set from the moment a writer is started until its run ends.
     std::atomic<bool> currentlyWriting{false};
@@ -138,6 +148,8 @@ private:
     std::locale timeLocale;
     // The failure of the last run was reported; a failing disk is reported once, not every batch.
     bool failureReported = false;
+    // A cut file left by a process killed during its cut was looked for.
+    bool staleCutChecked = false;
 
     // Last: destroyed first, so a running writer finishes before the state it uses goes.
     Engine::WorkerThread writer;

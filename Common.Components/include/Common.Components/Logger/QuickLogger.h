@@ -28,14 +28,14 @@ public:
 
     static int32_t Count();
     // Throws std::out_of_range for an index that is negative or not below Count().
-    static const ::Common::Logger::Log& GetAt(int32_t index);
+    static const LogEntry& GetAt(int32_t index);
 
     void Clear() { logList.clear(); }
 
 private:
     QuickLogger() { logList.reserve(1000); }
 
-    std::vector<::Common::Logger::Log> logList;
+    std::vector<LogEntry> logList;
 };
 
 } // namespace Common::Logger

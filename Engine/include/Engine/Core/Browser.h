@@ -19,13 +19,17 @@ public:
     static bool OpenUrl(std::string_view url);
 
     // Whether OpenUrl would hand the address on: "http://" or "https://" (any case) followed by a
-    // host, at most MAX_LENGTH characters, each an unreserved, reserved or percent character of a URI.
+    // host that is not empty (after an optional user part, before an optional port of digits), at
+    // most MAX_LENGTH characters, each an unreserved, reserved or percent character of a URI.
     static bool IsOpenable(std::string_view url);
     static constexpr size_t MAX_LENGTH = 2048;
 
     // Replaces how addresses are opened (tests put a recorder here so that no browser starts);
     // nullptr restores the system's launcher.
     static void SetLauncher(Launcher launcher, void* context = nullptr);
+
+    // Logs the address instead of opening it: for runs without a window, which nobody watches.
+    static bool LogInstead(void* context, std::string_view url);
 
     // The system's launcher: xdg-open started by posix_spawnp, its standard input from /dev/null,
     // reaped by a detached thread so that no zombie is left behind.

@@ -1,10 +1,10 @@
-#include "../../App/src/NumberText.h"
+#include "App/Numbers.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(NumberText, TheWholeTextMustBeTheNumber) {
+TEST(Numbers, TheWholeTextMustBeTheNumber) {
     struct Case {
         const char* text;
         bool integerAccepted;
@@ -26,11 +26,11 @@ TEST(NumberText, TheWholeTextMustBeTheNumber) {
     for (const Case& c : cases) {
         int64_t integer = 0;
         float number = 0.0f;
-        EXPECT_EQ(App::ParseInteger(c.text, integer), c.integerAccepted) << c.text;
+        EXPECT_EQ(App::ParseWholeNumber(c.text, integer), c.integerAccepted) << c.text;
         if (c.integerAccepted) {
             EXPECT_EQ(integer, c.integer) << c.text;
         }
-        EXPECT_EQ(App::ParseNumber(c.text, number), c.numberAccepted) << c.text;
+        EXPECT_EQ(App::ParseFiniteNumber(c.text, number), c.numberAccepted) << c.text;
         if (c.numberAccepted) {
             EXPECT_FLOAT_EQ(number, c.number) << c.text;
         }

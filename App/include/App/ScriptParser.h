@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Engine/Math/Vector2.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace App {
+
+// One line of a play script.
+struct ScriptCommand {
+    enum class Kind : uint8_t { Frames, Wait, Press, Move, Release, Tap, Drag, Expect, Dump, Screenshot };
+    Kind kind = Kind::Frames;
+    int line = 0;
+    int64_t frames = 0;
+    float seconds = 0.0f;
+    Engine::Vector2 point; // screen pixels, origin top left, as written
+    std::string name;      // object pattern, or the screenshot path
+    std::string target;    // drag target pattern
+    std::string property;  // text, value, active, sprite
+    std::string value;
+};
+
+struct Script {
+    std::string file;
+    std::vector<ScriptCommand> commands;
+};
+
+// Limits a person would find reasonable: past them a script is refused rather than run.
+inline constexpr size_t MAX_SCRIPT_LINE_LENGTH = 4096;
+inline constexpr float MAX_WAIT_SECONDS = 86400.0f;
+
+// Reads a script: one command per line; blank lines and lines starting with '#' are skipped.
+// A malformed line gives no script and an error "FILE:LINE: what is wrong", with the bad text quoted
+// short and its unprintable bytes escaped. The stream is read a line at a time.
+// Hands each command to `each` as soon as its line is read, without keeping it; stops early when
+// `each` returns false. False, with error set, at a malformed line.
+bool ReadScript(std::istream& in, const std::string& fileName, std::string& error,
+                const std::function<bool(ScriptCommand&&)>& each);
+std::optional<Script> ParseScript(std::istream& in, const std::string& fileName, std::string& error);
+std::optional<Script> ParseScript(std::string_view text, const std::string& fileName, std::string& error);
+// Also refuses a path that names a folder or cannot be read.
+std::optional<Script> LoadScript(const std::string& path, std::string& error);
+// A script file's commands, one at a time as read: a script of millions of lines needs no memory for
+// them. Same refusals as LoadScript; `each` as for ReadScript.
+bool ReadScriptFile(const std::string& path, std::string& error,
+                    const std::function<bool(ScriptCommand&&)>& each);
+
+// Text for a message: in single quotes, cut to a few dozen bytes, bytes outside printable ASCII as \xNN.
+std::string QuoteForMessage(std::string_view text);
+
+} // namespace App

@@ -1,0 +1,249 @@
+#include "App/ScriptParser.h"
+#include "App/Numbers.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <istream>
+#include <memory>
+#include <sstream>
+#include <utility>
+
+namespace App {
+
+namespace {
+
+// Bytes of a quoted text kept in a message.
+constexpr size_t MAX_QUOTED_LENGTH = 60;
+
+std::vector<std::string> Words(std::string_view line) {
+    std::vector<std::string> words;
+    size_t at = 0;
+    while (at < line.size()) {
+        while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) {
+            ++at;
+        }
+        const size_t start = at;
+        while (at < line.size() && line[at] != ' ' && line[at] != '\t') {
+            ++at;
+        }
+        if (at > start) {
+            words.emplace_back(line.substr(start, at - start));
+        }
+    }
+    return words;
+}
+
+// One line without its line feed, at most MAX_SCRIPT_LINE_LENGTH bytes kept; tooLong says that
+// more were skipped. False at the end of the stream.
+bool ReadLine(std::istream& in, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    std::streambuf* buffer = in.rdbuf();
+    if (!buffer) {
+        return false;
+    }
+    bool any = false;
+    for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc()) {
+        any = true;
+        if (c == '\n') {
+            return true;
+        }
+        if (line.size() < MAX_SCRIPT_LINE_LENGTH) {
+            line += static_cast<char>(c);
+        } else {
+            tooLong = true;
+        }
+    }
+    return any;
+}
+
+// The command of one line, which has words; nothing with error set when the line is malformed.
+std::optional<ScriptCommand> ParseLine(const std::string& raw, const std::vector<std::string>& w,
+                                       std::string& error) {
+    auto fail = [&](std::string what) -> std::optional<ScriptCommand> {
+        error = std::move(what);
+        return std::nullopt;
+    };
+    const auto q = QuoteForMessage;
+    ScriptCommand c;
+    const std::string& verb = w[0];
+    if (verb == "frames") {
+        if (w.size() != 2) {
+            return fail("frames takes one number: frames N");
+        }
+        if (!ParseWholeNumber(w[1], c.frames) || c.frames < 0) {
+            return fail("frames: " + q(w[1]) + " is not a number of frames");
+        }
+        c.kind = ScriptCommand::Kind::Frames;
+    } else if (verb == "wait") {
+        if (w.size() != 2) {
+            return fail("wait takes one number: wait SECONDS");
+        }
+        if (!ParseFiniteNumber(w[1], c.seconds) || c.seconds < 0.0f || c.seconds > MAX_WAIT_SECONDS) {
+            return fail("wait: " + q(w[1]) + " is not a number of seconds (0 to 86400)");
+        }
+        c.kind = ScriptCommand::Kind::Wait;
+    } else if (verb == "press" || verb == "move" || verb == "release") {
+        if (w.size() != 3) {
+            return fail(verb + " takes a screen point: " + verb + " X Y");
+        }
+        if (!ParseFiniteNumber(w[1], c.point.x) || !ParseFiniteNumber(w[2], c.point.y)) {
+            return fail(verb + ": " + q(w[1] + " " + w[2]) + " is not a screen point");
+        }
+        c.kind = verb == "press"  ? ScriptCommand::Kind::Press
+                 : verb == "move" ? ScriptCommand::Kind::Move
+                                  : ScriptCommand::Kind::Release;
+    } else if (verb == "tap") {
+        if (w.size() != 2) {
+            return fail("tap takes one object name: tap NAME");
+        }
+        c.kind = ScriptCommand::Kind::Tap;
+        c.name = w[1];
+    } else if (verb == "drag") {
+        if (w.size() != 3) {
+            return fail("drag takes two object names: drag NAME TARGET");
+        }
+        c.kind = ScriptCommand::Kind::Drag;
+        c.name = w[1];
+        c.target = w[2];
+    } else if (verb == "expect") {
+        if (w.size() < 4) {
+            return fail("expect takes a name, a property and a value: expect NAME PROPERTY VALUE");
+        }
+        c.kind = ScriptCommand::Kind::Expect;
+        c.name = w[1];
+        c.property = w[2];
+        if (c.property != "text" && c.property != "value" && c.property != "active" &&
+            c.property != "sprite") {
+            return fail("expect: " + q(c.property) + " is not a property (text, value, active or sprite)");
+        }
+        // The value is the rest of the line, so texts may hold spaces.
+        size_t at = raw.find(w[3], raw.find(w[2], raw.find(w[1]) + w[1].size()) + w[2].size());
+        c.value = raw.substr(at);
+        while (!c.value.empty() && (c.value.back() == ' ' || c.value.back() == '\t')) {
+            c.value.pop_back();
+        }
+        if (c.property == "active" && c.value != "true" && c.value != "false") {
+            return fail("expect: active is true or false, not " + q(c.value));
+        }
+        float number;
+        if (c.property == "value" && !ParseFiniteNumber(c.value, number)) {
+            return fail("expect: " + q(c.value) + " is not a number");
+        }
+    } else if (verb == "dump") {
+        if (w.size() != 1) {
+            return fail("dump takes nothing");
+        }
+        c.kind = ScriptCommand::Kind::Dump;
+    } else if (verb == "screenshot") {
+        if (w.size() != 2) {
+            return fail("screenshot takes a file path: screenshot PATH");
+        }
+        c.kind = ScriptCommand::Kind::Screenshot;
+        c.name = w[1];
+    } else {
+        return fail("unknown command " + q(verb));
+    }
+    return c;
+}
+
+} // namespace
+
+std::string QuoteForMessage(std::string_view text) {
+    std::string out = "'";
+    for (size_t i = 0; i < text.size() && i < MAX_QUOTED_LENGTH; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c >= 0x7F || c == '\\') {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    out += '\'';
+    if (text.size() > MAX_QUOTED_LENGTH) {
+        out += " (" + std::to_string(text.size()) + " bytes, cut)";
+    }
+    return out;
+}
+
+bool ReadScript(std::istream& in, const std::string& fileName, std::string& error,
+                const std::function<bool(ScriptCommand&&)>& each) {
+    std::string raw;
+    bool tooLong = false;
+    int lineNumber = 0;
+    while (ReadLine(in, raw, tooLong)) {
+        ++lineNumber;
+        const std::string where = fileName + ":" + std::to_string(lineNumber) + ": ";
+        if (tooLong) {
+            error = where + "the line is longer than " + std::to_string(MAX_SCRIPT_LINE_LENGTH) + " bytes";
+            return false;
+        }
+        if (!raw.empty() && raw.back() == '\r') {
+            raw.pop_back();
+        }
+        const std::vector<std::string> words = Words(raw);
+        if (words.empty() || words[0][0] == '#') {
+            continue;
+        }
+        std::string what;
+        std::optional<ScriptCommand> command = ParseLine(raw, words, what);
+        if (!command) {
+            error = where + what;
+            return false;
+        }
+        command->line = lineNumber;
+        if (!each(std::move(*command))) {
+            return true;
+        }
+    }
+    return true;
+}
+
+std::optional<Script> ParseScript(std::istream& in, const std::string& fileName, std::string& error) {
+    Script script{fileName, {}};
+    const bool read = ReadScript(in, fileName, error, [&script](ScriptCommand&& command) {
+        script.commands.push_back(std::move(command));
+        return true;
+    });
+    return read ? std::optional<Script>(std::move(script)) : std::nullopt;
+}
+
+std::optional<Script> ParseScript(std::string_view text, const std::string& fileName, std::string& error) {
+    std::istringstream in{std::string(text)};
+    return ParseScript(in, fileName, error);
+}
+
+namespace {
+
+// The file to read, or nothing with error set.
+std::unique_ptr<std::ifstream> OpenScript(const std::string& path, std::string& error) {
+    std::error_code code;
+    if (std::filesystem::is_directory(path, code)) {
+        error = path + ": is a folder, not a script";
+        return nullptr;
+    }
+    auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
+    if (!*file) {
+        error = path + ": the script can't be read";
+        return nullptr;
+    }
+    return file;
+}
+
+} // namespace
+
+std::optional<Script> LoadScript(const std::string& path, std::string& error) {
+    const auto file = OpenScript(path, error);
+    return file ? ParseScript(*file, path, error) : std::nullopt;
+}
+
+bool ReadScriptFile(const std::string& path, std::string& error,
+                    const std::function<bool(ScriptCommand&&)>& each) {
+    const auto file = OpenScript(path, error);
+    return file && ReadScript(*file, path, error, each);
+}
+
+} // namespace App
