@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build ccache pkg-config libgtest-dev libgmock-dev libbenchmark-dev libspdlog-dev
-    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core "$@")
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core libpugixml-dev "$@")
 
 missing=()
 for p in "${packages[@]}"; do

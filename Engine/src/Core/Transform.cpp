@@ -53,6 +53,12 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPlacement) {
     DetachFromParent();
     parent = newParent;
     if (parent) {
+        // Gaps are squeezed out once they outnumber the children, so a parent whose children are never
+        // read does not grow without end.
+        if (parent->gaps > parent->children.size() / 2) {
+            parent->CloseGapsNow();
+        }
+        siblingIndex = parent->children.size();
         parent->children.push_back(this);
     }
     if (keepWorldPlacement) {
@@ -68,13 +74,32 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPlacement) {
 
 void Transform::DetachFromParent() {
     if (parent) {
-        auto& siblings = parent->children;
-        siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+        std::vector<Transform*>& siblings = parent->children;
+        siblings[siblingIndex] = nullptr;
+        ++parent->gaps;
+        // Gaps at the end, as when children leave newest first, go at once.
+        while (!siblings.empty() && siblings.back() == nullptr) {
+            siblings.pop_back();
+            --parent->gaps;
+        }
         parent = nullptr;
     }
 }
 
+void Transform::CloseGapsNow() const {
+    size_t kept = 0;
+    for (Transform* child : children) {
+        if (child) {
+            child->siblingIndex = kept;
+            children[kept++] = child;
+        }
+    }
+    children.resize(kept);
+    gaps = 0;
+}
+
 Transform* Transform::FindChild(std::string_view name) const {
+    CloseGaps();
     for (Transform* child : children) {
         if (child->owner->Name() == name) {
             return child;
