@@ -351,8 +351,7 @@ TEST_F(GameVariablesFixture, ALookupBeforeCreationReadsTheText) {
 }
 
 TEST_F(GameVariablesFixture, TheShippedFileReadsCleanlyWithEachOverride) {
-    const std::filesystem::path shipped =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data";
+    const std::filesystem::path shipped = std::filesystem::path(LUGAW_TEST_SOURCE_DIR) / "data";
     Engine::DataFolders::SetReadOnly(shipped);
     struct Case {
         std::optional<std::string> overrideId; // none: the file's own choice
