@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the release benchmarks and runs every comparison beside its peer in rounds: each round runs
 # all of them once in one process, so ours and the peer's figure of a round come from the same minute.
-# Prints one table: work, ours, peer, ratio (ours / peer in time; below 1 is faster) and the spread of
-# the ratio over the rounds.
+# Prints one table: work, ours, peer (medians over the rounds), ratio (ours / peer in time; below 1 is
+# faster), the spread of the ratio over the rounds, and our heap allocations per operation where the
+# benchmark counts them.
 # Usage: bench/compare.sh [rounds]   (at least 5; default 5)
 set -euo pipefail
 
@@ -36,6 +37,7 @@ folder, rounds = sys.argv[1], int(sys.argv[2])
 UNITS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
 runs = []
+allocations = {}
 for r in range(1, rounds + 1):
     with open(f"{folder}/round{r}.json") as f:
         data = json.load(f)
@@ -44,6 +46,9 @@ for r in range(1, rounds + 1):
         if b.get("run_type") == "aggregate" or b.get("error_occurred"):
             continue
         times[b["name"]] = b["real_time"] * UNITS[b["time_unit"]]
+        for key, value in b.items():
+            if key.startswith("allocs_per_"):
+                allocations.setdefault(b["name"], []).append(value)
     runs.append(times)
 
 def find(times, prefix):
@@ -89,6 +94,12 @@ ROWS = [
     ("voter placement frame", "BM_VoterPlacementFrame", None),
 ]
 
+def allocs(prefix):
+    for name, values in allocations.items():
+        if name == prefix or name.startswith(prefix + "/"):
+            return f"{max(values):.3g}"
+    return "-"
+
 def show(ns):
     if ns is None:
         return "-"
@@ -97,14 +108,15 @@ def show(ns):
             return f"{ns / scale:.3g} {unit}"
     return f"{ns:.3g} ns"
 
-print(f"{'work':<52} {'ours':>10} {'peer':>10} {'ratio':>7}  spread of ratio ({rounds} rounds)")
+print(f"{'work':<52} {'ours':>10} {'peer':>10} {'ratio':>7}  {'spread of ratio':<15} our allocations per op (most in any round)")
 for work, ours_name, peer_name in ROWS:
     ours = [t for t in (find(run, ours_name) for run in runs) if t is not None]
     if not ours:
         print(f"{work:<52} {'(not run)':>10}")
         continue
     if peer_name is None:
-        print(f"{work:<52} {show(statistics.median(ours)):>10} {'-':>10} {'-':>7}  ours {show(min(ours))} - {show(max(ours))}")
+        print(f"{work:<52} {show(statistics.median(ours)):>10} {'-':>10} {'-':>7}  {'-':<15} {allocs(ours_name)}"
+              f"   (ours {show(min(ours))} - {show(max(ours))})")
         continue
     pairs = [(find(run, ours_name), find(run, peer_name)) for run in runs]
     pairs = [(o, p) for o, p in pairs if o is not None and p is not None and p > 0]
@@ -114,5 +126,5 @@ for work, ours_name, peer_name in ROWS:
     ratios = [o / p for o, p in pairs]
     print(f"{work:<52} {show(statistics.median(o for o, _ in pairs)):>10} "
           f"{show(statistics.median(p for _, p in pairs)):>10} {statistics.median(ratios):>7.2f}  "
-          f"{min(ratios):.2f} - {max(ratios):.2f}")
+          f"{min(ratios):.2f} - {max(ratios):.2f}".ljust(15) + f" {allocs(ours_name)}")
 PY

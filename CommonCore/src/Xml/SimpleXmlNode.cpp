@@ -50,7 +50,7 @@ SimpleXmlNode& Arena::MakeNode() {
 }
 
 void ChildDeleter::operator()(SimpleXmlNode* node) const noexcept {
-    if (owned) {
+    if (!node->inArena) {
         delete node;
     }
 }
@@ -59,7 +59,7 @@ void ChildDeleter::operator()(SimpleXmlNode* node) const noexcept {
 
 SimpleXmlNode::SimpleXmlNode(XmlStorage::Arena& arena)
     : arena(&arena), attributes(XmlStorage::Allocator<Attribute>(&arena)),
-      children(XmlStorage::Allocator<ChildPointer>(&arena)) {}
+      children(XmlStorage::Allocator<ChildPointer>(&arena)), inArena(true) {}
 
 XmlStorage::Arena& SimpleXmlNode::Storage() {
     if (!arena) {
@@ -76,7 +76,7 @@ SimpleXmlNode::~SimpleXmlNode() {
     std::vector<ChildPointer> pending;
     auto takeOwned = [&pending](ChildList& list) {
         for (ChildPointer& child : list) {
-            if (child && child.get_deleter().owned) {
+            if (child && !child->inArena) {
                 pending.push_back(std::move(child));
             }
         }
@@ -95,7 +95,7 @@ SimpleXmlNode& SimpleXmlNode::AddChild(std::unique_ptr<SimpleXmlNode> child) {
     if (!child) {
         throw CantBeNullException("child");
     }
-    children.emplace_back(child.release(), XmlStorage::ChildDeleter(true));
+    children.emplace_back(child.release());
     return *children.back();
 }
 

@@ -150,7 +150,7 @@ std::unique_ptr<SimpleXmlNode> SimpleXmlReader::Read(std::string_view xml) {
         SimpleXmlNode& node = ParseTag(tag, arena);
         node.parentNode = current;
         node.innerText.emplace(StringExtensions::Trim(text));
-        current->children.emplace_back(&node, XmlStorage::ChildDeleter(false));
+        current->children.emplace_back(&node);
         if (descend) {
             current = &node;
         }

@@ -92,14 +92,11 @@ public:
     Arena* arena = nullptr;
 };
 
-// Deletes a child that was added by hand; a child read from a text belongs to the document's arena.
+// Deletes a child that was added by hand; a child read from a text belongs to its document's arena.
 struct ChildDeleter {
     ChildDeleter() noexcept = default;
-    explicit ChildDeleter(bool owned) noexcept : owned(owned) {}
     ChildDeleter(std::default_delete<SimpleXmlNode>) noexcept {} // NOLINT: a plain owning pointer converts
     void operator()(SimpleXmlNode* node) const noexcept;
-
-    bool owned = true;
 };
 
 } // namespace XmlStorage
@@ -155,6 +152,7 @@ public:
 private:
     friend class SimpleXmlReader;
     friend class XmlStorage::Arena;
+    friend struct XmlStorage::ChildDeleter;
 
     explicit SimpleXmlNode(XmlStorage::Arena& arena);
 
@@ -168,6 +166,7 @@ private:
     ChildList children;
     std::optional<std::string> innerText;
     SimpleXmlNode* previousInArena = nullptr;
+    bool inArena = false;
 };
 
 } // namespace Common::Xml
