@@ -266,6 +266,63 @@ void BM_LastLines_ReverseLineReader(benchmark::State& state) {
 }
 BENCHMARK(BM_LastLines_ReverseLineReader)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// ---- The last 2000 lines from a cold cache ----
+
+// Drops the log's pages from the page cache, so that the next read goes to the disk.
+bool DropFromCache(const std::filesystem::path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool dropped =
+        fdatasync(descriptor) == 0 && posix_fadvise(descriptor, 0, 0, POSIX_FADV_DONTNEED) == 0;
+    close(descriptor);
+    return dropped;
+}
+
+std::size_t TakeLastLinesBy(Common::ReverseLineReader::FileAccess access) {
+    const Common::ReverseLineReader reader(LargeLog(), Common::TextEncoding::Utf8(), access);
+    Common::ReverseLineReader::Enumerator lines = reader.GetEnumerator();
+    std::size_t taken = 0;
+    while (taken < LINES_TO_SAVE && lines.MoveNext()) {
+        benchmark::DoNotOptimize(lines.Current().data());
+        ++taken;
+    }
+    return taken;
+}
+
+// Arg 0: tail -n 2000; 1: the stream read; 2: the mapped read. Each round starts from a cold cache.
+void BM_LastLinesCold(benchmark::State& state) {
+    LargeLog();
+    for (auto _ : state) {
+        if (!DropFromCache(LargeLog())) {
+            state.SkipWithError("the log's pages could not be dropped from the cache");
+            return;
+        }
+        if (state.range(0) == 0) {
+            const std::optional<double> seconds = RunToDevNull(TailArguments());
+            if (!seconds) {
+                state.SkipWithError("tail could not be run");
+                return;
+            }
+            state.SetIterationTime(*seconds);
+            continue;
+        }
+        const Clock::time_point start = Clock::now();
+        benchmark::DoNotOptimize(TakeLastLinesBy(state.range(0) == 1
+                                                     ? Common::ReverseLineReader::FileAccess::Stream
+                                                     : Common::ReverseLineReader::FileAccess::Mapped));
+        state.SetIterationTime(SecondsSince(start));
+    }
+}
+BENCHMARK(BM_LastLinesCold)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(20);
+
 // ---- One logging call, from several threads ----
 
 // The calls of a multithreaded benchmark are timed by its first thread, from its first call to the

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -79,6 +80,8 @@ public:
         benchmark::DoNotOptimize(&object);
         Engine::Destroy(object);
     }
+
+    SwarmItem* HandOut() { return manager->ActivateItem(0, false); }
 
     // Destroyed components leave holes in the frame order that only a frame's end closes; without it
     // the made objects would pile up bookkeeping that no real frame loop lets grow.
@@ -169,5 +172,81 @@ void BM_SwarmPoolingRatio(benchmark::State& state) {
     state.counters["pooling_ratio"] = madeNanoseconds / pooledNanoseconds;
 }
 BENCHMARK(BM_SwarmPoolingRatio);
+
+// At scale: hand-out and return with this many other items out at the same time.
+void BM_SwarmHandOutAndReturnAmong(benchmark::State& state) {
+    PoolScene scene;
+    std::vector<SwarmItem*> out;
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        out.push_back(scene.HandOut());
+    }
+    for (auto _ : state) {
+        scene.HandOutAndReturn();
+    }
+    state.counters["ns_per_op"] = benchmark::Counter(
+        static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    for (SwarmItem* item : out) {
+        item->Kill();
+    }
+}
+BENCHMARK(BM_SwarmHandOutAndReturnAmong)->Arg(10)->Arg(100000);
+
+// Returning every item out, newest first and oldest first: each return must not grow with the count.
+void BM_SwarmReturnAll(benchmark::State& state) {
+    PoolScene scene;
+    const bool newestFirst = state.range(1) != 0;
+    std::vector<SwarmItem*> out;
+    for (auto _ : state) {
+        state.PauseTiming();
+        out.clear();
+        for (int64_t i = 0; i < state.range(0); ++i) {
+            out.push_back(scene.HandOut());
+        }
+        state.ResumeTiming();
+        if (newestFirst) {
+            for (auto it = out.rbegin(); it != out.rend(); ++it) {
+                (*it)->Kill();
+            }
+        } else {
+            for (SwarmItem* item : out) {
+                item->Kill();
+            }
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SwarmReturnAll)
+    ->Args({100000, 1})
+    ->Args({100000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// Moving one child out of a parent with many children and back, in the middle of them.
+void BM_TransformReparentAmong(benchmark::State& state) {
+    Engine::HeadlessPlatform platform;
+    Engine::Runtime runtime(platform);
+    Engine::Transform* parent = nullptr;
+    Engine::Transform* other = nullptr;
+    std::vector<Engine::Transform*> children;
+    runtime.RegisterScene("Bench", [&](Engine::Scene& scene) {
+        parent = &scene.CreateObject("Parent").GetTransform();
+        other = &scene.CreateObject("Other").GetTransform();
+        for (int64_t i = 0; i < state.range(0); ++i) {
+            Engine::Transform& child = scene.CreateObject("Child").GetTransform();
+            child.SetParent(parent, false);
+            children.push_back(&child);
+        }
+    });
+    runtime.Start("Bench");
+    size_t next = children.size() / 2;
+    for (auto _ : state) {
+        Engine::Transform* child = children[next];
+        child->SetParent(other, false);
+        child->SetParent(parent, false);
+        next = next + 1 == children.size() ? 0 : next + 1;
+    }
+    benchmark::DoNotOptimize(parent->ChildCount());
+}
+BENCHMARK(BM_TransformReparentAmong)->Arg(10)->Arg(100000);
 
 } // namespace

@@ -123,6 +123,13 @@ public:
         const std::size_t previous = readerAt;
         readerAt = offset;
         if (size - offset < WORKER_AFTER) {
+            // Near the tail, where a read of the last lines ends, the block's pages are asked for in one
+            // request before they are scanned; left to page faults, a cold file would be read a little
+            // at a time, each fault waiting for its own read.
+            const std::size_t begin = offset / pageSize * pageSize;
+            const std::size_t end =
+                std::min(RoundUp(std::min(previous, size - MAX_READ_PAST) + MAX_READ_PAST), RoundUp(size));
+            madvise(static_cast<char*>(address) + begin, end - begin, MADV_WILLNEED);
             return;
         }
         // The block left may have been read up to three bytes past its end.

@@ -26,11 +26,22 @@ void SwarmItemList::AddLast(Engine::Weak<SwarmItem> item) {
     }
     last = node;
     ++count;
+    if (SwarmItem* added = item.Get()) {
+        if (added->_listCount++ == 0) {
+            added->_listNode = node;
+        }
+    }
 }
 
 bool SwarmItemList::Remove(const SwarmItem& item) {
     // By id, so that the search reads no object table.
     const Engine::ObjectId id = item.Id();
+    if (item._listCount == 1 && static_cast<size_t>(item._listNode) < nodes.size() &&
+        nodes[static_cast<size_t>(item._listNode)].item.Id() == id) {
+        RemoveNode(item._listNode);
+        return true;
+    }
+    // An item listed twice (or in another list too) is looked for from the front.
     for (Node node = first; node != END; node = nodes[static_cast<size_t>(node)].next) {
         if (nodes[static_cast<size_t>(node)].item.Id() == id) {
             RemoveNode(node);
@@ -42,6 +53,9 @@ bool SwarmItemList::Remove(const SwarmItem& item) {
 
 void SwarmItemList::RemoveNode(Node node) {
     Slot& slot = nodes[static_cast<size_t>(node)];
+    if (SwarmItem* item = slot.item.Get()) {
+        --item->_listCount;
+    }
     if (slot.previous != END) {
         nodes[static_cast<size_t>(slot.previous)].next = slot.next;
     } else {

@@ -4,29 +4,98 @@
 #include "CommonCore/StringExtensions.h"
 #include "CommonCore/Xml/XmlError.h"
 
+#include <algorithm>
+
 namespace Common::Xml {
 
+namespace XmlStorage {
+
+namespace {
+constexpr size_t SMALLEST_BLOCK = 4096;
+// A read tree takes about this many bytes per byte of text shaped like our configuration files.
+constexpr size_t BYTES_PER_TEXT_BYTE = 3;
+} // namespace
+
+Arena::Arena(size_t expectedBytes)
+    : nextBlockSize(std::max(SMALLEST_BLOCK, expectedBytes * BYTES_PER_TEXT_BYTE)) {}
+
+Arena::~Arena() {
+    // Nodes first: a node may still hold children added by hand, or names too long for the string's
+    // own buffer, that live on the heap.
+    for (SimpleXmlNode* node = lastNode; node != nullptr;) {
+        SimpleXmlNode* previous = node->previousInArena;
+        node->~SimpleXmlNode();
+        node = previous;
+    }
+    for (char* b : blocks) {
+        ::operator delete(b);
+    }
+}
+
+void Arena::Grow(size_t atLeast) {
+    const size_t size = std::max(nextBlockSize, atLeast);
+    blocks.reserve(blocks.size() + 1);
+    block = static_cast<char*>(::operator new(size));
+    blocks.push_back(block);
+    used = 0;
+    capacity = size;
+    nextBlockSize = size * 2;
+}
+
+SimpleXmlNode& Arena::MakeNode() {
+    auto* node = new (Allocate(sizeof(SimpleXmlNode), alignof(SimpleXmlNode))) SimpleXmlNode(*this);
+    node->previousInArena = lastNode;
+    lastNode = node;
+    return *node;
+}
+
+void ChildDeleter::operator()(SimpleXmlNode* node) const noexcept {
+    if (!node->inArena) {
+        delete node;
+    }
+}
+
+} // namespace XmlStorage
+
+SimpleXmlNode::SimpleXmlNode(XmlStorage::Arena& arena)
+    : arena(&arena), attributes(XmlStorage::Allocator<Attribute>(&arena)),
+      children(XmlStorage::Allocator<ChildPointer>(&arena)), inArena(true) {}
+
+XmlStorage::Arena& SimpleXmlNode::Storage() {
+    if (!arena) {
+        ownedArena = std::make_unique<XmlStorage::Arena>(0);
+        arena = ownedArena.get();
+    }
+    return *arena;
+}
+
 SimpleXmlNode::~SimpleXmlNode() {
-    // Move every descendant into one flat list before freeing it, so each node is destroyed with no
-    // children left and the destructor never nests.
-    ChildList pending = std::move(children);
-    while (!pending.empty()) {
-        std::unique_ptr<SimpleXmlNode> node = std::move(pending.back());
-        pending.pop_back();
-        if (node) {
-            for (std::unique_ptr<SimpleXmlNode>& child : node->children) {
+    // Children read from a text go with their arena. Those added by hand are moved into one flat list
+    // before they are freed, so that each is destroyed with no children left and the destructor never
+    // nests however deep the tree.
+    std::vector<ChildPointer> pending;
+    auto takeOwned = [&pending](ChildList& list) {
+        for (ChildPointer& child : list) {
+            if (child && !child->inArena) {
                 pending.push_back(std::move(child));
             }
-            node->children.clear();
         }
+        list.clear();
+    };
+    takeOwned(children);
+    while (!pending.empty()) {
+        ChildPointer node = std::move(pending.back());
+        pending.pop_back();
+        takeOwned(node->children);
     }
+    ownedArena.reset();
 }
 
 SimpleXmlNode& SimpleXmlNode::AddChild(std::unique_ptr<SimpleXmlNode> child) {
     if (!child) {
         throw CantBeNullException("child");
     }
-    children.push_back(std::move(child));
+    children.emplace_back(child.release());
     return *children.back();
 }
 
@@ -34,11 +103,12 @@ void SimpleXmlNode::AddAttribute(std::string_view name, std::string_view value) 
     // Attribute lists are a handful of entries: a linear search keeps insertion order for free.
     for (Attribute& attribute : attributes) {
         if (StringExtensions::EqualsFast(attribute.first, name)) {
-            attribute.second.assign(value);
+            attribute.second = Storage().Keep(value);
             return;
         }
     }
-    attributes.emplace_back(std::string(name), std::string(value));
+    XmlStorage::Arena& storage = Storage();
+    attributes.emplace_back(storage.Keep(name), storage.Keep(value));
 }
 
 std::string SimpleXmlNode::GetAttribute(std::string_view attributeKey) const {
@@ -68,7 +138,7 @@ const SimpleXmlNode& SimpleXmlNode::FindFirstNodeInChildren(const SimpleXmlNode&
     // A loop rather than recursion: the chain of first children can be as long as the text is deep.
     const SimpleXmlNode* current = &node;
     while (!current->children.empty()) {
-        for (const std::unique_ptr<SimpleXmlNode>& child : current->children) {
+        for (const ChildPointer& child : current->children) {
             if (StringExtensions::EqualsFast(child->tagName, tagName)) {
                 return *child;
             }

@@ -53,6 +53,12 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPlacement) {
     DetachFromParent();
     parent = newParent;
     if (parent) {
+        // Gaps are squeezed out once they outnumber the children, so a parent whose children are never
+        // read does not grow without end.
+        if (parent->gaps > parent->children.size() / 2) {
+            parent->CloseGapsNow();
+        }
+        siblingIndex = parent->children.size();
         parent->children.push_back(this);
     }
     if (keepWorldPlacement) {
@@ -68,26 +74,45 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPlacement) {
 
 void Transform::DetachFromParent() {
     if (parent) {
-        auto& siblings = parent->children;
-        siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+        std::vector<Transform*>& siblings = parent->children;
+        siblings[siblingIndex] = nullptr;
+        ++parent->gaps;
+        // Gaps at the end, as when children leave newest first, go at once.
+        while (!siblings.empty() && siblings.back() == nullptr) {
+            siblings.pop_back();
+            --parent->gaps;
+        }
         parent = nullptr;
     }
+}
+
+void Transform::CloseGapsNow() const {
+    size_t kept = 0;
+    for (Transform* child : children) {
+        if (child) {
+            child->siblingIndex = kept;
+            children[kept++] = child;
+        }
+    }
+    children.resize(kept);
+    gaps = 0;
 }
 
 size_t Transform::GetSiblingIndex() const {
     if (!parent) {
         return 0;
     }
-    const auto& siblings = parent->children;
-    return static_cast<size_t>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+    parent->CloseGaps();
+    return siblingIndex;
 }
 
 void Transform::SetSiblingIndex(size_t index) {
     if (!parent) {
         return;
     }
+    parent->CloseGaps();
     auto& siblings = parent->children;
-    const size_t from = GetSiblingIndex();
+    const size_t from = siblingIndex;
     const size_t to = std::min(index, siblings.size() - 1);
     // A rotation keeps the order of the others.
     if (from < to) {
@@ -99,9 +124,13 @@ void Transform::SetSiblingIndex(size_t index) {
                     siblings.begin() + static_cast<std::ptrdiff_t>(from),
                     siblings.begin() + static_cast<std::ptrdiff_t>(from) + 1);
     }
+    for (size_t i = std::min(from, to); i <= std::max(from, to); ++i) {
+        siblings[i]->siblingIndex = i;
+    }
 }
 
 Transform* Transform::FindChild(std::string_view name) const {
+    CloseGaps();
     for (Transform* child : children) {
         if (child->owner->Name() == name) {
             return child;

@@ -50,7 +50,13 @@ protected:
     virtual void OnStateChange() {}
 
 private:
+    friend class SwarmItemList;
+
     STATE _state = STATE::Inactive;
+    // How many active-list nodes hold this item, and, while that is one, which: a return then finds
+    // its node without a search.
+    int32_t _listCount = 0;
+    int32_t _listNode = -1;
     Engine::Weak<SwarmItemManager> _swarmItemManager;
     // Our own object's transform: it lives exactly as long as this component.
     Engine::Transform* _thisTransform = nullptr;

@@ -27,7 +27,8 @@ public:
     int32_t Count() const { return count; }
 
     void AddLast(Engine::Weak<SwarmItem> item);
-    // Removes the first node holding the item, searching from the front; false when none holds it.
+    // Removes the first node holding the item; false when none holds it. An item held once is found
+    // without a search.
     bool Remove(const SwarmItem& item);
     void RemoveNode(Node node);
     // Drops the nodes whose items have been destroyed; returns how many went.

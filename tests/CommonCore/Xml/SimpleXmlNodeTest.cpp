@@ -62,6 +62,29 @@ TEST(SimpleXmlNode, AddChildAppendsInOrderAndRejectsAnEmptyPointer) {
     EXPECT_THROW(parent.AddChild(nullptr), Common::CantBeNullException);
 }
 
+// A read tree keeps its nodes in its own storage; nodes added to it by hand stay owned by it too.
+TEST(SimpleXmlNode, AReadTreeTakesHandMadeChildrenAndNewAttributes) {
+    auto root = SimpleXmlReader::Read("<A k=\"1\"><B/></A>");
+    SimpleXmlNode& a = *root->Children().at(0);
+    auto made = std::make_unique<SimpleXmlNode>();
+    made->tagName = "Made";
+    made->AddAttribute("long name of an attribute", "a value longer than any short string");
+    made->AddChild(std::make_unique<SimpleXmlNode>()).tagName = "Grandchild";
+    SimpleXmlNode& added = a.AddChild(std::move(made));
+    a.AddAttribute("k", "replaced");
+    a.AddAttribute("new", "2");
+    a.tagName = "A name too long for a short string";
+
+    ASSERT_EQ(a.Children().size(), 2u);
+    EXPECT_EQ(a.Children()[1].get(), &added);
+    EXPECT_EQ(added.Children().at(0)->tagName, "Grandchild");
+    EXPECT_EQ(added.GetAttribute("long name of an attribute"), "a value longer than any short string");
+    ASSERT_EQ(a.Attributes().size(), 2u);
+    EXPECT_EQ(a.Attributes()[0], (SimpleXmlNode::Attribute{"k", "replaced"}));
+    EXPECT_EQ(a.GetAttribute("new"), "2");
+    root.reset(); // frees both kinds of node once (the sanitizer build checks)
+}
+
 TEST(SimpleXmlNode, FindFirstNodeInChildrenLooksAtChildrenThenFollowsFirstChildOnly) {
     auto declared = SimpleXmlReader::Read(R"(<?xml version="1.0"?><Top><Inner/></Top>)");
     EXPECT_EQ(&declared->FindFirstNodeInChildren("Top"), declared->Children()[1].get());

@@ -20,7 +20,10 @@ std::string Shape(const SimpleXmlNode& node) {
     if (!node.Attributes().empty()) {
         out += '[';
         for (size_t i = 0; i < node.Attributes().size(); ++i) {
-            out += (i ? "," : "") + node.Attributes()[i].first + "=" + node.Attributes()[i].second;
+            out += i ? "," : "";
+            out += node.Attributes()[i].first;
+            out += '=';
+            out += node.Attributes()[i].second;
         }
         out += ']';
     }

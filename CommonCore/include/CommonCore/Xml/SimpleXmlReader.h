@@ -34,7 +34,7 @@ public:
 private:
     static bool IsStartComment(std::string_view xml, size_t startIndex);
     static bool IsEndComment(std::string_view xml, size_t tagEndIndex);
-    static std::unique_ptr<SimpleXmlNode> ParseTag(std::string_view xmlTag);
+    static SimpleXmlNode& ParseTag(std::string_view xmlTag, XmlStorage::Arena& arena);
     static SimpleXmlNode& ParseAttributes(std::string_view xmlTag, SimpleXmlNode& node);
 };
 

@@ -51,8 +51,15 @@ public:
     // Re-parents; with keepWorldPlacement the object stays where it is in the world, otherwise its
     // local values are kept and it moves with the new parent. nullptr makes it a root.
     void SetParent(Transform* newParent, bool keepWorldPlacement = true);
-    size_t ChildCount() const { return children.size(); }
-    Transform& GetChild(size_t index) const { return *children[index]; }
+    // Children in the order they were parented.
+    size_t ChildCount() const {
+        CloseGaps();
+        return children.size();
+    }
+    Transform& GetChild(size_t index) const {
+        CloseGaps();
+        return *children[index];
+    }
     // Place among the parent's children (0 for a root). Setting it moves the child there, the others
     // keeping their order; an index past the end puts it last.
     size_t GetSiblingIndex() const;
@@ -65,10 +72,22 @@ private:
     friend class SceneObject;
     friend class Runtime;
     void DetachFromParent();
+    // Removes the gaps that detached children left, keeping the order of the rest.
+    void CloseGaps() const {
+        if (gaps != 0) {
+            CloseGapsNow();
+        }
+    }
+    void CloseGapsNow() const;
 
     SceneObject* owner;
     Transform* parent = nullptr;
-    std::vector<Transform*> children;
+    // A detached child leaves a null in its place and is only squeezed out when the children are next
+    // read, so that re-parenting out of a parent with many children does not search or shift them.
+    mutable std::vector<Transform*> children;
+    mutable size_t gaps = 0;
+    // Where this transform stands in its parent's children.
+    mutable size_t siblingIndex = 0;
     Vector3 localPosition;
     Quaternion localRotation;
     Vector3 localScale{1, 1, 1};

@@ -1,0 +1,117 @@
+// The XML reader on a 10 MB text shaped like the game-variables file (comments, Entry elements, Override
+// sets), beside pugixml's default parse of the same text: parse alone (the tree freed outside the
+// timing) and parse plus freeing the tree.
+
+#include "AllocationCounter.h"
+
+#include "CommonCore/Xml/SimpleXmlReader.h"
+
+#include <benchmark/benchmark.h>
+
+#if LUGAW_BENCH_HAS_PUGIXML
+#include <pugixml.hpp>
+#endif
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr size_t TEXT_BYTES = 10u * 1024u * 1024u;
+
+struct Document {
+    std::string text;
+    int64_t elements = 0;
+};
+
+const Document& GameVariablesText() {
+    static const Document document = [] {
+        Document d;
+        d.text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!--\n  Game variables, repeated.\n-->\n"
+                 "<GameVariables useOverride=\"\">\n";
+        d.elements = 2;
+        int64_t n = 0;
+        while (d.text.size() < TEXT_BYTES) {
+            d.text += "    <!-- The frame-rate display: destroyed at start unless true. -->\n";
+            d.text += "    <Entry key=\"ShowFrameRate" + std::to_string(n) + "\" value=\"false\"/>\n";
+            d.text += "    <Override id=\"Kiosk" + std::to_string(n) + "\">\n";
+            d.text += "        <Entry key=\"ShowWebsiteButton\" value=\"false\"/>\n";
+            d.text += "        <Entry key=\"StartDelay\" value=\" 4.2 \">seconds</Entry>\n";
+            d.text += "    </Override>\n";
+            d.elements += 4;
+            ++n;
+        }
+        d.text += "</GameVariables>\n";
+        return d;
+    }();
+    return document;
+}
+
+using Clock = std::chrono::steady_clock;
+
+void Report(benchmark::State& state, const Document& d, uint64_t allocations) {
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(d.text.size()));
+    state.counters["allocs_per_element"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations() * d.elements);
+}
+
+// Parse only: the tree of the previous round is freed outside the timing.
+void BM_XmlParse_SimpleXmlReader(benchmark::State& state) {
+    const Document& d = GameVariablesText();
+    uint64_t allocations = 0;
+    for (auto _ : state) {
+        const uint64_t before = Bench::AllocationCount();
+        const Clock::time_point start = Clock::now();
+        std::unique_ptr<Common::Xml::SimpleXmlNode> root = Common::Xml::SimpleXmlReader::Read(d.text);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        allocations += Bench::AllocationCount() - before;
+        benchmark::DoNotOptimize(root.get());
+    }
+    Report(state, d, allocations);
+}
+BENCHMARK(BM_XmlParse_SimpleXmlReader)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_XmlParseAndFree_SimpleXmlReader(benchmark::State& state) {
+    const Document& d = GameVariablesText();
+    const uint64_t before = Bench::AllocationCount();
+    for (auto _ : state) {
+        std::unique_ptr<Common::Xml::SimpleXmlNode> root = Common::Xml::SimpleXmlReader::Read(d.text);
+        benchmark::DoNotOptimize(root.get());
+    }
+    Report(state, d, Bench::AllocationCount() - before);
+}
+BENCHMARK(BM_XmlParseAndFree_SimpleXmlReader)->Unit(benchmark::kMillisecond);
+
+#if LUGAW_BENCH_HAS_PUGIXML
+void BM_XmlParse_Pugixml(benchmark::State& state) {
+    const Document& d = GameVariablesText();
+    uint64_t allocations = 0;
+    for (auto _ : state) {
+        auto document = std::make_unique<pugi::xml_document>();
+        const uint64_t before = Bench::AllocationCount();
+        const Clock::time_point start = Clock::now();
+        const pugi::xml_parse_result result = document->load_buffer(d.text.data(), d.text.size());
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        allocations += Bench::AllocationCount() - before;
+        benchmark::DoNotOptimize(result.status);
+    }
+    Report(state, d, allocations);
+}
+BENCHMARK(BM_XmlParse_Pugixml)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_XmlParseAndFree_Pugixml(benchmark::State& state) {
+    const Document& d = GameVariablesText();
+    const uint64_t before = Bench::AllocationCount();
+    for (auto _ : state) {
+        pugi::xml_document document;
+        const pugi::xml_parse_result result = document.load_buffer(d.text.data(), d.text.size());
+        benchmark::DoNotOptimize(result.status);
+    }
+    Report(state, d, Bench::AllocationCount() - before);
+}
+BENCHMARK(BM_XmlParseAndFree_Pugixml)->Unit(benchmark::kMillisecond);
+#endif
+
+} // namespace
