@@ -7,13 +7,13 @@
 namespace Common::Detail {
 
 void LogFailedCheck(std::string_view message, const Engine::Object* context,
-                    const std::source_location& where) {
+                    const SourceLocation& where) {
     std::string trace = "at ";
-    trace += where.file_name();
+    trace += where.FileName();
     trace += ':';
-    trace += std::to_string(where.line());
+    trace += std::to_string(where.Line());
     trace += " (";
-    trace += where.function_name();
+    trace += where.FunctionName();
     trace += ')';
     if (context != nullptr) {
         trace += '\n';

@@ -34,7 +34,7 @@ TEST_F(AssertionContext, AFailedCheckNamesItsSourceLineAndTheObjectItIsAbout) {
     const std::string& trace = entries[0].stackTrace;
     EXPECT_NE(trace.find("AssertionContextTest.cpp:" + std::to_string(checkLine) + " ("), std::string::npos)
         << trace;
-    EXPECT_NE(trace.find("Checked::OnCreated"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("(OnCreated)"), std::string::npos) << trace;
     EXPECT_NE(trace.find("\nscene object 'Holder', component (anonymous namespace)::Checked"),
               std::string::npos)
         << trace;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <source_location>
+#include "CommonCore/SourceLocation.h"
 #include <string_view>
 
 namespace Engine {
@@ -12,11 +12,11 @@ namespace Common::Detail {
 // Writes the error line of a failed set-up check: the message, and in the stack-trace part the
 // check's source location and, when given, the object the check is about.
 void LogFailedCheck(std::string_view message, const Engine::Object* context,
-                    const std::source_location& where);
+                    const SourceLocation& where);
 
 // Set-up faults log one "AssertionError" line to the engine's error log and carry on; nothing is
 // thrown. Returns the condition so a caller can skip the work a failed check guards.
-inline bool CheckOrLog(bool condition, std::source_location where = std::source_location::current()) {
+inline bool CheckOrLog(bool condition, SourceLocation where = SourceLocation::Current()) {
     if (!condition) {
         LogFailedCheck("AssertionError", nullptr, where);
     }
