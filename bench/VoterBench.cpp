@@ -4,11 +4,14 @@
 
 #include "AllocationCounter.h"
 
+#include "Common.Components/GameVariables/GameVariables.h"
+#include "Common.Components/GameVariables/GameVariablesQuery.h"
 #include "Common.Components/PrefabManager.h"
 #include "Common.Components/SelfManagingSwarmItemManager.h"
 #include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Physics/BoxCollider3D.h"
 #include "Engine/Platform/HeadlessPlatform.h"
@@ -45,7 +48,14 @@ public:
     VoterGameRun() {
         Game::RegisterStartupHooks();
         runtime = std::make_unique<Engine::Runtime>(platform);
-        runtime->RegisterScene("Voter", &Game::VoterScene::Build);
+        // As in the game: the variables that switch the web-site button are read before the scene starts.
+        runtime->RegisterScene("Voter", [](Engine::Scene& scene) {
+            Engine::SceneObject& holder = scene.CreateObject("GameVariables");
+            auto& variables = holder.AddComponent<Common::GameVariables>();
+            variables.gameVarXmlPath = "GameVariables.xml";
+            holder.AddComponent<Common::GameVariablesQuery>().gameVariables = variables;
+            Game::VoterScene::Build(scene);
+        });
         runtime->Start("Voter");
         runtime->Step(); // the pools preload
         controller = Engine::FindActiveObject("Game")->GetComponent<Game::QuorlanController>();
