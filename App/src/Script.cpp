@@ -2,6 +2,7 @@
 
 #include "NumberText.h"
 
+#include "Engine/Core/Keyboard.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
@@ -157,6 +158,29 @@ std::optional<Script> ParseScript(std::string_view text, const std::string& file
             if (c.property == "value" && !ParseNumber(c.value, number)) {
                 return fail("expect: '" + c.value + "' is not a number");
             }
+        } else if (verb == "type") {
+            if (w.size() < 2) {
+                return fail("type takes the text to type: type TEXT");
+            }
+            c.kind = ScriptCommand::Kind::Type;
+            // The text is the rest of the line, spaces inside it included.
+            size_t at = raw.find(w[1], raw.find(verb) + verb.size());
+            c.value = raw.substr(at);
+            while (!c.value.empty() && (c.value.back() == ' ' || c.value.back() == '\t')) {
+                c.value.pop_back();
+            }
+        } else if (verb == "key") {
+            if (w.size() != 2) {
+                return fail("key takes one key name: key NAME (Escape, Return, Backspace, A, ...)");
+            }
+            Engine::Key key = Engine::Keyboard::FromName(w[1]);
+            if (key == Engine::Key::Other) {
+                return fail("key: '" + w[1] +
+                            "' is not a key name (Escape, Return, Backspace, Delete, Tab, Space, "
+                            "Left, Right, Up, Down, Home, End, F11, F12, A-Z, 0-9)");
+            }
+            c.kind = ScriptCommand::Kind::Key;
+            c.key = static_cast<uint8_t>(key);
         } else if (verb == "dump") {
             if (w.size() != 1) {
                 return fail("dump takes nothing");
@@ -402,6 +426,14 @@ int ScriptRunner::Run(const Script& script, std::ostream& err) {
             }
             break;
         }
+        case ScriptCommand::Kind::Type:
+            platform->TypeText(c.value);
+            Step();
+            break;
+        case ScriptCommand::Kind::Key:
+            platform->PressKey(static_cast<Engine::Key>(c.key));
+            Step();
+            break;
         case ScriptCommand::Kind::Dump:
             *out << Dump() << "\n";
             break;
