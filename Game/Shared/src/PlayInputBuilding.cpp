@@ -37,8 +37,8 @@ PauseMenu& BuildPauseMenu(Engine::Scene& scene, Engine::SceneObject& titleScreen
     canvas.AddComponent<Engine::UiCanvas>().sortOrder = 5;
     Engine::SceneObject& menu =
         UiElement(scene, canvas, std::string(PauseMenu::LAYER_NAME), {0, 0}, {540, 960});
-    // The shade takes every press that misses the panel's buttons.
-    auto& shade = AddImage(menu, look.white, look.shadeColor);
+    // The shade takes every press that misses the panel's buttons. A plain fill: no picture to stretch.
+    auto& shade = AddImage(menu, {}, look.shadeColor);
     auto& layer = menu.AddComponent<Common::InputLayer>();
     layer.modal = true;
 
