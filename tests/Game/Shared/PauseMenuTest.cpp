@@ -1,7 +1,9 @@
 #include "HeadlessFixture.h"
 
 #include "Common.Components/Time/TimeReferencePool.h"
+#include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "Engine/Ui/UiRect.h"
 #include "Engine/Ui/UiSlider.h"
@@ -17,6 +19,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -90,6 +93,38 @@ TEST_P(PauseMenuTest, AFocusLossDuringAPlayOpensTheMenuAndStopsThePlaysTime) {
     EXPECT_EQ(Scale(), 1.0f);
     StepFrames(30);
     EXPECT_GT(TimeBar(), before);
+}
+
+// Every timer of a play follows the stopped time: the countdown, the customers' walks, the crowd's
+// placement. Paused during the countdown, with a customer walking in and the crowd being placed, nothing
+// moves and nothing appears.
+TEST_P(PauseMenuTest, NothingOfThePlayMovesOrAppearsWhileTheMenuIsUp) {
+    auto snapshot = [] {
+        std::vector<std::string> seen;
+        Engine::Runtime& current = Engine::Runtime::Current();
+        for (size_t s = 0; s < current.SceneCount(); ++s) {
+            Engine::Scene& scene = current.GetScene(s);
+            for (size_t i = 0; i < scene.ObjectCount(); ++i) {
+                const Engine::SceneObject& object = scene.GetObject(i);
+                if (object.ActiveInHierarchy()) {
+                    const Engine::Vector3 p = object.GetTransform().Position();
+                    seen.push_back(object.Name() + " " + std::to_string(p.x) + " " + std::to_string(p.y));
+                }
+            }
+        }
+        return seen;
+    };
+    GetParam().start();
+    StepFrames(5);
+    platform.PressKey(Engine::Key::Escape);
+    StepFrames(1);
+    ASSERT_TRUE(MenuShown());
+    const auto paused = snapshot();
+    StepFrames(120);
+    EXPECT_EQ(snapshot(), paused);
+    platform.PressKey(Engine::Key::Escape);
+    StepFrames(60);
+    EXPECT_NE(snapshot(), paused);
 }
 
 // Leaving the game with the menu up (the scene goes) gives the time back for whatever runs next.
