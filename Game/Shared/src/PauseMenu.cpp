@@ -75,10 +75,19 @@ void PauseMenu::OnFrame() {
             Open();
         }
     }
+    ShowPauseButton(open || IsPlaying());
     if (open && shownFor < SLIDE_TIME) {
         // Real time: the play's own time is stopped.
         shownFor = std::min(SLIDE_TIME, shownFor + Engine::Time::DeltaTime());
         Show(shownFor / SLIDE_TIME);
+    }
+}
+
+void PauseMenu::ShowPauseButton(bool shown) {
+    for (const Engine::Weak<Engine::SceneObject>& part : {pauseButton, pauseButtonArea}) {
+        if (Engine::SceneObject* object = part.Get(); object && object->ActiveSelf() != shown) {
+            object->SetActive(shown);
+        }
     }
 }
 

@@ -100,6 +100,8 @@ PlayInput BuildPlayInput(Engine::Scene& scene, Engine::SceneObject& hud, Engine:
     // ---- the stack: the HUD over the world; the pause menu goes over both when it opens ----
     PauseMenu& pause = BuildPauseMenu(scene, titleScreen, look);
     pauseButton.Bind<&PauseMenu::Open>(pause);
+    pause.pauseButton = pauseObject;
+    pause.pauseButtonArea = pauseArea;
     Engine::SceneObject& stackObject = scene.CreateObject("InputLayers");
     auto& stack = stackObject.AddComponent<Common::InputLayerStack>();
     stack.initialLayers = {hudLayer, gameLayer};

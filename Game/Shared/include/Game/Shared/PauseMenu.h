@@ -41,6 +41,9 @@ public:
     // A play runs while the title screen is hidden and the play has not ended.
     Engine::Weak<Engine::SceneObject> titleScreen;
     Common::Delegate<bool()> hasPlayEnded;
+    // The HUD's pause button and its touch area on the HUD's layer: shown only while there is a play.
+    Engine::Weak<Engine::SceneObject> pauseButton;
+    Engine::Weak<Engine::SceneObject> pauseButtonArea;
 
     // Bound to the HUD's pause button; nothing outside a play or while already open.
     void Open();
@@ -59,6 +62,7 @@ protected:
 
 private:
     void Show(float shown);
+    void ShowPauseButton(bool shown);
 
     static inline QuitToMenu quitToMenu = nullptr;
     static inline Engine::Weak<PauseMenu> current;
