@@ -4,6 +4,7 @@
 #include "App/BootScene.h"
 #include "App/Script.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Platform/HeadlessPlatform.h"
 #include "Game/StartupHooks.h"
@@ -56,7 +57,9 @@ void BM_PorridgeFullPlay(benchmark::State& state) {
 }
 BENCHMARK(BM_PorridgeFullPlay)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// One frame of play once everything is warm: a customer walking or waiting, the timer running.
+// One frame of play once everything is warm: a customer walking or waiting, the timer running, the
+// input layers (world, HUD, pause menu) on their stack and the world's input processor driven. With
+// argument 1 those are taken out of the scene first: the frame as it was before the play had them.
 void BM_PorridgeSteadyFrame(benchmark::State& state) {
     Game::RegisterStartupHooks();
     Engine::HeadlessPlatform platform;
@@ -74,6 +77,18 @@ void BM_PorridgeSteadyFrame(benchmark::State& state) {
         state.SkipWithError(err.str().c_str());
         return;
     }
+    const bool withoutLayers = state.range(0) == 1;
+    if (withoutLayers) {
+        for (const char* name : {"GameLayer", "HudLayer", "InputLayers", "PauseControl", "PauseCanvas",
+                                 "InputProcessorManager"}) {
+            if (Engine::SceneObject* object = Engine::FindActiveObject(name)) {
+                Engine::Destroy(*object);
+            }
+        }
+        for (int i = 0; i < 10; ++i) {
+            runtime.Step();
+        }
+    }
     uint64_t allocations = 0;
     int64_t frames = 0;
     for (auto _ : state) {
@@ -82,8 +97,9 @@ void BM_PorridgeSteadyFrame(benchmark::State& state) {
         allocations += Bench::AllocationCount() - before;
         ++frames;
     }
+    state.SetLabel(withoutLayers ? "without input layers" : "with input layers and processors");
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
-BENCHMARK(BM_PorridgeSteadyFrame)->Iterations(3000);
+BENCHMARK(BM_PorridgeSteadyFrame)->Arg(0)->Arg(1)->Iterations(3000);
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "Engine/Platform/HeadlessPlatform.h"
 #include "Engine/Platform/SdlPlatform.h"
 #include "Engine/Render/OffscreenRenderer.h"
+#include "Game/Shared/PauseMenu.h"
 #include "Game/StartupHooks.h"
 
 #include <cstdio>
@@ -127,10 +128,14 @@ int RunWindowed(const Options& options) {
         return 3;
     }
     Engine::Runtime runtime(*platform);
-    // Esc leaves a game for the chooser; at the chooser it quits.
+    // Esc leaves a game for the chooser; at the chooser it quits. During a play it is the pause
+    // menu's, which reads the key itself.
     platform->SetKeyHandler(
         Engine::SdlPlatform::KeyAction::Back,
         [](void* context) {
+            if (Game::PauseMenu::TakesBack()) {
+                return;
+            }
             if (!BootScene::BackToChooser()) {
                 static_cast<Engine::SdlPlatform*>(context)->RequestQuit();
             }
@@ -147,6 +152,7 @@ int RunWindowed(const Options& options) {
 
 int Run(const Options& options) {
     Game::RegisterStartupHooks();
+    Game::PauseMenu::SetQuitToMenu([] { BootScene::BackToChooser(); });
     ApplyFolders(options);
     if (options.seed) {
         Engine::Random::Seed(*options.seed);

@@ -45,6 +45,9 @@ public:
     std::string runningProfile;
 
     static Chooser* Current() { return current.Get(); }
+    // Set by the builder too: a chooser hidden from the start (a game given on the command line) has
+    // not been created yet, and going back must still find it.
+    static void SetCurrent(Chooser& chooser) { current = Engine::Weak<Chooser>(chooser); }
 
     void ChoosePorridge() { Choose(PORRIDGE_PROFILE); }
     void ChooseVoter() { Choose(VOTER_PROFILE); }
@@ -121,6 +124,7 @@ void BuildBoot(Engine::Scene& scene) {
     AddText(UiElement(scene, chooserObject, "Heading", {0, 260}, {480, 90}), "Pick a game", 56,
             {0.24f, 0.14f, 0.08f, 1});
     auto& chooser = chooserObject.AddComponent<Chooser>();
+    Chooser::SetCurrent(chooser);
     struct Choice {
         const char* name;
         const char* caption;

@@ -1,6 +1,7 @@
 #include "App/Script.h"
 
 
+#include "Engine/Core/Keyboard.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
@@ -288,6 +289,14 @@ int ScriptRunner::RunCommand(const std::string& file, const ScriptCommand& c, st
             }
             break;
         }
+        case ScriptCommand::Kind::Type:
+            platform->TypeText(c.value);
+            Step();
+            break;
+        case ScriptCommand::Kind::Key:
+            platform->PressKey(static_cast<Engine::Key>(c.key));
+            Step();
+            break;
         case ScriptCommand::Kind::Dump:
             *out << Dump() << "\n";
             break;

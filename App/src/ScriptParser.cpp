@@ -1,5 +1,6 @@
 #include "App/ScriptParser.h"
 #include "App/Numbers.h"
+#include "Engine/Core/Keyboard.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -131,6 +132,29 @@ std::optional<ScriptCommand> ParseLine(const std::string& raw, const std::vector
         if (c.property == "value" && !ParseFiniteNumber(c.value, number)) {
             return fail("expect: " + q(c.value) + " is not a number");
         }
+    } else if (verb == "type") {
+        if (w.size() < 2) {
+            return fail("type takes the text to type: type TEXT");
+        }
+        c.kind = ScriptCommand::Kind::Type;
+        // The text is the rest of the line, spaces inside it included.
+        size_t at = raw.find(w[1], raw.find(verb) + verb.size());
+        c.value = raw.substr(at);
+        while (!c.value.empty() && (c.value.back() == ' ' || c.value.back() == '\t')) {
+            c.value.pop_back();
+        }
+    } else if (verb == "key") {
+        if (w.size() != 2) {
+            return fail("key takes one key name: key NAME (Escape, Return, Backspace, A, ...)");
+        }
+        Engine::Key key = Engine::Keyboard::FromName(w[1]);
+        if (key == Engine::Key::Other) {
+            return fail("key: " + q(w[1]) +
+                        " is not a key name (Escape, Return, Backspace, Delete, Tab, Space, Left, Right, Up, "
+                        "Down, Home, End, F11, F12, A-Z, 0-9)");
+        }
+        c.kind = ScriptCommand::Kind::Key;
+        c.key = static_cast<uint8_t>(key);
     } else if (verb == "dump") {
         if (w.size() != 1) {
             return fail("dump takes nothing");

@@ -15,7 +15,20 @@ namespace App {
 
 // One line of a play script.
 struct ScriptCommand {
-    enum class Kind : uint8_t { Frames, Wait, Press, Move, Release, Tap, Drag, Expect, Dump, Screenshot };
+    enum class Kind : uint8_t {
+        Frames,
+        Wait,
+        Press,
+        Move,
+        Release,
+        Tap,
+        Drag,
+        Expect,
+        Dump,
+        Screenshot,
+        Type,
+        Key
+    };
     Kind kind = Kind::Frames;
     int line = 0;
     int64_t frames = 0;
@@ -24,7 +37,8 @@ struct ScriptCommand {
     std::string name;      // object pattern, or the screenshot path
     std::string target;    // drag target pattern
     std::string property;  // text, value, active, sprite
-    std::string value;
+    std::string value;     // expected value, or the typed text
+    uint8_t key = 0;       // Engine::Key of a key press
 };
 
 struct Script {

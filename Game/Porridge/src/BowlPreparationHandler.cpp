@@ -4,11 +4,13 @@
 #include "CommonCore/Assertion.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Core/WindowFocus.h"
 #include "Game/Porridge/Customer.h"
 #include "Game/Porridge/LugawQueries.h"
 #include "Game/Porridge/LugawSignals.h"
 #include "Game/Shared/CommonSignals.h"
 #include "Game/Shared/SoundEffectsIds.h"
+#include "Game/Shared/WorldInput.h"
 
 #include <string>
 
@@ -87,7 +89,25 @@ void BowlPreparationHandler::OnFrame() {
     GetTransform().SetPosition({world.x, world.y, 0.0f});
 }
 
+void BowlPreparationHandler::OnPointerPressed() {
+    if (WorldInput::TakesTouch(Engine::Input::PointerPosition())) {
+        dragging = true;
+        focusLossesAtPress = Engine::WindowFocus::LossCount();
+    }
+}
+
+void BowlPreparationHandler::CancelDrag() {
+    if (dragging) {
+        dragging = false;
+        GetTransform().SetLocalPosition(originalLocalPosition);
+    }
+}
+
 void BowlPreparationHandler::OnPointerReleased() {
+    if (!dragging || Engine::WindowFocus::LossCount() != focusLossesAtPress) {
+        CancelDrag();
+        return;
+    }
     dragging = false;
     Engine::BoxCollider2D* own = bowlCollider.Get();
     Engine::Bounds bowlBounds = own ? own->WorldBounds() : Engine::Bounds(GetTransform().Position(), {});

@@ -1,11 +1,13 @@
 #include "Game/Porridge/IngredientSource.h"
 
 #include "CommonCore/Assertion.h"
+#include "Engine/Core/Input.h"
 #include "Game/Porridge/IngredientSourceView.h"
 #include "Game/Porridge/LugawQueries.h"
 #include "Game/Porridge/LugawSignals.h"
 #include "Game/Shared/CommonSignals.h"
 #include "Game/Shared/SoundEffectsIds.h"
+#include "Game/Shared/WorldInput.h"
 
 #include <string>
 
@@ -24,7 +26,8 @@ void IngredientSource::OnCreated() {
 }
 
 void IngredientSource::OnPointerPressed() {
-    if (!LugawQueries::HAS_GAME_STARTED.Execute() || LugawQueries::HAS_GAME_ENDED.Execute() ||
+    if (!WorldInput::TakesTouch(Engine::Input::PointerPosition()) ||
+        !LugawQueries::HAS_GAME_STARTED.Execute() || LugawQueries::HAS_GAME_ENDED.Execute() ||
         currentCount == 0) {
         return;
     }

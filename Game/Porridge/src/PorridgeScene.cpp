@@ -37,6 +37,7 @@
 #include "Game/Porridge/SpriteSwapIngredientSourceView.h"
 #include "Game/Porridge/StartCountdownHandler.h"
 #include "Game/Porridge/TimeHandler.h"
+#include "Game/Shared/PlayInputBuilding.h"
 #include "Game/Shared/SoundEffectManager.h"
 #include "Game/Shared/SoundEffectsIds.h"
 #include "Swarm/SwarmItem.h"
@@ -235,12 +236,15 @@ void PorridgeScene::Build(Engine::Scene& scene) {
 
     // ---- ingredient sources with their refill buttons ----
     std::array<Engine::Weak<IngredientSource>, 7> sources;
+    std::vector<Engine::Weak<Engine::BoxCollider2D>> worldColliders{bowlCollider, trashCollider};
     for (size_t i = 0; i < Ingredient::ALL.size(); ++i) {
         const std::string id(Ingredient::ALL[i].id);
         SceneObject& sourceObject = scene.CreateObject("Source." + id);
         sourceObject.GetTransform().SetPosition(SOURCE_POSITIONS[i]);
         auto& tile = AddSprite(sourceObject, art.sourceTiles[i], SOURCE);
-        sourceObject.AddComponent<Engine::BoxCollider2D>().size = {1.1f, 1.1f};
+        auto& sourceCollider = sourceObject.AddComponent<Engine::BoxCollider2D>();
+        sourceCollider.size = {1.1f, 1.1f};
+        worldColliders.emplace_back(sourceCollider);
 
         IngredientSourceView* view = nullptr;
         switch (SOURCE_VIEWS[i]) {
@@ -324,6 +328,15 @@ void PorridgeScene::Build(Engine::Scene& scene) {
             false);
     auto& endScoreLabel = AddText(UiElement(scene, panel, "EndScoreLabel", {0, 10}, {300, 110}), "0", 96,
                                   {0.85f, 0.35f, 0.15f, 1});
+    const PauseMenuLook pauseLook{art.white,
+                                  art.panel,
+                                  {art.button, TEXT_LIGHT, 0.4f, 4.0f},
+                                  TEXT_DARK,
+                                  {0.1f, 0.05f, 0.02f, 1},
+                                  {0.3f, 0.62f, 0.35f, 1},
+                                  {0.93f, 0.45f, 0.25f, 1},
+                                  {0.93f, 0.45f, 0.25f, 1}};
+    NameEntry& nameEntry = AddNameField(scene, panel, {0, -80}, {320, 52}, pauseLook);
     auto& playAgainButton = AddButton(scene, panel, "PlayAgainButton", "Play again", {0, -160}, {300, 90},
                                       {0.3f, 0.62f, 0.35f, 1});
     auto& endAnimation = endScreen.AddComponent<Engine::Animation>();
@@ -341,6 +354,7 @@ void PorridgeScene::Build(Engine::Scene& scene) {
         {std::string(SoundEffectsIds::CORRECT_BOWL), sounds.correctBowl, 1.0f},
         {std::string(SoundEffectsIds::WRONG_BOWL), sounds.wrongBowl, 1.0f},
         {std::string(SoundEffectsIds::DISCARD), sounds.discard, 0.9f},
+        {std::string(PauseMenu::OPEN_SOUND), sounds.refill, 0.7f},
     };
     SceneObject& musicObject = scene.CreateObject("Music");
     auto& musicSource = musicObject.AddComponent<Engine::AudioSource>();
@@ -378,6 +392,15 @@ void PorridgeScene::Build(Engine::Scene& scene) {
     for (const auto& customerTemplate : assets.customers) {
         customers.customerPrefabs.push_back(customerTemplate->Name());
     }
+    auto& scores = *game.GetComponent<ScoreHandler>();
+    nameEntry.score = Common::Delegate<int32_t()>::Bind<&ScoreHandler::Score>(&scores);
+
+    // ---- input: the world, the HUD and the pause menu as layers ----
+    PlayInput input = BuildPlayInput(scene, hud, title, pauseLook, {-70, -44}, worldColliders);
+    input.pause->hasPlayEnded = Common::Delegate<bool()>::Bind<&LugawController::GameEnded>(&controller);
+    input.world->onInputRemoved =
+        Common::Delegate<void()>::Bind<&BowlPreparationHandler::CancelDrag>(&bowlHandler);
+
     auto& orders = game.AddComponent<OrderHandler>();
     orders.viewRoot = orderDisplay;
     orders.bowlView = orderView;

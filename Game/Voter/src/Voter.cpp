@@ -1,10 +1,14 @@
 #include "Game/Voter/Voter.h"
 
 #include "CommonCore/Assertion.h"
+#include "Engine/Core/Input.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Tween/Tween.h"
 #include "Game/Shared/CommonSignals.h"
 #include "Game/Shared/PlaySoundEffect.h"
 #include "Game/Shared/SoundEffectsIds.h"
+#include "Game/Shared/WorldInput.h"
 #include "Game/Voter/Params.h"
 #include "Game/Voter/QuorlanController.h"
 
@@ -20,6 +24,10 @@ void Voter::OnCreated() {
     voterType = VoterType::GRAY;
     // Room for a clip name per type, so that dressing a pooled voter copies into storage it has.
     clipSet.clips.reserve(VoterType::ALL.size());
+    // Pooled voters are made after the scene: each joins the world's input layer once.
+    if (auto* collider = Owner().GetComponent<Engine::BoxCollider2D>()) {
+        WorldInput::AddTouchCollider(*collider);
+    }
 }
 
 void Voter::Init(const VoterType& type, const VoterClipSet& look) {
@@ -40,7 +48,8 @@ void Voter::SetVoterType(const VoterType& type) {
 }
 
 void Voter::OnPointerPressed() {
-    if (!QuorlanController::HAS_STARTED.Execute() || voterType == VoterType::PINK) {
+    if (!WorldInput::TakesTouch(Engine::Input::PointerPosition()) ||
+        !QuorlanController::HAS_STARTED.Execute() || voterType == VoterType::PINK) {
         return;
     }
     ++engageCount;

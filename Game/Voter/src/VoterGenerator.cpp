@@ -2,6 +2,7 @@
 
 #include "Common.Components/ComponentExtensions.h"
 #include "Common.Components/PrefabManager.h"
+#include "Common.Components/Time/TimeReferencePool.h"
 #include "CommonCore/Assertion.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SceneObject.h"
@@ -46,10 +47,12 @@ Engine::Routine VoterGenerator::GenerateRoutine(Engine::Weak<VoterGenerator> sel
         }
         // One voter a frame: a routine started during a frame (by a button, say) is resumed in that
         // same frame's routine step, so a single wait would place two voters in the first frame.
+        // A stopped play time (the pause menu) holds the placement too.
         const int64_t placedIn = Engine::Time::FrameCount();
         do {
             co_await Engine::NextFrame{};
-        } while (Engine::Time::FrameCount() == placedIn);
+        } while (Engine::Time::FrameCount() == placedIn ||
+                 Common::Time::TimeReferencePool::GetInstance().GetDefault()->TimeScale() == 0.0f);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "Game/Shared/SceneBuilding.h"
 
+#include "Game/Shared/PlayInputBuilding.h"
+
 #include "Common.Components/GameVariables/SetActiveByGameVariable.h"
 
 #include "Common.Components/ImageAnimation.h"
@@ -280,11 +282,15 @@ void VoterScene::Build(Engine::Scene& scene) {
     AddText(UiElement(scene, endScreen, "FinalScoreCaption", {0, 118}, {400, 40}), "Voters won over", 30,
             TEXT_DARK, false);
     auto& finalScoreLabel =
-        AddText(UiElement(scene, endScreen, "FinalScoreLabel", {0, 30}, {300, 120}), "0", 104, PINK);
+        AddText(UiElement(scene, endScreen, "FinalScoreLabel", {0, 42}, {300, 100}), "0", 96, PINK);
+    const PauseMenuLook pauseLook{
+        art.white, art.panel, {art.button, TEXT_LIGHT, 0.4f, 3.0f}, TEXT_DARK, {0.16f, 0.08f, 0.14f, 1}, PINK,
+        TEAL,      PLUM};
+    NameEntry& nameEntry = AddNameField(scene, endScreen, {0, -36}, {320, 48}, pauseLook);
     auto& playAgainButton =
-        AddButton(scene, endScreen, "PlayAgainButton", "Play again", {0, -100}, {300, 90}, PLUM);
+        AddButton(scene, endScreen, "PlayAgainButton", "Play again", {0, -112}, {300, 86}, PLUM);
     auto& websiteButton =
-        AddButton(scene, endScreen, "WebsiteButton", "Visit our site", {0, -200}, {300, 76}, TEAL);
+        AddButton(scene, endScreen, "WebsiteButton", "Visit our site", {0, -208}, {300, 72}, TEAL);
     endScreen.SetActive(false);
     // The web-site button shows only where the game variables allow it (not on kiosks).
     auto& websiteSwitch = endRoot.AddComponent<SetActiveByGameVariable>();
@@ -302,6 +308,7 @@ void VoterScene::Build(Engine::Scene& scene) {
     soundManager.soundEffects = {
         {std::string(SoundEffectsIds::ENGAGED), sounds.engaged, 0.8f},
         {std::string(SoundEffectsIds::CONVERTED), sounds.converted, 1.0f},
+        {std::string(PauseMenu::OPEN_SOUND), sounds.engaged, 0.7f},
     };
 
     // ---- the game's flow ----
@@ -319,6 +326,11 @@ void VoterScene::Build(Engine::Scene& scene) {
     startButton.Bind<&QuorlanController::StartGame>(controller);
     playAgainButton.Bind<&QuorlanController::PlayAgain>(controller);
     websiteButton.Bind<&QuorlanController::GoToWebsite>(controller);
+    nameEntry.score = Common::Delegate<int32_t()>::Bind<&QuorlanController::Score>(&controller);
+
+    // ---- input: the world, the HUD and the pause menu as layers; voters join the world's as made ----
+    PlayInput input = BuildPlayInput(scene, hud, title, pauseLook, {-47, -44}, {});
+    input.pause->hasPlayEnded = Common::Delegate<bool()>::Bind<&QuorlanController::GameEnded>(&controller);
 }
 
 } // namespace Game

@@ -7,6 +7,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/WindowFocus.h"
 #include "Engine/Platform/FrameClock.h"
 #include "Engine/Platform/Letterbox.h"
 #include "Engine/Render/DrawList.h"
@@ -343,6 +344,7 @@ bool SdlPlatform::PollEvents(std::vector<PointerEvent>& events) {
             case SDL_WINDOWEVENT_MINIMIZED:
             case SDL_WINDOWEVENT_HIDDEN:
                 minimised = true;
+                WindowFocus::NoteLost();
                 ReleasePointer(events);
                 break;
             case SDL_WINDOWEVENT_RESTORED:
@@ -353,6 +355,7 @@ bool SdlPlatform::PollEvents(std::vector<PointerEvent>& events) {
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 // Whatever was being dragged is let go, not left stuck to a pointer we no longer see.
                 ReleasePointer(events);
+                WindowFocus::NoteLost();
                 break;
             default:
                 break;

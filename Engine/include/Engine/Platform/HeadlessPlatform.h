@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Keyboard.h"
+#include "Engine/Core/WindowFocus.h"
 #include "Engine/Platform/Platform.h"
 
 #include <cstdint>
@@ -42,6 +43,9 @@ public:
         KeyDown(key);
         KeyUp(key);
     }
+
+    // As a window losing the focus or being minimised.
+    void LoseFocus() { WindowFocus::NoteLost(); }
 
     long FramesPresented() const { return framesPresented; }
     // Peak of the last frame's mixed sound, 0..1: what a listener would have heard.

@@ -6,6 +6,7 @@
 #include "Engine/Core/Keyboard.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/WindowFocus.h"
 #include "Engine/Platform/SdlPlatform.h"
 
 #include <SDL.h>
@@ -25,6 +26,7 @@ namespace {
 using Engine::PointerEvent;
 using Engine::SdlPlatform;
 using Engine::Vector2;
+using Engine::WindowFocus;
 using Kind = PointerEvent::Kind;
 
 // A real window on SDL's dummy video driver: no display needed, events pushed into SDL's own queue.
@@ -157,9 +159,10 @@ TEST_F(SdlPlatformTest, AFloodOfMovesBecomesOneMoveAtTheLastPosition) {
     ExpectEvent(events[1], Kind::Move, {540, 0});
 }
 
-TEST_F(SdlPlatformTest, LosingFocusOrMinimisingLetsGoOfAHeldPointer) {
+TEST_F(SdlPlatformTest, LosingFocusOrMinimisingLetsGoOfAHeldPointerAndIsNotedForTheGame) {
     for (Uint8 event : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
         SCOPED_TRACE(static_cast<int>(event));
+        const uint64_t lossesBefore = WindowFocus::LossCount();
         Mouse(SDL_MOUSEBUTTONDOWN, 540, 480);
         Mouse(SDL_MOUSEMOTION, 540, 240);
         Window(event);
@@ -168,7 +171,14 @@ TEST_F(SdlPlatformTest, LosingFocusOrMinimisingLetsGoOfAHeldPointer) {
         auto events = Poll();
         ASSERT_EQ(events.size(), 3u);
         ExpectEvent(events[2], Kind::Release, {270, 720});
+        // What a play stops on (its pause menu); coming back is no second loss.
+        EXPECT_EQ(WindowFocus::LossCount(), lossesBefore + 1);
     }
+    const uint64_t lossesBefore = WindowFocus::LossCount();
+    Window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    Window(SDL_WINDOWEVENT_MOVED);
+    Poll();
+    EXPECT_EQ(WindowFocus::LossCount(), lossesBefore);
 }
 
 TEST_F(SdlPlatformTest, WaitsWhileMinimisedUntilRestoredOrClosed) {

@@ -9,6 +9,8 @@
 #include "Game/Porridge/BowlView.h"
 #include "Game/Porridge/Ingredient.h"
 
+#include <cstdint>
+
 namespace Game {
 
 // The bowl on the counter: takes the ingredients the sources send, follows the finger while dragged,
@@ -22,6 +24,8 @@ public:
     bool CanAddIngredient(const Ingredient& ingredient) { return bowl.CanAdd(ingredient); }
     void AddIngredient(const Ingredient& ingredient);
     void Discard();
+    // Lets go of a drag without serving: the bowl goes back to its place.
+    void CancelDrag();
 
     const BowlValue& Bowl() const { return bowl; }
     bool IsDragging() const { return dragging; }
@@ -29,7 +33,7 @@ public:
 protected:
     void OnCreated() override;
     void OnFrame() override;
-    void OnPointerPressed() override { dragging = true; }
+    void OnPointerPressed() override;
     void OnPointerReleased() override;
 
 private:
@@ -40,6 +44,8 @@ private:
     Engine::Weak<Engine::BoxCollider2D> bowlCollider;
     Engine::Vector3 originalLocalPosition;
     bool dragging = false;
+    // Focus losses noted when the drag began: a drag the window lost the focus during never serves.
+    uint64_t focusLossesAtPress = 0;
 };
 
 } // namespace Game

@@ -1,0 +1,135 @@
+#include "Game/Shared/PlayInputBuilding.h"
+
+#include "Common.Components/Input/InputLayer.h"
+#include "Common.Components/Input/InputLayerElement.h"
+#include "Common.Components/Input/InputLayerManager.h"
+#include "Common.Components/Input/InputLayerStack.h"
+#include "Common.Components/Input/InputProcessor.h"
+#include "Engine/Physics/BoxCollider3D.h"
+#include "Engine/Ui/UiCanvas.h"
+#include "Engine/Ui/UiInputField.h"
+
+#include <string>
+
+namespace Game::SceneBuilding {
+
+namespace {
+
+constexpr const char* GAME_CAMERA = "Main Camera";
+constexpr const char* HUD_LAYER = "HudLayer";
+constexpr Engine::Vector2 PAUSE_BUTTON_SIZE{72, 72};
+// The HUD's touch areas stand between the game camera (z = -10) and the world (z = 0), so that a ray
+// meets them, and away from the world's plane, so that nothing placed in the world counts them.
+constexpr float HUD_AREA_DEPTH = -5.0f;
+// Canvas units a world unit (540 x 960 canvas, 9.6 world units tall).
+constexpr float CANVAS_PER_WORLD = 100.0f;
+
+Common::InputLayerElement& AddElement(Engine::SceneObject& layerObject, Common::InputLayer& layer) {
+    auto& element = layerObject.AddComponent<Common::InputLayerElement>();
+    element.referenceCameraName = GAME_CAMERA;
+    layer.AddElement(element);
+    return element;
+}
+
+PauseMenu& BuildPauseMenu(Engine::Scene& scene, Engine::SceneObject& titleScreen, const PauseMenuLook& look) {
+    // A canvas of its own, drawn over the game's, so that the menu is above everything of the play.
+    Engine::SceneObject& canvas = UiRoot(scene, "PauseCanvas", {540, 960});
+    canvas.AddComponent<Engine::UiCanvas>().sortOrder = 5;
+    Engine::SceneObject& menu =
+        UiElement(scene, canvas, std::string(PauseMenu::LAYER_NAME), {0, 0}, {540, 960});
+    // The shade takes every press that misses the panel's buttons. A plain fill: no picture to stretch.
+    auto& shade = AddImage(menu, {}, look.shadeColor);
+    auto& layer = menu.AddComponent<Common::InputLayer>();
+    layer.modal = true;
+
+    Engine::SceneObject& panel = UiElement(scene, menu, "PausePanel", {0, 20}, {420, 400});
+    AddImage(panel, look.panel);
+    AddText(UiElement(scene, panel, "PauseHeading", {0, 120}, {380, 80}), "Paused", 60, look.textColor);
+    auto& resume =
+        AddButton(scene, panel, "ResumeButton", "Resume", {0, 0}, {300, 90}, look.resumeTint, look.buttons);
+    auto& quit = AddButton(scene, panel, "QuitButton", "Quit to menu", {0, -115}, {300, 80}, look.quitTint,
+                           look.buttons);
+
+    auto& pause = scene.CreateObject("PauseControl").AddComponent<PauseMenu>();
+    pause.menuRoot = menu;
+    pause.panel = *panel.GetComponent<Engine::UiRect>();
+    pause.shade = shade;
+    pause.titleScreen = titleScreen;
+    resume.Bind<&PauseMenu::Resume>(pause);
+    quit.Bind<&PauseMenu::Quit>(pause);
+    return pause;
+}
+
+} // namespace
+
+PlayInput BuildPlayInput(Engine::Scene& scene, Engine::SceneObject& hud, Engine::SceneObject& titleScreen,
+                         const PauseMenuLook& look, Engine::Vector2 pauseButtonPosition,
+                         const std::vector<Engine::Weak<Engine::BoxCollider2D>>& worldColliders) {
+    PlayInput made;
+
+    // ---- the world ----
+    Engine::SceneObject& gameLayerObject = scene.CreateObject(std::string(WorldInput::LAYER_NAME));
+    auto& gameLayer = gameLayerObject.AddComponent<Common::InputLayer>();
+    auto& gameElement = AddElement(gameLayerObject, gameLayer);
+    gameElement.touchColliders2d = worldColliders;
+    auto& processor = gameLayerObject.AddComponent<Common::InputProcessor>();
+    processor.inputLayerNameList = {std::string(WorldInput::LAYER_NAME)};
+    processor.referenceCameraName = GAME_CAMERA;
+
+    // ---- the HUD: its pause button ----
+    Engine::SceneObject& pauseObject =
+        UiElement(scene, hud, "PauseButton", pauseButtonPosition, PAUSE_BUTTON_SIZE, {0.5f, 1}, {0.5f, 0.5f});
+    AddImage(pauseObject, look.buttons.sprite, look.pauseTint);
+    auto& pauseButton = pauseObject.AddComponent<Engine::UiButton>();
+    // Two bars: the usual sign of a pause.
+    for (float x : {-11.0f, 11.0f}) {
+        Engine::SceneObject& bar = UiElement(scene, pauseObject, "Bar", {x, 2}, {12, 34});
+        AddImage(bar, look.white, look.buttons.captionColor).raycastTarget = false;
+    }
+    Engine::SceneObject& hudLayerObject = scene.CreateObject(HUD_LAYER);
+    auto& hudLayer = hudLayerObject.AddComponent<Common::InputLayer>();
+    auto& hudElement = AddElement(hudLayerObject, hudLayer);
+    Engine::SceneObject& pauseArea =
+        Child(scene, hudLayerObject, "PauseButtonArea",
+              {pauseButtonPosition.x / CANVAS_PER_WORLD, (480.0f + pauseButtonPosition.y) / CANVAS_PER_WORLD,
+               HUD_AREA_DEPTH});
+    auto& area = pauseArea.AddComponent<Engine::BoxCollider3D>();
+    area.size = {PAUSE_BUTTON_SIZE.x / CANVAS_PER_WORLD, PAUSE_BUTTON_SIZE.y / CANVAS_PER_WORLD, 0.1f};
+    hudElement.touchColliders.emplace_back(area);
+
+    // ---- the stack: the HUD over the world; the pause menu goes over both when it opens ----
+    PauseMenu& pause = BuildPauseMenu(scene, titleScreen, look);
+    pauseButton.Bind<&PauseMenu::Open>(pause);
+    pause.pauseButton = pauseObject;
+    pause.pauseButtonArea = pauseArea;
+    Engine::SceneObject& stackObject = scene.CreateObject("InputLayers");
+    auto& stack = stackObject.AddComponent<Common::InputLayerStack>();
+    stack.initialLayers = {hudLayer, gameLayer};
+    auto& manager = stackObject.AddComponent<Common::InputLayerManager>();
+    manager.layerStack = stack;
+
+    auto& world = gameLayerObject.AddComponent<WorldInput>();
+    world.layer = gameLayer;
+    world.element = gameElement;
+    world.layerManager = manager;
+    made.world = &world;
+    made.pause = &pause;
+    return made;
+}
+
+NameEntry& AddNameField(Engine::Scene& scene, Engine::SceneObject& parent, Engine::Vector2 position,
+                        Engine::Vector2 size, const PauseMenuLook& look) {
+    Engine::SceneObject& field = UiElement(scene, parent, "NameField", position, size);
+    AddImage(field, look.white, {1, 1, 1, 0.9f});
+    AddText(field, "", size.y * 0.6f, look.textColor, false);
+    auto& input = field.AddComponent<Engine::UiInputField>();
+    Engine::SceneObject& hint = UiElement(scene, field, "NameHint", {0, 0}, size);
+    AddText(hint, "Tap to type your name", size.y * 0.45f,
+            {look.textColor.r, look.textColor.g, look.textColor.b, 0.45f}, false);
+    auto& entry = field.AddComponent<NameEntry>();
+    entry.field = input;
+    entry.hint = hint;
+    return entry;
+}
+
+} // namespace Game::SceneBuilding
