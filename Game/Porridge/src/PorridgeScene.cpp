@@ -37,6 +37,7 @@
 #include "Game/Porridge/SpriteSwapIngredientSourceView.h"
 #include "Game/Porridge/StartCountdownHandler.h"
 #include "Game/Porridge/TimeHandler.h"
+#include "Game/Shared/MusicSettings.h"
 #include "Game/Shared/SoundEffectManager.h"
 #include "Game/Shared/SoundEffectsIds.h"
 #include "Swarm/SwarmItem.h"
@@ -345,7 +346,8 @@ void PorridgeScene::Build(Engine::Scene& scene) {
     SceneObject& musicObject = scene.CreateObject("Music");
     auto& musicSource = musicObject.AddComponent<Engine::AudioSource>();
     musicSource.loop = true;
-    musicSource.volume = 0.45f;
+    musicSource.volume = MUSIC_VOLUME;
+    musicSource.crossFadeSeconds = MUSIC_CROSS_FADE_SECONDS;
     auto& music = musicObject.AddComponent<BackgroundMusicHandler>();
     music.mainGameClip = sounds.mainGameMusic;
     music.introOrEndClip = sounds.introOrEndMusic;

@@ -26,6 +26,7 @@
 #include "Engine/Ui/UiText.h"
 #include "Game/Content/VoterArt.h"
 #include "Game/Content/VoterSounds.h"
+#include "Game/Shared/MusicSettings.h"
 #include "Game/Shared/SoundEffectManager.h"
 #include "Game/Shared/SoundEffectsIds.h"
 #include "Game/Shared/SpriteAnimationClips.h"
@@ -35,6 +36,7 @@
 #include "Game/Voter/Voter.h"
 #include "Game/Voter/VoterClipSetPool.h"
 #include "Game/Voter/VoterGenerator.h"
+#include "Game/Voter/VoterMusicHandler.h"
 #include "Swarm/SwarmItem.h"
 
 #include <memory>
@@ -319,6 +321,20 @@ void VoterScene::Build(Engine::Scene& scene) {
     startButton.Bind<&QuorlanController::StartGame>(controller);
     playAgainButton.Bind<&QuorlanController::PlayAgain>(controller);
     websiteButton.Bind<&QuorlanController::GoToWebsite>(controller);
+
+    // ---- music: after the controller, so that it follows the controller's changes in their frame ----
+    SceneObject& musicObject = scene.CreateObject("Music");
+    auto& musicSource = musicObject.AddComponent<Engine::AudioSource>();
+    musicSource.loop = true;
+    musicSource.volume = MUSIC_VOLUME;
+    musicSource.crossFadeSeconds = MUSIC_CROSS_FADE_SECONDS;
+    auto& music = musicObject.AddComponent<VoterMusicHandler>();
+    music.controller = controller;
+    music.mainGameClip = sounds.playMusic;
+    music.introOrEndClip = sounds.titleMusic;
+    // The title screen has the calm tune until the first play starts.
+    musicSource.clip = sounds.titleMusic;
+    musicSource.playOnStart = true;
 }
 
 } // namespace Game
