@@ -20,6 +20,7 @@ struct Options {
     std::string scriptPath;
     std::string dataDir; // read-only data folder
     std::string saveDir; // persistent data folder
+    bool verbose = false; // the log's start-up notes on the console too
     bool help = false;
     bool version = false;
 };
