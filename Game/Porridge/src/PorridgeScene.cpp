@@ -21,6 +21,8 @@
 #include "Engine/Ui/UiText.h"
 #include "Game/Content/PorridgeArt.h"
 #include "Game/Content/PorridgeSounds.h"
+#include "Game/Content/UiArt.h"
+#include "Game/Content/UiSounds.h"
 #include "Game/Porridge/BackgroundMusicHandler.h"
 #include "Game/Porridge/BowlPreparationHandler.h"
 #include "Game/Porridge/BowlView.h"
@@ -38,6 +40,7 @@
 #include "Game/Porridge/StartCountdownHandler.h"
 #include "Game/Porridge/TimeHandler.h"
 #include "Game/Shared/MusicSettings.h"
+#include "Game/Shared/MuteButton.h"
 #include "Game/Shared/SoundEffectManager.h"
 #include "Game/Shared/SoundEffectsIds.h"
 #include "Swarm/SwarmItem.h"
@@ -343,6 +346,14 @@ void PorridgeScene::Build(Engine::Scene& scene) {
         {std::string(SoundEffectsIds::WRONG_BOWL), sounds.wrongBowl, 1.0f},
         {std::string(SoundEffectsIds::DISCARD), sounds.discard, 0.9f},
     };
+    // The mute button, on a canvas of its own above the game's screens so that it can be reached from
+    // the title, the play and the end screen alike.
+    SceneObject& muteCanvas = scene.CreateObject("MuteCanvas");
+    muteCanvas.AddComponent<Engine::UiCanvas>().sortOrder = 5;
+    AddRect(muteCanvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {540, 960});
+    AddMuteButton(scene, muteCanvas, {-70, -14}, {0.5f, 1.0f},
+                  {Content::GetUiArt().soundOn, Content::GetUiArt().soundOff, Content::GetUiSounds().click},
+                  *soundObject.GetComponent<Engine::AudioSource>());
     SceneObject& musicObject = scene.CreateObject("Music");
     auto& musicSource = musicObject.AddComponent<Engine::AudioSource>();
     musicSource.loop = true;

@@ -24,9 +24,12 @@
 #include "Engine/Ui/UiRect.h"
 #include "Engine/Ui/UiSlider.h"
 #include "Engine/Ui/UiText.h"
+#include "Game/Content/UiArt.h"
+#include "Game/Content/UiSounds.h"
 #include "Game/Content/VoterArt.h"
 #include "Game/Content/VoterSounds.h"
 #include "Game/Shared/MusicSettings.h"
+#include "Game/Shared/MuteButton.h"
 #include "Game/Shared/SoundEffectManager.h"
 #include "Game/Shared/SoundEffectsIds.h"
 #include "Game/Shared/SpriteAnimationClips.h"
@@ -305,6 +308,14 @@ void VoterScene::Build(Engine::Scene& scene) {
         {std::string(SoundEffectsIds::ENGAGED), sounds.engaged, 0.8f},
         {std::string(SoundEffectsIds::CONVERTED), sounds.converted, 1.0f},
     };
+    // The mute button, on a canvas of its own above the game's screens so that it can be reached from
+    // the title, the play and the end screen alike.
+    SceneObject& muteCanvas = scene.CreateObject("MuteCanvas");
+    muteCanvas.AddComponent<Engine::UiCanvas>().sortOrder = 5;
+    AddRect(muteCanvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {540, 960});
+    AddMuteButton(scene, muteCanvas, {-47, -16}, {0.5f, 1.0f},
+                  {Content::GetUiArt().soundOn, Content::GetUiArt().soundOff, Content::GetUiSounds().click},
+                  *soundObject.GetComponent<Engine::AudioSource>());
 
     // ---- the game's flow ----
     SceneObject& game = scene.CreateObject("Game");
