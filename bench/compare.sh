@@ -13,7 +13,8 @@ if [ "$rounds" -lt 5 ]; then
 fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-source scripts/jobs.sh 6
+default_jobs=6
+source scripts/jobs.sh
 
 # The peers: pugixml and spdlog from Debian (tail and tac come with coreutils).
 scripts/install-deps.sh libpugixml-dev libspdlog-dev coreutils >&2
