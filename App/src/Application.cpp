@@ -132,10 +132,11 @@ int RunWindowed(const Options& options) {
     std::unique_ptr<Engine::SdlPlatform> platform = Engine::SdlPlatform::Create({}, error);
     if (!platform) {
         // Commands that work when pasted in the project folder (scripts/install-deps.sh installs xvfb).
-        std::cerr << "lugaw: cannot open the game window: " << error << ".\n"
-                  << "  To play, start it from a desktop session. From the project folder:\n"
-                  << "  on a virtual display:     xvfb-run -a bash scripts/play.sh\n"
-                  << "  without a window (a check that it runs): bash scripts/play.sh --headless --frames 600\n";
+        std::cerr
+            << "lugaw: cannot open the game window: " << error << ".\n"
+            << "  To play, start it from a desktop session. From the project folder:\n"
+            << "  on a virtual display:     xvfb-run -a bash scripts/play.sh\n"
+            << "  without a window (a check that it runs): bash scripts/play.sh --headless --frames 600\n";
         return 3;
     }
     Engine::Runtime runtime(*platform);
