@@ -17,7 +17,7 @@ struct Voice {
     bool oneShot = false;
     bool loop = false;
     // A cross-fade: the voice rises over fadeIn samples from its start; a replaced main voice keeps
-    // playing and falls over fadeOut samples (fadeDone of them passed), then ends.
+    // playing and falls over fadeOut samples (fadeOutDone of them passed), then ends.
     size_t fadeIn = 0;
     size_t fadeInDone = 0;
     size_t fadeOut = 0;
@@ -25,8 +25,8 @@ struct Voice {
     bool fading = false;
 };
 
-// Gain of a cross-fade at progress u in 0..1: equal power, so two unrelated tunes keep their loudness
-// through the change.
+// Gain of a cross-fade after `done` of `total` samples: a quarter sine (equal power), so that two
+// unrelated tunes keep their loudness through the change.
 float FadeUp(size_t done, size_t total) {
     if (done >= total) {
         return 1.0f;
@@ -88,7 +88,8 @@ void AudioMixer::CrossFade(AudioSource& source, AudioClipRef clip, float seconds
             float now = FadeUp(v.fadeInDone, v.fadeIn);
             v.fading = true;
             v.fadeOut = samples;
-            v.fadeOutDone = static_cast<size_t>((1.0f - now) * static_cast<float>(samples));
+            v.fadeOutDone =
+                static_cast<size_t>((1.0f - std::asin(now) / 1.57079633f) * static_cast<float>(samples));
             replaced = true;
         }
     }
