@@ -4,7 +4,7 @@
 # Prints one table: work, ours, peer (medians over the rounds), ratio (ours / peer in time; below 1 is
 # faster), the spread of the ratio over the rounds, and our heap allocations per operation where the
 # benchmark counts them.
-# Usage: bench/compare.sh [rounds]   (at least 5; default 5)
+# Usage: [JOBS=N] bench/compare.sh [rounds]   (at least 5; default 5; JOBS: build jobs, default 6)
 set -euo pipefail
 
 rounds=${1:-5}
@@ -13,12 +13,14 @@ if [ "$rounds" -lt 5 ]; then
 fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+default_jobs=6
+source scripts/jobs.sh
 
 # The peers: pugixml and spdlog from Debian (tail and tac come with coreutils).
 scripts/install-deps.sh libpugixml-dev libspdlog-dev coreutils >&2
 
 cmake --preset release >&2
-cmake --build --preset release --target lugaw-bench -j6 >&2
+cmake --build --preset release --target lugaw-bench -j "$jobs" >&2
 bench="$root/build/release/bench/lugaw-bench"
 
 out=$(mktemp -d)

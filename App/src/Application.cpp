@@ -53,6 +53,16 @@ BootSettings BootSettingsOf(const Options& options) {
     return settings;
 }
 
+// The notes written while the game starts (where the log file is) go to the log file; the console shows
+// them with --verbose only. Warnings and errors, and what is logged later, are shown either way.
+void StartQuietly(Engine::Runtime& runtime, const Options& options) {
+    if (!options.verbose) {
+        Engine::Log::SetEchoLevel(Engine::LogType::Warning);
+    }
+    runtime.Start(BootScene::NAME);
+    Engine::Log::SetEchoLevel(Engine::LogType::Information);
+}
+
 int RunHeadless(const Options& options) {
     // Nobody watches a headless run: a browser started from it would only get in someone's way.
     if (!options.openLinks) {
@@ -73,7 +83,7 @@ int RunHeadless(const Options& options) {
     platform.SetFrameTime(options.frameTime);
     Engine::Runtime runtime(platform);
     BootScene::Register(runtime, BootSettingsOf(options));
-    runtime.Start(BootScene::NAME);
+    StartQuietly(runtime, options);
 
     int result = 0;
     if (scripted) {
@@ -122,9 +132,12 @@ int RunWindowed(const Options& options) {
     std::string error;
     std::unique_ptr<Engine::SdlPlatform> platform = Engine::SdlPlatform::Create({}, error);
     if (!platform) {
-        std::cerr << "lugaw: cannot open the game window: " << error << ".\n"
-                  << "  To run without a window: lugaw --headless\n"
-                  << "  To run on a virtual display: xvfb-run -s \"-screen 0 1080x1920x24\" lugaw\n";
+        // Commands that work when pasted in the project folder (scripts/install-deps.sh installs xvfb).
+        std::cerr
+            << "lugaw: cannot open the game window: " << error << ".\n"
+            << "  To play, start it from a desktop session. From the project folder:\n"
+            << "  on a virtual display:     xvfb-run -a bash scripts/play.sh\n"
+            << "  without a window (a check that it runs): bash scripts/play.sh --headless --frames 600\n";
         return 3;
     }
     Engine::Runtime runtime(*platform);
@@ -142,7 +155,7 @@ int RunWindowed(const Options& options) {
         },
         platform.get());
     BootScene::Register(runtime, BootSettingsOf(options));
-    runtime.Start(BootScene::NAME);
+    StartQuietly(runtime, options);
     runtime.Run(options.frames);
     Common::Logger::Logger::GetInstance().WriteRemainingLogs();
     return 0;

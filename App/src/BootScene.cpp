@@ -8,6 +8,7 @@
 #include "Common.Components/GameVariables/SettableOverrideResolver.h"
 #include "Common.Components/Logger/LoggerComponent.h"
 #include "Common.Components/SceneLoading/SceneLoadingSystem.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Scene.h"
@@ -18,7 +19,10 @@
 #include "Engine/Ui/UiImage.h"
 #include "Engine/Ui/UiRect.h"
 #include "Engine/Ui/UiText.h"
+#include "Game/Content/UiArt.h"
+#include "Game/Content/UiSounds.h"
 #include "Game/Porridge/PorridgeScene.h"
+#include "Game/Shared/MuteButton.h"
 #include "Game/Shared/SceneBuilding.h"
 #include "Game/Voter/VoterScene.h"
 
@@ -35,6 +39,19 @@ constexpr const char* VOTER_PROFILE = "Voter";
 
 BootSettings settings;
 Common::SettableOverrideResolver overrideResolver;
+
+// Plays the chooser's click on a source outside the chooser, which hides itself on a choice.
+class ClickSound : public Engine::Component {
+public:
+    Engine::Weak<Engine::AudioSource> source;
+    Engine::AudioClipRef clip;
+
+    void Play() {
+        if (Engine::AudioSource* audio = source.Get()) {
+            audio->PlayOneShot(clip);
+        }
+    }
+};
 
 } // namespace
 
@@ -125,6 +142,14 @@ void BuildBoot(Engine::Scene& scene) {
             {0.24f, 0.14f, 0.08f, 1});
     auto& chooser = chooserObject.AddComponent<Chooser>();
     Chooser::SetCurrent(chooser);
+    auto& chooserSound = scene.CreateObject("ChooserSound").AddComponent<Engine::AudioSource>();
+    auto& click = boot.AddComponent<ClickSound>();
+    click.source = chooserSound;
+    click.clip = Game::Content::GetUiSounds().click;
+    Game::SceneBuilding::AddMuteButton(scene, chooserObject, {-16, -16}, {1, 1},
+                                       {Game::Content::GetUiArt().soundOn, Game::Content::GetUiArt().soundOff,
+                                        Game::Content::GetUiSounds().click},
+                                       chooserSound);
     struct Choice {
         const char* name;
         const char* caption;
@@ -140,6 +165,7 @@ void BuildBoot(Engine::Scene& scene) {
         Engine::SceneObject& button = UiElement(scene, chooserObject, choice.name, {0, choice.y}, {340, 110});
         button.AddComponent<Engine::UiImage>().color = choice.color;
         auto& uiButton = button.AddComponent<Engine::UiButton>();
+        uiButton.Bind<&ClickSound::Play>(click);
         if (choice.choose == &Chooser::ChoosePorridge) {
             uiButton.Bind<&Chooser::ChoosePorridge>(chooser);
         } else {

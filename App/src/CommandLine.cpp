@@ -18,6 +18,7 @@ std::string Usage() {
            "  --open-links           open web addresses in the browser in headless runs too\n"
            "  --data-dir DIR         the read-only data folder\n"
            "  --save-dir DIR         the folder the game writes to (log, screenshots)\n"
+           "  --verbose              also print the log's start-up notes on the console\n"
            "  --help                 this text\n"
            "  --version              the version\n";
 }
@@ -39,6 +40,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         };
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else if (arg == "--open-links") {
             options.openLinks = true;
         } else if (arg == "--help" || arg == "-h") {

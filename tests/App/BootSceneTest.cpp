@@ -5,6 +5,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Core/SceneObject.h"
 #include "Engine/Platform/HeadlessPlatform.h"
 #include "Game/StartupHooks.h"
 
@@ -59,6 +60,9 @@ protected:
 TEST_F(BootSceneTest, LeavingAGameClosesItsScenesAndShowsTheChooserAgain) {
     Start("");
     Play("tap Choose.Porridge\nframes 2\nexpect TitleScreen active true\n");
+    // The choice clicks, on a source that is not hidden with the chooser, so the click plays out.
+    EXPECT_TRUE(Played("Click"));
+    EXPECT_TRUE(Engine::FindActiveObject("ChooserSound"));
     EXPECT_TRUE(App::BootScene::IsGameRunning());
     ASSERT_TRUE(App::BootScene::BackToChooser());
     runtime->Step();

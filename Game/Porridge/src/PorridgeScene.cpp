@@ -21,6 +21,8 @@
 #include "Engine/Ui/UiText.h"
 #include "Game/Content/PorridgeArt.h"
 #include "Game/Content/PorridgeSounds.h"
+#include "Game/Content/UiArt.h"
+#include "Game/Content/UiSounds.h"
 #include "Game/Porridge/BackgroundMusicHandler.h"
 #include "Game/Porridge/BowlPreparationHandler.h"
 #include "Game/Porridge/BowlView.h"
@@ -37,6 +39,8 @@
 #include "Game/Porridge/SpriteSwapIngredientSourceView.h"
 #include "Game/Porridge/StartCountdownHandler.h"
 #include "Game/Porridge/TimeHandler.h"
+#include "Game/Shared/MusicSettings.h"
+#include "Game/Shared/MuteButton.h"
 #include "Game/Shared/PlayInputBuilding.h"
 #include "Game/Shared/SoundEffectManager.h"
 #include "Game/Shared/SoundEffectsIds.h"
@@ -356,10 +360,20 @@ void PorridgeScene::Build(Engine::Scene& scene) {
         {std::string(SoundEffectsIds::DISCARD), sounds.discard, 0.9f},
         {std::string(PauseMenu::OPEN_SOUND), sounds.refill, 0.7f},
     };
+    // The mute button, on a canvas of its own above the game's screens so that it can be reached from
+    // the title, the play and the end screen alike.
+    SceneObject& muteCanvas = scene.CreateObject("MuteCanvas");
+    muteCanvas.AddComponent<Engine::UiCanvas>().sortOrder = 5;
+    AddRect(muteCanvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {540, 960});
+    // Under the time plate at the right, clear of the pause button between the plates.
+    AddMuteButton(scene, muteCanvas, {-14, -96}, {1.0f, 1.0f},
+                  {Content::GetUiArt().soundOn, Content::GetUiArt().soundOff, Content::GetUiSounds().click},
+                  *soundObject.GetComponent<Engine::AudioSource>());
     SceneObject& musicObject = scene.CreateObject("Music");
     auto& musicSource = musicObject.AddComponent<Engine::AudioSource>();
     musicSource.loop = true;
-    musicSource.volume = 0.45f;
+    musicSource.volume = MUSIC_VOLUME;
+    musicSource.crossFadeSeconds = MUSIC_CROSS_FADE_SECONDS;
     auto& music = musicObject.AddComponent<BackgroundMusicHandler>();
     music.mainGameClip = sounds.mainGameMusic;
     music.introOrEndClip = sounds.introOrEndMusic;

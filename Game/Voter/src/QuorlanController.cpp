@@ -103,6 +103,7 @@ void QuorlanController::GoToWebsite() {
 
 void QuorlanController::Reset() {
     playing = true;
+    ++plays;
     started = false;
     gameEnded = false;
     startCountTimer->Reset(startCountdownDuration);

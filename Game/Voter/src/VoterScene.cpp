@@ -26,8 +26,12 @@
 #include "Engine/Ui/UiRect.h"
 #include "Engine/Ui/UiSlider.h"
 #include "Engine/Ui/UiText.h"
+#include "Game/Content/UiArt.h"
+#include "Game/Content/UiSounds.h"
 #include "Game/Content/VoterArt.h"
 #include "Game/Content/VoterSounds.h"
+#include "Game/Shared/MusicSettings.h"
+#include "Game/Shared/MuteButton.h"
 #include "Game/Shared/SoundEffectManager.h"
 #include "Game/Shared/SoundEffectsIds.h"
 #include "Game/Shared/SpriteAnimationClips.h"
@@ -37,6 +41,7 @@
 #include "Game/Voter/Voter.h"
 #include "Game/Voter/VoterClipSetPool.h"
 #include "Game/Voter/VoterGenerator.h"
+#include "Game/Voter/VoterMusicHandler.h"
 #include "Swarm/SwarmItem.h"
 
 #include <memory>
@@ -310,6 +315,15 @@ void VoterScene::Build(Engine::Scene& scene) {
         {std::string(SoundEffectsIds::CONVERTED), sounds.converted, 1.0f},
         {std::string(PauseMenu::OPEN_SOUND), sounds.engaged, 0.7f},
     };
+    // The mute button, on a canvas of its own above the game's screens so that it can be reached from
+    // the title, the play and the end screen alike.
+    SceneObject& muteCanvas = scene.CreateObject("MuteCanvas");
+    muteCanvas.AddComponent<Engine::UiCanvas>().sortOrder = 5;
+    AddRect(muteCanvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {540, 960});
+    // Under the time plate at the right, clear of the pause button between the plates.
+    AddMuteButton(scene, muteCanvas, {-12, -90}, {1.0f, 1.0f},
+                  {Content::GetUiArt().soundOn, Content::GetUiArt().soundOff, Content::GetUiSounds().click},
+                  *soundObject.GetComponent<Engine::AudioSource>());
 
     // ---- the game's flow ----
     SceneObject& game = scene.CreateObject("Game");
@@ -331,6 +345,20 @@ void VoterScene::Build(Engine::Scene& scene) {
     // ---- input: the world, the HUD and the pause menu as layers; voters join the world's as made ----
     PlayInput input = BuildPlayInput(scene, hud, title, pauseLook, {-47, -44}, {});
     input.pause->hasPlayEnded = Common::Delegate<bool()>::Bind<&QuorlanController::GameEnded>(&controller);
+
+    // ---- music: after the controller, so that it follows the controller's changes in their frame ----
+    SceneObject& musicObject = scene.CreateObject("Music");
+    auto& musicSource = musicObject.AddComponent<Engine::AudioSource>();
+    musicSource.loop = true;
+    musicSource.volume = MUSIC_VOLUME;
+    musicSource.crossFadeSeconds = MUSIC_CROSS_FADE_SECONDS;
+    auto& music = musicObject.AddComponent<VoterMusicHandler>();
+    music.controller = controller;
+    music.mainGameClip = sounds.playMusic;
+    music.introOrEndClip = sounds.titleMusic;
+    // The title screen has the calm tune until the first play starts.
+    musicSource.clip = sounds.titleMusic;
+    musicSource.playOnStart = true;
 }
 
 } // namespace Game

@@ -2,6 +2,7 @@
 #include "LogCapture.h"
 
 #include "Engine/Audio/AudioMixer.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Browser.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
@@ -101,10 +102,13 @@ protected:
         }
     }
 
+    // The effects heard (one-shots), without the music.
     std::vector<std::string> Sounds() const {
         std::vector<std::string> names;
         for (const auto& started : Engine::AudioMixer::History()) {
-            names.push_back(started.clipName);
+            if (started.oneShot) {
+                names.push_back(started.clipName);
+            }
         }
         return names;
     }
@@ -375,6 +379,35 @@ TEST_F(VoterGame, AControllerWithoutItsReferencesLogsEachAndStillRuns) {
     bare.PlayAgain();
     StepFrames(100);
     EXPECT_TRUE(log.Messages(Engine::LogType::Exception).empty());
+}
+
+} // namespace
+
+namespace {
+
+// The voter game plays its music as the porridge game does: the calm tune on the title, the play's
+// tune from the start of every play, the calm one again at the end, each change a cross-fade.
+TEST_F(VoterGame, MusicFollowsThePlays) {
+    auto music = [] {
+        std::vector<std::string> names;
+        for (const auto& started : Engine::AudioMixer::History()) {
+            if (started.clipName.find("Music") != std::string::npos) {
+                names.push_back(started.clipName);
+            }
+        }
+        return names;
+    };
+    Engine::AudioSource* source = Engine::FindActiveObject("Music")->GetComponent<Engine::AudioSource>();
+    EXPECT_EQ(source->clip->name, "VoterTitleMusic");
+    EXPECT_TRUE(source->IsPlaying());
+    StartAndWaitForPlay();
+    while (!controller->GameEnded()) {
+        StepFrames(1);
+    }
+    StepFrames(8);
+    Click("PlayAgainButton");
+    EXPECT_EQ(music(), (std::vector<std::string>{"VoterPlayMusic", "VoterTitleMusic", "VoterPlayMusic"}));
+    EXPECT_GT(source->crossFadeSeconds, 0.0f);
 }
 
 } // namespace
