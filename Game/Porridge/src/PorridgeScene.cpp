@@ -32,11 +32,13 @@
 #include "Game/Porridge/IngredientSourceView.h"
 #include "Game/Porridge/IngredientSourcesHandler.h"
 #include "Game/Porridge/LugawController.h"
+#include "Game/Porridge/LugawQueries.h"
 #include "Game/Porridge/OrderHandler.h"
 #include "Game/Porridge/ScoreHandler.h"
 #include "Game/Porridge/SpriteSwapIngredientSourceView.h"
 #include "Game/Porridge/StartCountdownHandler.h"
 #include "Game/Porridge/TimeHandler.h"
+#include "Game/Shared/ScoreBoardBuilding.h"
 #include "Game/Shared/SoundEffectManager.h"
 #include "Game/Shared/SoundEffectsIds.h"
 #include "Swarm/SwarmItem.h"
@@ -317,14 +319,20 @@ void PorridgeScene::Build(Engine::Scene& scene) {
     SceneObject& endScreen = UiElement(scene, canvasObject, "EndScreen", {0, 0}, {540, 960});
     SceneObject& shade = UiElement(scene, endScreen, "Shade", {0, 0}, {540, 960});
     AddImage(shade, art.white, {0.1f, 0.05f, 0.02f, 0.0f}).raycastTarget = false;
-    SceneObject& panel = UiElement(scene, endScreen, "Panel", {0, 960}, {440, 520});
+    // The panel holds the score, the name entry and the game's high-score board.
+    SceneObject& panel = UiElement(scene, endScreen, "Panel", {0, 960}, {500, 900});
     AddImage(panel, art.panel);
-    AddText(UiElement(scene, panel, "Heading", {0, 170}, {400, 70}), "Time's up!", 52, TEXT_DARK);
-    AddText(UiElement(scene, panel, "ServedCaption", {0, 90}, {400, 40}), "Bowls served", 30, TEXT_DARK,
+    AddText(UiElement(scene, panel, "Heading", {0, 395}, {400, 60}), "Time's up!", 48, TEXT_DARK);
+    AddText(UiElement(scene, panel, "ServedCaption", {0, 345}, {400, 34}), "Bowls served", 28, TEXT_DARK,
             false);
-    auto& endScoreLabel = AddText(UiElement(scene, panel, "EndScoreLabel", {0, 10}, {300, 110}), "0", 96,
+    auto& endScoreLabel = AddText(UiElement(scene, panel, "EndScoreLabel", {0, 285}, {300, 80}), "0", 72,
                                   {0.85f, 0.35f, 0.15f, 1});
-    auto& playAgainButton = AddButton(scene, panel, "PlayAgainButton", "Play again", {0, -160}, {300, 90},
+    ScoreBoard& board = ScoreBoardBuilding::AddBoard(scene, panel, "EndScoreBoard", {0, 170}, "Porridge");
+    board.openAtStart = true;
+    ScoreSubmitter& submitter = ScoreBoardBuilding::AddNameEntry(
+        scene, panel, {0, 210}, board, "Porridge", [] { return LugawQueries::GET_SCORE.Execute(); },
+        {Content::GetPorridgeArt().button, TEXT_LIGHT, 0.45f, 4.0f}, {0.93f, 0.45f, 0.25f, 1});
+    auto& playAgainButton = AddButton(scene, panel, "PlayAgainButton", "Play again", {0, -380}, {300, 84},
                                       {0.3f, 0.62f, 0.35f, 1});
     auto& endAnimation = endScreen.AddComponent<Engine::Animation>();
     endAnimation.AddClip(assets.transitionIn);
@@ -361,6 +369,7 @@ void PorridgeScene::Build(Engine::Scene& scene) {
     controller.gameEndScreenScoreLabel = endScoreLabel;
     startButton.Bind<&LugawController::StartGame>(controller);
     playAgainButton.Bind<&LugawController::PlayAgain>(controller);
+    playAgainButton.Bind<&ScoreSubmitter::Rearm>(submitter);
 
     game.AddComponent<StartCountdownHandler>().countdownLabel = countdownLabel;
     auto& timeHandler = game.AddComponent<TimeHandler>();

@@ -26,6 +26,7 @@
 #include "Engine/Ui/UiText.h"
 #include "Game/Content/VoterArt.h"
 #include "Game/Content/VoterSounds.h"
+#include "Game/Shared/ScoreBoardBuilding.h"
 #include "Game/Shared/SoundEffectManager.h"
 #include "Game/Shared/SoundEffectsIds.h"
 #include "Game/Shared/SpriteAnimationClips.h"
@@ -274,17 +275,24 @@ void VoterScene::Build(Engine::Scene& scene) {
     SceneObject& endRoot = UiElement(scene, canvasObject, "EndScreenRoot", {0, 0}, {540, 960});
     SceneObject& shade = UiElement(scene, endRoot, "Shade", {0, 0}, {540, 960});
     AddImage(shade, art.white, {0.16f, 0.08f, 0.14f, 0.0f}).raycastTarget = false;
-    SceneObject& endScreen = UiElement(scene, endRoot, "EndScreen", {0, 960}, {440, 560});
+    // The card holds the score, the name entry and the game's high-score board; the top row of the crowd
+    // stays above it.
+    SceneObject& endScreen = UiElement(scene, endRoot, "EndScreen", {0, 960}, {480, 820});
     AddImage(endScreen, art.panel);
-    AddText(UiElement(scene, endScreen, "Heading", {0, 195}, {400, 70}), "Time's up!", 54, TEXT_DARK);
-    AddText(UiElement(scene, endScreen, "FinalScoreCaption", {0, 118}, {400, 40}), "Voters won over", 30,
+    AddText(UiElement(scene, endScreen, "Heading", {0, 362}, {400, 60}), "Time's up!", 48, TEXT_DARK);
+    AddText(UiElement(scene, endScreen, "FinalScoreCaption", {0, 316}, {400, 34}), "Voters won over", 28,
             TEXT_DARK, false);
     auto& finalScoreLabel =
-        AddText(UiElement(scene, endScreen, "FinalScoreLabel", {0, 30}, {300, 120}), "0", 104, PINK);
+        AddText(UiElement(scene, endScreen, "FinalScoreLabel", {0, 258}, {300, 80}), "0", 72, PINK);
+    ScoreBoard& board = ScoreBoardBuilding::AddBoard(scene, endScreen, "EndScoreBoard", {0, 145}, "Voter");
+    board.openAtStart = true;
+    ScoreSubmitter& submitter =
+        ScoreBoardBuilding::AddNameEntry(scene, endScreen, {0, 185}, board, "Voter", nullptr,
+                                         {Content::GetVoterArt().button, TEXT_LIGHT, 0.42f, 3.0f}, PINK);
     auto& playAgainButton =
-        AddButton(scene, endScreen, "PlayAgainButton", "Play again", {0, -100}, {300, 90}, PLUM);
+        AddButton(scene, endScreen, "PlayAgainButton", "Play again", {0, -255}, {300, 76}, PLUM);
     auto& websiteButton =
-        AddButton(scene, endScreen, "WebsiteButton", "Visit our site", {0, -200}, {300, 76}, TEAL);
+        AddButton(scene, endScreen, "WebsiteButton", "Visit our site", {0, -342}, {300, 66}, TEAL);
     endScreen.SetActive(false);
     // The web-site button shows only where the game variables allow it (not on kiosks).
     auto& websiteSwitch = endRoot.AddComponent<SetActiveByGameVariable>();
@@ -319,6 +327,11 @@ void VoterScene::Build(Engine::Scene& scene) {
     startButton.Bind<&QuorlanController::StartGame>(controller);
     playAgainButton.Bind<&QuorlanController::PlayAgain>(controller);
     websiteButton.Bind<&QuorlanController::GoToWebsite>(controller);
+    playAgainButton.Bind<&ScoreSubmitter::Rearm>(submitter);
+    submitter.score = [played = Engine::Weak<QuorlanController>(controller)] {
+        const QuorlanController* finished = played.Get();
+        return finished ? finished->Score() : 0;
+    };
 }
 
 } // namespace Game
