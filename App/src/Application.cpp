@@ -3,6 +3,7 @@
 #include "App/BootScene.h"
 #include "App/Script.h"
 #include "Common.Components/Logger/Logger.h"
+#include "Engine/Core/Browser.h"
 #include "Engine/Core/DataFolders.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
@@ -62,6 +63,13 @@ int RunHeadless(const Options& options) {
         }
     }
 
+    // Without a window there is nobody to read a browser: addresses that pass the check are logged.
+    Engine::Browser::SetLauncher(
+        [](void*, std::string_view url) {
+            Engine::Log::Info("Headless run: not opening " + std::string(url));
+            return true;
+        },
+        nullptr);
     Engine::HeadlessPlatform platform;
     platform.SetFrameTime(options.frameTime);
     Engine::Runtime runtime(platform);

@@ -2,6 +2,7 @@
 
 #include "NumberText.h"
 
+#include "Engine/Core/Keyboard.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
@@ -10,7 +11,10 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Platform/HeadlessPlatform.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/DrawList.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Ui/GuiPass.h"
+#include "Engine/Ui/ImmediateGui.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "Engine/Ui/UiImage.h"
 #include "Engine/Ui/UiRect.h"
@@ -111,11 +115,20 @@ std::optional<Script> ParseScript(std::string_view text, const std::string& file
             }
             c.kind = ScriptCommand::Kind::Wait;
         } else if (verb == "press" || verb == "move" || verb == "release") {
-            if (w.size() != 3) {
-                return fail(verb + " takes a screen point: " + verb + " X Y");
+            const bool clickable = verb != "move";
+            if (w.size() != 3 && !(clickable && w.size() == 4)) {
+                return fail(verb + " takes a screen point: " + verb + " X Y" +
+                            (clickable ? " [CLICKS]" : ""));
             }
             if (!ParseNumber(w[1], c.point.x) || !ParseNumber(w[2], c.point.y)) {
                 return fail(verb + ": '" + w[1] + " " + w[2] + "' is not a screen point");
+            }
+            if (w.size() == 4) {
+                int64_t clicks = 0;
+                if (!ParseInteger(w[3], clicks) || clicks < 1 || clicks > 3) {
+                    return fail(verb + ": '" + w[3] + "' is not a click count (1 to 3)");
+                }
+                c.clicks = static_cast<int32_t>(clicks);
             }
             c.kind = verb == "press"  ? ScriptCommand::Kind::Press
                      : verb == "move" ? ScriptCommand::Kind::Move
@@ -141,8 +154,9 @@ std::optional<Script> ParseScript(std::string_view text, const std::string& file
             c.name = w[1];
             c.property = w[2];
             if (c.property != "text" && c.property != "value" && c.property != "active" &&
-                c.property != "sprite") {
-                return fail("expect: '" + c.property + "' is not a property (text, value, active or sprite)");
+                c.property != "sprite" && c.property != "gui") {
+                return fail("expect: '" + c.property +
+                            "' is not a property (text, value, active, sprite or gui)");
             }
             // The value is the rest of the line, so texts may hold spaces.
             size_t at = raw.find(w[3], raw.find(w[2], raw.find(w[1]) + w[1].size()) + w[2].size());
@@ -157,6 +171,25 @@ std::optional<Script> ParseScript(std::string_view text, const std::string& file
             if (c.property == "value" && !ParseNumber(c.value, number)) {
                 return fail("expect: '" + c.value + "' is not a number");
             }
+        } else if (verb == "type") {
+            if (w.size() < 2) {
+                return fail("type takes the text to type: type TEXT");
+            }
+            c.kind = ScriptCommand::Kind::Type;
+            // The text is the rest of the line after one space, so it may hold spaces.
+            c.value = raw.substr(raw.find(verb) + verb.size() + 1);
+            while (!c.value.empty() && (c.value.back() == ' ' || c.value.back() == '\t')) {
+                c.value.pop_back();
+            }
+        } else if (verb == "key") {
+            if (w.size() != 2) {
+                return fail("key takes one key name: key NAME");
+            }
+            if (Engine::Keyboard::FromName(w[1]) == Engine::Key::Other) {
+                return fail("key: '" + w[1] + "' is not a key name");
+            }
+            c.kind = ScriptCommand::Kind::Key;
+            c.key = w[1];
         } else if (verb == "dump") {
             if (w.size() != 1) {
                 return fail("dump takes nothing");
@@ -262,6 +295,23 @@ std::optional<std::string> ScriptRunner::Property(const Engine::SceneObject& obj
         }
         return std::nullopt;
     }
+    if (property == "gui") {
+        // Every text the immediate-mode GUI passes draw this frame, one a line.
+        if (!object.ActiveInHierarchy() || !object.GetComponent<Engine::ImmediateGui>()) {
+            return std::nullopt;
+        }
+        static Engine::DrawList list;
+        list.Clear();
+        Engine::GuiPass::Repaint(list);
+        std::string texts;
+        for (const Engine::DrawCommand& command : list.commands) {
+            if (command.kind == Engine::DrawCommand::Kind::Text && command.text) {
+                texts += *command.text;
+                texts += '\n';
+            }
+        }
+        return texts;
+    }
     if (property == "sprite") {
         if (const auto* renderer = object.GetComponent<Engine::SpriteRenderer>()) {
             return renderer->sprite ? renderer->sprite->name : std::string();
@@ -339,7 +389,7 @@ int ScriptRunner::Run(const Script& script, std::ostream& err) {
             break;
         }
         case ScriptCommand::Kind::Press:
-            platform->Press(FromScriptPoint(c.point));
+            platform->Press(FromScriptPoint(c.point), c.clicks);
             Step();
             break;
         case ScriptCommand::Kind::Move:
@@ -347,7 +397,15 @@ int ScriptRunner::Run(const Script& script, std::ostream& err) {
             Step();
             break;
         case ScriptCommand::Kind::Release:
-            platform->Release(FromScriptPoint(c.point));
+            platform->Release(FromScriptPoint(c.point), c.clicks);
+            Step();
+            break;
+        case ScriptCommand::Kind::Type:
+            platform->TypeText(c.value);
+            Step();
+            break;
+        case ScriptCommand::Kind::Key:
+            platform->PressKey(Engine::Keyboard::FromName(c.key));
             Step();
             break;
         case ScriptCommand::Kind::Tap: {
@@ -394,6 +452,16 @@ int ScriptRunner::Run(const Script& script, std::ostream& err) {
             if (!found) {
                 err << where << "'" << object->Name() << "' has no " << c.property << "\n";
                 return 1;
+            }
+            if (c.property == "gui") {
+                // One of the drawn texts, whole.
+                if (("\n" + *found).find("\n" + expected + "\n") == std::string::npos) {
+                    err << where << "expected the GUI of '" << object->Name() << "' to show '" << expected
+                        << "'; it shows:\n"
+                        << *found;
+                    return 1;
+                }
+                break;
             }
             if (*found != expected) {
                 err << where << "expected " << c.property << " of '" << object->Name() << "' to be '"

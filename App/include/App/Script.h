@@ -20,16 +20,31 @@ namespace App {
 
 // One line of a play script.
 struct ScriptCommand {
-    enum class Kind : uint8_t { Frames, Wait, Press, Move, Release, Tap, Drag, Expect, Dump, Screenshot };
+    enum class Kind : uint8_t {
+        Frames,
+        Wait,
+        Press,
+        Move,
+        Release,
+        Tap,
+        Drag,
+        Expect,
+        Dump,
+        Screenshot,
+        Type,
+        Key
+    };
     Kind kind = Kind::Frames;
     int line = 0;
     int64_t frames = 0;
     float seconds = 0.0f;
     Engine::Vector2 point; // screen pixels, origin top left, as written
+    int32_t clicks = 1;    // press and release: 2 for the second click of a double click
     std::string name;      // object pattern, or the screenshot path
     std::string target;    // drag target pattern
-    std::string property;  // text, value, active, sprite
-    std::string value;
+    std::string property;  // text, value, active, sprite, gui
+    std::string value;     // an expected value, or the text to type
+    std::string key;       // a key's name (Keyboard::FromName)
 };
 
 struct Script {

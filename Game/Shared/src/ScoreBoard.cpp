@@ -142,13 +142,15 @@ void ScoreBoard::Close() {
 }
 
 void ScoreBoard::Show() {
-    Owner().SetActive(true);
+    Engine::SceneObject* shown = panel.Get();
+    (shown ? *shown : Owner()).SetActive(true);
     Open();
 }
 
 void ScoreBoard::Hide() {
     Close();
-    Owner().SetActive(false);
+    Engine::SceneObject* shown = panel.Get();
+    (shown ? *shown : Owner()).SetActive(false);
 }
 
 void ScoreBoard::ShowGame(std::string_view gameId) {

@@ -6,6 +6,7 @@
 #include "CommonCore/SpriteDictionary.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/SceneObject.h"
 #include "Engine/Ui/UiText.h"
 
 #include <cstdint>
@@ -44,6 +45,8 @@ public:
     Engine::Weak<Engine::UiText> statusLabel;
     // The names of the rows' objects start with it: "<prefix><place>.Name" and so on.
     std::string rowNamePrefix = "Score";
+    // What Show and Hide switch on and off; the board's own object when not set.
+    Engine::Weak<Engine::SceneObject> panel;
     // Opens at the first frame (an end screen's board); a board opened by a button leaves it false.
     bool openAtStart = false;
 
