@@ -226,7 +226,8 @@ void BuildBoot(Engine::Scene& scene) {
     Engine::SceneObject& rate =
         UiElement(scene, overlay, "DeveloperFrameRate", {-12, -12}, {140, 40}, {1, 1}, {1, 1});
     rate.AddComponent<Engine::UiImage>().color = {0, 0, 0, 0.6f};
-    auto& rateLabel = AddText(UiElement(scene, rate, "Text", {0, 0}, {130, 36}), "0", 28, {0.4f, 1, 0.4f, 1});
+    auto& rateLabel = AddText(UiElement(scene, rate, "DeveloperFrameRate.Text", {0, 0}, {130, 36}), "0", 28,
+                              {0.4f, 1, 0.4f, 1});
     rate.AddComponent<Common::FrameRateView>().text = rateLabel;
     auto& gui = overlay.AddComponent<DeveloperOverlay>();
     gui.order = 10;
