@@ -2,6 +2,7 @@
 
 #include "Game/Shared/SceneBuilding.h"
 
+#include "Common.Components/Comment.h"
 #include "Common.Components/PrefabManager.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/ObjectTemplate.h"
@@ -363,6 +364,9 @@ void PorridgeScene::Build(Engine::Scene& scene) {
 
     // ---- the game's flow ----
     SceneObject& game = scene.CreateObject("Game");
+    game.AddComponent<Common::Comment>().SetText(
+        "The flow of a porridge play: title, countdown, play timer, score and the end screen with its "
+        "high-score board. Customers come from the pool on CustomerPool.");
     auto& controller = game.AddComponent<LugawController>();
     controller.titleScreenRoot = title;
     controller.gameEndScreenAnimation = endAnimation;

@@ -4,6 +4,7 @@
 
 #include "Common.Components/GameVariables/SetActiveByGameVariable.h"
 
+#include "Common.Components/Comment.h"
 #include "Common.Components/ImageAnimation.h"
 #include "Common.Components/PrefabManager.h"
 #include "Common.Components/TimedRecycle.h"
@@ -314,6 +315,9 @@ void VoterScene::Build(Engine::Scene& scene) {
 
     // ---- the game's flow ----
     SceneObject& game = scene.CreateObject("Game");
+    game.AddComponent<Common::Comment>().SetText(
+        "The flow of a voter play: title, countdown, game timer, score and the end screen with its "
+        "high-score board. Voters and effects come from the pools beside it.");
     auto& controller = game.AddComponent<QuorlanController>();
     controller.voterGenerator = generator;
     controller.scoreLabel = scoreLabel;
