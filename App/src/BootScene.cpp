@@ -224,7 +224,7 @@ void BuildBoot(Engine::Scene& scene) {
     Engine::SceneObject& overlay = UiRoot(scene, "DeveloperOverlay", {540, 960});
     overlay.AddComponent<Engine::UiCanvas>().sortOrder = 20;
     Engine::SceneObject& rate =
-        UiElement(scene, overlay, "DeveloperFrameRate", {-12, -12}, {140, 40}, {1, 1}, {1, 1});
+        UiElement(scene, overlay, "DeveloperFrameRate", {-12, -76}, {140, 40}, {1, 1}, {1, 1});
     rate.AddComponent<Engine::UiImage>().color = {0, 0, 0, 0.6f};
     auto& rateLabel = AddText(UiElement(scene, rate, "DeveloperFrameRate.Text", {0, 0}, {130, 36}), "0", 28,
                               {0.4f, 1, 0.4f, 1});

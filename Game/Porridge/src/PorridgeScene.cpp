@@ -333,7 +333,7 @@ void PorridgeScene::Build(Engine::Scene& scene) {
     ScoreSubmitter& submitter = ScoreBoardBuilding::AddNameEntry(
         scene, panel, {0, 210}, board, "Porridge", [] { return LugawQueries::GET_SCORE.Execute(); },
         {Content::GetPorridgeArt().button, TEXT_LIGHT, 0.45f, 4.0f}, {0.93f, 0.45f, 0.25f, 1});
-    auto& playAgainButton = AddButton(scene, panel, "PlayAgainButton", "Play again", {0, -380}, {300, 84},
+    auto& playAgainButton = AddButton(scene, panel, "PlayAgainButton", "Play again", {0, -330}, {300, 84},
                                       {0.3f, 0.62f, 0.35f, 1});
     auto& endAnimation = endScreen.AddComponent<Engine::Animation>();
     endAnimation.AddClip(assets.transitionIn);
