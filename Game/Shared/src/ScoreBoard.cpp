@@ -42,7 +42,7 @@ const ScoreEntry* ScoreBoard::EntryOf(const Common::GridRow& row) const {
     const std::string& id = row.RowId();
     int64_t sequence = 0;
     auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), sequence);
-    return ec == std::errc() ? ScoreTable::Shared().Find(sequence) : nullptr;
+    return ec == std::errc() && table ? table->Find(sequence) : nullptr;
 }
 
 bool ScoreBoard::GameFilter::Passed(const Common::GridRow& row) const {
@@ -57,8 +57,9 @@ void ScoreBoard::Open() {
     }
     container->Clear();
     open = true;
+    table = &ScoreTable::Shared();
     // Every game's rows are on the board; the filter shows one game's.
-    for (const ScoreEntry& entry : ScoreTable::Shared().Entries()) {
+    for (const ScoreEntry& entry : table->Entries()) {
         container->AddRow(std::to_string(entry.sequence));
     }
     Refresh();
@@ -165,8 +166,8 @@ void ScoreBoard::Unhighlight() {
 }
 
 int32_t ScoreBoard::SubmitScore(std::string_view gameId, std::string_view name, int32_t score) {
-    ScoreTable& table = ScoreTable::Shared();
-    std::optional<int64_t> entered = table.Add(gameId, name, score, ScoreTable::Today());
+    ScoreTable& scores = ScoreTable::Shared();
+    std::optional<int64_t> entered = scores.Add(gameId, name, score, ScoreTable::Today());
     highlighted = entered;
     if (entered) {
         ScoreTable::SaveShared();
@@ -177,7 +178,7 @@ int32_t ScoreBoard::SubmitScore(std::string_view gameId, std::string_view name, 
     if (!entered) {
         return 0;
     }
-    std::vector<const ScoreEntry*> best = table.Best(gameId);
+    std::vector<const ScoreEntry*> best = scores.Best(gameId);
     for (size_t i = 0; i < best.size(); ++i) {
         if (best[i]->sequence == *entered) {
             return static_cast<int32_t>(i + 1);

@@ -91,6 +91,9 @@ private:
     void Fill(Common::GridRow& row, int32_t place, const ScoreEntry& entry);
 
     GameFilter filter;
+    // The shared table, taken at each opening: finding it again for every row compared costs more than
+    // the rest of an opening.
+    const ScoreTable* table = nullptr;
     std::optional<int64_t> highlighted;
     bool open = false;
     // Said once after a submit that did not enter, until the board is opened again.
