@@ -23,6 +23,13 @@ void DeveloperOverlay::OnEnabled() {
 }
 
 void DeveloperOverlay::Collect() {
+    const Engine::GuiSkin& skin = Engine::GuiSkin::Current();
+    box = skin.GetStyle("Box");
+    item = skin.GetStyle(SelectionListGui::DEFAULT_STYLE);
+    for (Engine::GuiStyle::Look* look :
+         {&box.normal, &item.normal, &item.hover, &item.active, &item.onNormal, &item.onHover}) {
+        look->background.a = 1.0f;
+    }
     // Read when shown: neither list changes while it is on the screen.
     profiles.clear();
     if (const Common::SceneLoadingSystem* system = loader.Get()) {
@@ -37,12 +44,9 @@ void DeveloperOverlay::Collect() {
 }
 
 void DeveloperOverlay::OnGuiEvent(Engine::GuiEvent&) {
-    const Engine::GuiSkin& skin = Engine::GuiSkin::Current();
-    const Engine::GuiStyle& label = skin.GetStyle("Label");
-    const Engine::GuiStyle& box = skin.GetStyle("Box");
+    const Engine::GuiStyle& label = Engine::GuiSkin::Current().GetStyle("Label");
     const float height = label.Height() * 2.0f + 16.0f +
-                         skin.GetStyle(SelectionListGui::DEFAULT_STYLE).Height() *
-                             static_cast<float>(profiles.size() + variableLines.size());
+                         item.Height() * static_cast<float>(profiles.size() + variableLines.size());
     const Engine::Rect area{LEFT, TOP, WIDTH, height + 8.0f};
     static const Engine::GuiContent none;
     box.Draw(area, none, false, false, false, false);
@@ -51,11 +55,11 @@ void DeveloperOverlay::OnGuiEvent(Engine::GuiEvent&) {
     static const Engine::GuiContent variablesHeading{std::string(VARIABLES_HEADING)};
     label.Draw(Engine::GuiLayout::ReserveRect(label), profilesHeading, false, false, false, false);
     selectedProfile = SelectionListGui::SelectionList(
-        selectedProfile, profiles,
+        selectedProfile, profiles, item,
         SelectionListGui::DoubleClickCallback::Bind<&DeveloperOverlay::OnProfileDoubleClicked>(this));
     Engine::GuiLayout::Space(8.0f);
     label.Draw(Engine::GuiLayout::ReserveRect(label), variablesHeading, false, false, false, false);
-    selectedVariable = SelectionListGui::SelectionList(selectedVariable, variableLines);
+    selectedVariable = SelectionListGui::SelectionList(selectedVariable, variableLines, item);
     Engine::GuiLayout::EndArea();
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Ui/GuiStyle.h"
 #include "Engine/Ui/ImmediateGui.h"
 
 #include <cstdint>
@@ -44,6 +45,9 @@ private:
     void OnProfileDoubleClicked(int32_t index);
     void Collect();
 
+    // The skin's box and list item, made opaque: the overlay is read over a busy game.
+    Engine::GuiStyle box;
+    Engine::GuiStyle item;
     std::vector<std::string> profiles;
     std::vector<std::string> variableLines;
     int32_t selectedProfile = -1;
