@@ -9,6 +9,7 @@
 #include "Common.Components/GameVariables/GameVariables.h"
 #include "Common.Components/GameVariables/GameVariablesQuery.h"
 #include "Common.Components/GameVariables/SettableOverrideResolver.h"
+#include "Common.Components/HierarchyColor.h"
 #include "Common.Components/Logger/LoggerComponent.h"
 #include "Common.Components/SceneLoading/SceneLoadingSystem.h"
 #include "Common.Components/UrlOpener.h"
@@ -119,6 +120,7 @@ void BuildBoot(Engine::Scene& scene) {
     boot.AddComponent<Common::Comment>().SetText(
         "Stays open for the whole run: the log, the game variables, the scene loader, the chooser, its "
         "high-score board and the developer overlay. Games are scenes added beside it.");
+    boot.AddComponent<Common::HierarchyColor>().color = {0.3f, 0.55f, 0.7f, 1};
     auto& logger = boot.AddComponent<LoggerComponent>();
     logger.loggerName = "Lugaw";
 

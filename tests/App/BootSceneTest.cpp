@@ -1,6 +1,8 @@
 #include "App/BootScene.h"
 #include "App/Script.h"
 #include "Common.Components/Comment.h"
+#include "Common.Components/HierarchyColor.h"
+#include "Common.Components/LockTransform.h"
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Core/Browser.h"
 #include "Engine/Core/DataFolders.h"
@@ -113,6 +115,7 @@ TEST_F(BootSceneTest, NotesAndPlaceholdersOfTheScenesAreGoneOnceTheyRun) {
         Engine::SceneObject* object = App::ScriptRunner::Find(name, false);
         ASSERT_NE(object, nullptr) << name;
         EXPECT_EQ(object->GetComponent<Common::Comment>(), nullptr) << name;
+        EXPECT_EQ(object->GetComponent<Common::HierarchyColor>(), nullptr) << name;
     }
     EXPECT_EQ(App::ScriptRunner::Find("BannerPlaceholder", false), nullptr);
     for (const char* profile : {"Porridge", "Voter"}) {
@@ -122,6 +125,11 @@ TEST_F(BootSceneTest, NotesAndPlaceholdersOfTheScenesAreGoneOnceTheyRun) {
         Engine::SceneObject* game = App::ScriptRunner::Find("Game", false);
         ASSERT_NE(game, nullptr) << profile;
         EXPECT_EQ(game->GetComponent<Common::Comment>(), nullptr) << profile;
+        // The colour tag is gone by the end of the first frame; the camera keeps its marker.
+        EXPECT_EQ(game->GetComponent<Common::HierarchyColor>(), nullptr) << profile;
+        Engine::SceneObject* camera = App::ScriptRunner::Find("Main Camera", false);
+        ASSERT_NE(camera, nullptr) << profile;
+        EXPECT_NE(camera->GetComponent<Common::LockTransform>(), nullptr) << profile;
         // The end screen's board is made when its screen first shows; its note goes then.
         Engine::SceneObject* board = App::ScriptRunner::Find("EndScoreBoard", false);
         ASSERT_NE(board, nullptr) << profile;

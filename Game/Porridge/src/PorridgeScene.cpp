@@ -3,6 +3,7 @@
 #include "Game/Shared/SceneBuilding.h"
 
 #include "Common.Components/Comment.h"
+#include "Common.Components/HierarchyColor.h"
 #include "Common.Components/PrefabManager.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/ObjectTemplate.h"
@@ -367,6 +368,7 @@ void PorridgeScene::Build(Engine::Scene& scene) {
     game.AddComponent<Common::Comment>().SetText(
         "The flow of a porridge play: title, countdown, play timer, score and the end screen with its "
         "high-score board. Customers come from the pool on CustomerPool.");
+    game.AddComponent<Common::HierarchyColor>().color = {0.93f, 0.45f, 0.25f, 1};
     auto& controller = game.AddComponent<LugawController>();
     controller.titleScreenRoot = title;
     controller.gameEndScreenAnimation = endAnimation;

@@ -5,6 +5,7 @@
 #include "Common.Components/GameVariables/SetActiveByGameVariable.h"
 
 #include "Common.Components/Comment.h"
+#include "Common.Components/HierarchyColor.h"
 #include "Common.Components/ImageAnimation.h"
 #include "Common.Components/PrefabManager.h"
 #include "Common.Components/TimedRecycle.h"
@@ -318,6 +319,7 @@ void VoterScene::Build(Engine::Scene& scene) {
     game.AddComponent<Common::Comment>().SetText(
         "The flow of a voter play: title, countdown, game timer, score and the end screen with its "
         "high-score board. Voters and effects come from the pools beside it.");
+    game.AddComponent<Common::HierarchyColor>().color = {0.93f, 0.45f, 0.25f, 1};
     auto& controller = game.AddComponent<QuorlanController>();
     controller.voterGenerator = generator;
     controller.scoreLabel = scoreLabel;
