@@ -10,11 +10,15 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Platform/HeadlessPlatform.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/DrawList.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Ui/GuiPass.h"
+#include "Engine/Ui/ImmediateGui.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "Engine/Ui/UiImage.h"
 #include "Engine/Ui/UiRect.h"
 #include "Engine/Ui/UiSlider.h"
+#include "Engine/Ui/UiInputField.h"
 #include "Engine/Ui/UiText.h"
 
 #include <cmath>
@@ -128,6 +132,12 @@ std::optional<std::string> ScriptRunner::Property(const Engine::SceneObject& obj
         if (const auto* text = object.GetComponent<Engine::UiText>()) {
             return text->text;
         }
+        // A text field reads as what it shows, caret included, wherever its label sits.
+        if (const auto* field = object.GetComponent<Engine::UiInputField>()) {
+            if (const Engine::UiText* shown = field->textLabel.Get()) {
+                return shown->text;
+            }
+        }
         return std::nullopt;
     }
     if (property == "value") {
@@ -135,6 +145,23 @@ std::optional<std::string> ScriptRunner::Property(const Engine::SceneObject& obj
             return Format(slider->Value(), 3);
         }
         return std::nullopt;
+    }
+    if (property == "gui") {
+        // Every text the immediate-mode GUI passes draw this frame, one a line.
+        if (!object.ActiveInHierarchy() || !object.GetComponent<Engine::ImmediateGui>()) {
+            return std::nullopt;
+        }
+        static Engine::DrawList list;
+        list.Clear();
+        Engine::GuiPass::Repaint(list);
+        std::string texts;
+        for (const Engine::DrawCommand& command : list.commands) {
+            if (command.kind == Engine::DrawCommand::Kind::Text && command.text) {
+                texts += *command.text;
+                texts += '\n';
+            }
+        }
+        return texts;
     }
     if (property == "sprite") {
         if (const auto* renderer = object.GetComponent<Engine::SpriteRenderer>()) {
@@ -226,7 +253,7 @@ int ScriptRunner::RunCommand(const std::string& file, const ScriptCommand& c, st
             break;
         }
         case ScriptCommand::Kind::Press:
-            platform->Press(FromScriptPoint(c.point));
+            platform->Press(FromScriptPoint(c.point), c.clicks);
             Step();
             break;
         case ScriptCommand::Kind::Move:
@@ -234,7 +261,7 @@ int ScriptRunner::RunCommand(const std::string& file, const ScriptCommand& c, st
             Step();
             break;
         case ScriptCommand::Kind::Release:
-            platform->Release(FromScriptPoint(c.point));
+            platform->Release(FromScriptPoint(c.point), c.clicks);
             Step();
             break;
         case ScriptCommand::Kind::Tap: {
@@ -281,6 +308,16 @@ int ScriptRunner::RunCommand(const std::string& file, const ScriptCommand& c, st
             if (!found) {
                 err << where << "'" << object->Name() << "' has no " << c.property << "\n";
                 return 1;
+            }
+            if (c.property == "gui") {
+                // One of the drawn texts, whole.
+                if (("\n" + *found).find("\n" + expected + "\n") == std::string::npos) {
+                    err << where << "expected the GUI of '" << object->Name() << "' to show '" << expected
+                        << "'; it shows:\n"
+                        << *found;
+                    return 1;
+                }
+                break;
             }
             if (*found != expected) {
                 err << where << "expected " << c.property << " of '" << object->Name() << "' to be '"

@@ -86,11 +86,19 @@ std::optional<ScriptCommand> ParseLine(const std::string& raw, const std::vector
         }
         c.kind = ScriptCommand::Kind::Wait;
     } else if (verb == "press" || verb == "move" || verb == "release") {
-        if (w.size() != 3) {
-            return fail(verb + " takes a screen point: " + verb + " X Y");
+        const bool clickable = verb != "move";
+        if (w.size() != 3 && !(clickable && w.size() == 4)) {
+            return fail(verb + " takes a screen point: " + verb + " X Y" + (clickable ? " [CLICKS]" : ""));
         }
         if (!ParseFiniteNumber(w[1], c.point.x) || !ParseFiniteNumber(w[2], c.point.y)) {
             return fail(verb + ": " + q(w[1] + " " + w[2]) + " is not a screen point");
+        }
+        if (w.size() == 4) {
+            int64_t clicks = 0;
+            if (!ParseWholeNumber(w[3], clicks) || clicks < 1 || clicks > 3) {
+                return fail(verb + ": " + q(w[3]) + " is not a click count (1 to 3)");
+            }
+            c.clicks = static_cast<int32_t>(clicks);
         }
         c.kind = verb == "press"  ? ScriptCommand::Kind::Press
                  : verb == "move" ? ScriptCommand::Kind::Move
@@ -116,8 +124,8 @@ std::optional<ScriptCommand> ParseLine(const std::string& raw, const std::vector
         c.name = w[1];
         c.property = w[2];
         if (c.property != "text" && c.property != "value" && c.property != "active" &&
-            c.property != "sprite") {
-            return fail("expect: " + q(c.property) + " is not a property (text, value, active or sprite)");
+            c.property != "sprite" && c.property != "gui") {
+            return fail("expect: " + q(c.property) + " is not a property (text, value, active, sprite or gui)");
         }
         // The value is the rest of the line, so texts may hold spaces.
         size_t at = raw.find(w[3], raw.find(w[2], raw.find(w[1]) + w[1].size()) + w[2].size());

@@ -1,6 +1,10 @@
 #include "App/BootScene.h"
 #include "App/Script.h"
+#include "Common.Components/Comment.h"
+#include "Common.Components/HierarchyColor.h"
+#include "Common.Components/LockTransform.h"
 #include "Engine/Audio/AudioMixer.h"
+#include "Engine/Core/Browser.h"
 #include "Engine/Core/DataFolders.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
@@ -13,6 +17,8 @@
 
 #include <filesystem>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -104,6 +110,47 @@ TEST_F(BootSceneTest, GameVariablesSwitchTheScenesAndAnOverrideSetChangesThem) {
             << c.variablesOverride.value_or("defaults");
         runtime.reset();
     }
+}
+
+TEST_F(BootSceneTest, NotesAndPlaceholdersOfTheScenesAreGoneOnceTheyRun) {
+    Start("");
+    for (const char* name : {"Boot", "Chooser"}) {
+        Engine::SceneObject* object = App::ScriptRunner::Find(name, false);
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_EQ(object->GetComponent<Common::Comment>(), nullptr) << name;
+        EXPECT_EQ(object->GetComponent<Common::HierarchyColor>(), nullptr) << name;
+    }
+    EXPECT_EQ(App::ScriptRunner::Find("BannerPlaceholder", false), nullptr);
+    for (const char* profile : {"Porridge", "Voter"}) {
+        App::BootScene::RunProfile(profile);
+        runtime->Step();
+        runtime->Step();
+        Engine::SceneObject* game = App::ScriptRunner::Find("Game", false);
+        ASSERT_NE(game, nullptr) << profile;
+        EXPECT_EQ(game->GetComponent<Common::Comment>(), nullptr) << profile;
+        // The colour tag is gone by the end of the first frame; the camera keeps its marker.
+        EXPECT_EQ(game->GetComponent<Common::HierarchyColor>(), nullptr) << profile;
+        Engine::SceneObject* camera = App::ScriptRunner::Find("Main Camera", false);
+        ASSERT_NE(camera, nullptr) << profile;
+        EXPECT_NE(camera->GetComponent<Common::LockTransform>(), nullptr) << profile;
+        // The end screen's board is made when its screen first shows; its note goes then.
+        Engine::SceneObject* board = App::ScriptRunner::Find("EndScoreBoard", false);
+        ASSERT_NE(board, nullptr) << profile;
+        EXPECT_EQ(board->ActiveInHierarchy(), board->GetComponent<Common::Comment>() == nullptr) << profile;
+    }
+}
+
+TEST_F(BootSceneTest, TheAboutButtonOpensItsAddressThroughTheAddressCheck) {
+    static std::vector<std::string> opened;
+    opened.clear();
+    Engine::Browser::SetLauncher([](void*, std::string_view url) {
+        opened.emplace_back(url);
+        return true;
+    });
+    Start("");
+    Play("tap AboutButton\n");
+    Engine::Browser::SetLauncher(nullptr);
+    EXPECT_EQ(opened, std::vector<std::string>{std::string(App::BootScene::ABOUT_URL)});
 }
 
 } // namespace

@@ -147,4 +147,12 @@ const SceneSet* SceneLoadingSystem::FindSceneSet(std::string_view id) const {
     return found == sceneSetMap.end() ? nullptr : &found->second;
 }
 
+std::vector<std::string> SceneLoadingSystem::ProfileIds() const {
+    std::vector<std::string> ids;
+    for (const auto& [id, profile] : profileMap) {
+        ids.push_back(id);
+    }
+    return ids;
+}
+
 } // namespace Common

@@ -2,6 +2,8 @@
 
 #include "Game/Shared/SceneBuilding.h"
 
+#include "Common.Components/Comment.h"
+#include "Common.Components/HierarchyColor.h"
 #include "Common.Components/PrefabManager.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/ObjectTemplate.h"
@@ -34,6 +36,7 @@
 #include "Game/Porridge/IngredientSourceView.h"
 #include "Game/Porridge/IngredientSourcesHandler.h"
 #include "Game/Porridge/LugawController.h"
+#include "Game/Porridge/LugawQueries.h"
 #include "Game/Porridge/OrderHandler.h"
 #include "Game/Porridge/ScoreHandler.h"
 #include "Game/Porridge/SpriteSwapIngredientSourceView.h"
@@ -42,6 +45,7 @@
 #include "Game/Shared/MusicSettings.h"
 #include "Game/Shared/MuteButton.h"
 #include "Game/Shared/PlayInputBuilding.h"
+#include "Game/Shared/ScoreBoardBuilding.h"
 #include "Game/Shared/SoundEffectManager.h"
 #include "Game/Shared/SoundEffectsIds.h"
 #include "Swarm/SwarmItem.h"
@@ -325,12 +329,13 @@ void PorridgeScene::Build(Engine::Scene& scene) {
     SceneObject& endScreen = UiElement(scene, canvasObject, "EndScreen", {0, 0}, {540, 960});
     SceneObject& shade = UiElement(scene, endScreen, "Shade", {0, 0}, {540, 960});
     AddImage(shade, art.white, {0.1f, 0.05f, 0.02f, 0.0f}).raycastTarget = false;
-    SceneObject& panel = UiElement(scene, endScreen, "Panel", {0, 960}, {440, 520});
+    // The panel holds the score, the name entry and the game's high-score board.
+    SceneObject& panel = UiElement(scene, endScreen, "Panel", {0, 960}, {500, 900});
     AddImage(panel, art.panel);
-    AddText(UiElement(scene, panel, "Heading", {0, 170}, {400, 70}), "Time's up!", 52, TEXT_DARK);
-    AddText(UiElement(scene, panel, "ServedCaption", {0, 90}, {400, 40}), "Bowls served", 30, TEXT_DARK,
+    AddText(UiElement(scene, panel, "Heading", {0, 395}, {400, 60}), "Time's up!", 48, TEXT_DARK);
+    AddText(UiElement(scene, panel, "ServedCaption", {0, 345}, {400, 34}), "Bowls served", 28, TEXT_DARK,
             false);
-    auto& endScoreLabel = AddText(UiElement(scene, panel, "EndScoreLabel", {0, 10}, {300, 110}), "0", 96,
+    auto& endScoreLabel = AddText(UiElement(scene, panel, "EndScoreLabel", {0, 285}, {300, 80}), "0", 72,
                                   {0.85f, 0.35f, 0.15f, 1});
     const PauseMenuLook pauseLook{art.white,
                                   art.panel,
@@ -340,8 +345,14 @@ void PorridgeScene::Build(Engine::Scene& scene) {
                                   {0.3f, 0.62f, 0.35f, 1},
                                   {0.93f, 0.45f, 0.25f, 1},
                                   {0.93f, 0.45f, 0.25f, 1}};
-    NameEntry& nameEntry = AddNameField(scene, panel, {0, -80}, {320, 52}, pauseLook);
-    auto& playAgainButton = AddButton(scene, panel, "PlayAgainButton", "Play again", {0, -160}, {300, 90},
+    ScoreBoard& board = ScoreBoardBuilding::AddBoard(scene, panel, "EndScoreBoard", {0, 170}, "Porridge");
+    board.openAtStart = true;
+    ScoreSubmitter& submitter = ScoreBoardBuilding::AddNameEntry(
+        scene, panel, {0, 210}, board, "Porridge", [] { return LugawQueries::GET_SCORE.Execute(); },
+        {Content::GetPorridgeArt().button, TEXT_LIGHT, 0.45f, 4.0f}, {0.93f, 0.45f, 0.25f, 1});
+    // The board's name field also keeps the input processors still while the player types.
+    NameEntry& nameEntry = AddNameEntry(scene, *submitter.nameField.Get(), {184, 40}, TEXT_DARK);
+    auto& playAgainButton = AddButton(scene, panel, "PlayAgainButton", "Play again", {0, -330}, {300, 84},
                                       {0.3f, 0.62f, 0.35f, 1});
     auto& endAnimation = endScreen.AddComponent<Engine::Animation>();
     endAnimation.AddClip(assets.transitionIn);
@@ -383,12 +394,17 @@ void PorridgeScene::Build(Engine::Scene& scene) {
 
     // ---- the game's flow ----
     SceneObject& game = scene.CreateObject("Game");
+    game.AddComponent<Common::Comment>().SetText(
+        "The flow of a porridge play: title, countdown, play timer, score and the end screen with its "
+        "high-score board. Customers come from the pool on CustomerPool.");
+    game.AddComponent<Common::HierarchyColor>().color = {0.93f, 0.45f, 0.25f, 1};
     auto& controller = game.AddComponent<LugawController>();
     controller.titleScreenRoot = title;
     controller.gameEndScreenAnimation = endAnimation;
     controller.gameEndScreenScoreLabel = endScoreLabel;
     startButton.Bind<&LugawController::StartGame>(controller);
     playAgainButton.Bind<&LugawController::PlayAgain>(controller);
+    playAgainButton.Bind<&ScoreSubmitter::Rearm>(submitter);
 
     game.AddComponent<StartCountdownHandler>().countdownLabel = countdownLabel;
     auto& timeHandler = game.AddComponent<TimeHandler>();

@@ -6,6 +6,8 @@
 
 #include "Common.Components/GameVariables/SetActiveByGameVariable.h"
 
+#include "Common.Components/Comment.h"
+#include "Common.Components/HierarchyColor.h"
 #include "Common.Components/ImageAnimation.h"
 #include "Common.Components/PrefabManager.h"
 #include "Common.Components/TimedRecycle.h"
@@ -32,6 +34,7 @@
 #include "Game/Content/VoterSounds.h"
 #include "Game/Shared/MusicSettings.h"
 #include "Game/Shared/MuteButton.h"
+#include "Game/Shared/ScoreBoardBuilding.h"
 #include "Game/Shared/SoundEffectManager.h"
 #include "Game/Shared/SoundEffectsIds.h"
 #include "Game/Shared/SpriteAnimationClips.h"
@@ -281,21 +284,29 @@ void VoterScene::Build(Engine::Scene& scene) {
     SceneObject& endRoot = UiElement(scene, canvasObject, "EndScreenRoot", {0, 0}, {540, 960});
     SceneObject& shade = UiElement(scene, endRoot, "Shade", {0, 0}, {540, 960});
     AddImage(shade, art.white, {0.16f, 0.08f, 0.14f, 0.0f}).raycastTarget = false;
-    SceneObject& endScreen = UiElement(scene, endRoot, "EndScreen", {0, 960}, {440, 560});
+    // The card holds the score, the name entry and the game's high-score board; the top row of the crowd
+    // stays above it.
+    SceneObject& endScreen = UiElement(scene, endRoot, "EndScreen", {0, 960}, {480, 820});
     AddImage(endScreen, art.panel);
-    AddText(UiElement(scene, endScreen, "Heading", {0, 195}, {400, 70}), "Time's up!", 54, TEXT_DARK);
-    AddText(UiElement(scene, endScreen, "FinalScoreCaption", {0, 118}, {400, 40}), "Voters won over", 30,
+    AddText(UiElement(scene, endScreen, "Heading", {0, 362}, {400, 60}), "Time's up!", 48, TEXT_DARK);
+    AddText(UiElement(scene, endScreen, "FinalScoreCaption", {0, 316}, {400, 34}), "Voters won over", 28,
             TEXT_DARK, false);
     auto& finalScoreLabel =
-        AddText(UiElement(scene, endScreen, "FinalScoreLabel", {0, 42}, {300, 100}), "0", 96, PINK);
+        AddText(UiElement(scene, endScreen, "FinalScoreLabel", {0, 258}, {300, 80}), "0", 72, PINK);
     const PauseMenuLook pauseLook{
         art.white, art.panel, {art.button, TEXT_LIGHT, 0.4f, 3.0f}, TEXT_DARK, {0.16f, 0.08f, 0.14f, 1}, PINK,
         TEAL,      PLUM};
-    NameEntry& nameEntry = AddNameField(scene, endScreen, {0, -36}, {320, 48}, pauseLook);
+    ScoreBoard& board = ScoreBoardBuilding::AddBoard(scene, endScreen, "EndScoreBoard", {0, 145}, "Voter");
+    board.openAtStart = true;
+    ScoreSubmitter& submitter =
+        ScoreBoardBuilding::AddNameEntry(scene, endScreen, {0, 185}, board, "Voter", nullptr,
+                                         {Content::GetVoterArt().button, TEXT_LIGHT, 0.42f, 3.0f}, PINK);
+    // The board's name field also keeps the input processors still while the player types.
+    NameEntry& nameEntry = AddNameEntry(scene, *submitter.nameField.Get(), {184, 40}, TEXT_DARK);
     auto& playAgainButton =
-        AddButton(scene, endScreen, "PlayAgainButton", "Play again", {0, -112}, {300, 86}, PLUM);
+        AddButton(scene, endScreen, "PlayAgainButton", "Play again", {0, -255}, {300, 76}, PLUM);
     auto& websiteButton =
-        AddButton(scene, endScreen, "WebsiteButton", "Visit our site", {0, -208}, {300, 72}, TEAL);
+        AddButton(scene, endScreen, "WebsiteButton", "Visit our site", {0, -342}, {300, 66}, TEAL);
     endScreen.SetActive(false);
     // The web-site button shows only where the game variables allow it (not on kiosks).
     auto& websiteSwitch = endRoot.AddComponent<SetActiveByGameVariable>();
@@ -327,6 +338,10 @@ void VoterScene::Build(Engine::Scene& scene) {
 
     // ---- the game's flow ----
     SceneObject& game = scene.CreateObject("Game");
+    game.AddComponent<Common::Comment>().SetText(
+        "The flow of a voter play: title, countdown, game timer, score and the end screen with its "
+        "high-score board. Voters and effects come from the pools beside it.");
+    game.AddComponent<Common::HierarchyColor>().color = {0.93f, 0.45f, 0.25f, 1};
     auto& controller = game.AddComponent<QuorlanController>();
     controller.voterGenerator = generator;
     controller.scoreLabel = scoreLabel;
@@ -340,6 +355,11 @@ void VoterScene::Build(Engine::Scene& scene) {
     startButton.Bind<&QuorlanController::StartGame>(controller);
     playAgainButton.Bind<&QuorlanController::PlayAgain>(controller);
     websiteButton.Bind<&QuorlanController::GoToWebsite>(controller);
+    playAgainButton.Bind<&ScoreSubmitter::Rearm>(submitter);
+    submitter.score = [played = Engine::Weak<QuorlanController>(controller)] {
+        const QuorlanController* finished = played.Get();
+        return finished ? finished->Score() : 0;
+    };
     nameEntry.score = Common::Delegate<int32_t()>::Bind<&QuorlanController::Score>(&controller);
 
     // ---- input: the world, the HUD and the pause menu as layers; voters join the world's as made ----

@@ -71,6 +71,8 @@ Key ToKey(SDL_Keycode code) {
         return Key::Home;
     case SDLK_END:
         return Key::End;
+    case SDLK_F1:
+        return Key::F1;
     case SDLK_F11:
         return Key::F11;
     case SDLK_F12:

@@ -3,6 +3,7 @@
 // Helpers the games' scene builders share: objects under parents, sprites, and UI elements laid out
 // in canvas units (anchoredPosition from the anchor point).
 
+#include "Common.Components/LockTransform.h"
 #include "Common.Components/PrefabManager.h"
 #include "Common.Components/SelfManagingSwarmItemManager.h"
 #include "Engine/Core/ObjectTemplate.h"
@@ -90,6 +91,8 @@ inline Engine::UiImage& AddImage(Engine::SceneObject& object, const Engine::Spri
 inline Engine::Camera& AddMainCamera(Engine::Scene& scene, Engine::Color background) {
     Engine::SceneObject& object = scene.CreateObject("Main Camera");
     object.GetTransform().SetPosition({0, 0, -10});
+    // Everything is placed against this camera: nothing may move it.
+    object.AddComponent<Common::LockTransform>();
     auto& camera = object.AddComponent<Engine::Camera>();
     camera.orthographicSize = 4.8f;
     camera.isMain = true;
