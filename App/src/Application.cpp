@@ -8,9 +8,12 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Platform/HeadlessPlatform.h"
 #include "Engine/Platform/SdlPlatform.h"
+#include "Engine/Render/DrawList.h"
+#include "Engine/Render/FrameBuilder.h"
 #include "Engine/Render/OffscreenRenderer.h"
 #include "Game/Shared/PauseMenu.h"
 #include "Game/StartupHooks.h"
@@ -92,24 +95,37 @@ int RunHeadless(const Options& options) {
             runtime.Step();
         }
         ScriptRunner runner(runtime, platform, std::cout);
-        // Pictures of headless runs come from the software renderer, made on the first screenshot.
+        // Pictures of headless runs come from the software renderer, made on the first screenshot and
+        // again for each new size.
         std::unique_ptr<Engine::OffscreenRenderer> offscreen;
-        runner.SetScreenshot([&offscreen](const std::string& path, std::string& error) {
-            if (!offscreen) {
-                offscreen = std::make_unique<Engine::OffscreenRenderer>();
-            }
-            if (!offscreen->IsReady()) {
-                error = "the offscreen renderer could not be made (see the log)";
-                return false;
-            }
-            offscreen->RenderScene();
-            if (!offscreen->SavePng(path)) {
-                error = "the screenshot could not be written to '" + path + "' (see the log)";
-                return false;
-            }
-            Engine::Log::Info("Screenshot saved to " + path);
-            return true;
-        });
+        Engine::DrawList refit;
+        runner.SetScreenshot(
+            [&offscreen, &refit](const std::string& path, int32_t width, int32_t height, std::string& error) {
+                const int screenWidth = Engine::Screen::Width();
+                const int screenHeight = Engine::Screen::Height();
+                const int w = width > 0 ? width : screenWidth;
+                const int h = height > 0 ? height : screenHeight;
+                if (!offscreen || offscreen->Width() != w || offscreen->Height() != h) {
+                    offscreen = std::make_unique<Engine::OffscreenRenderer>(w, h);
+                }
+                if (!offscreen->IsReady()) {
+                    error = "the offscreen renderer could not be made (see the log)";
+                    return false;
+                }
+                // The picture is of a screen of its own size: the game fits its cameras to it as it draws.
+                Engine::Screen::SetSize(w, h);
+                offscreen->RenderScene();
+                Engine::Screen::SetSize(screenWidth, screenHeight);
+                // Building a frame fits the cameras back, so that the script's next points land where they
+                // did.
+                Engine::FrameBuilder::Build(refit);
+                if (!offscreen->SavePng(path)) {
+                    error = "the screenshot could not be written to '" + path + "' (see the log)";
+                    return false;
+                }
+                Engine::Log::Info("Screenshot saved to " + path);
+                return true;
+            });
         std::string error;
         const bool read = ReadScriptFile(options.scriptPath, error, [&](ScriptCommand&& command) {
             result = runner.RunCommand(options.scriptPath, command, std::cerr);
@@ -130,7 +146,10 @@ int RunHeadless(const Options& options) {
 
 int RunWindowed(const Options& options) {
     std::string error;
-    std::unique_ptr<Engine::SdlPlatform> platform = Engine::SdlPlatform::Create({}, error);
+    Engine::SdlPlatform::Options windowOptions;
+    windowOptions.windowWidth = options.windowWidth;
+    windowOptions.windowHeight = options.windowHeight;
+    std::unique_ptr<Engine::SdlPlatform> platform = Engine::SdlPlatform::Create(windowOptions, error);
     if (!platform) {
         // Commands that work when pasted in the project folder (scripts/install-deps.sh installs xvfb).
         std::cerr
@@ -139,6 +158,9 @@ int RunWindowed(const Options& options) {
             << "  on a virtual display:     xvfb-run -a bash scripts/play.sh\n"
             << "  without a window (a check that it runs): bash scripts/play.sh --headless --frames 600\n";
         return 3;
+    }
+    if (options.fullscreen) {
+        platform->ToggleFullscreen();
     }
     Engine::Runtime runtime(*platform);
     // Esc leaves a game for the chooser; at the chooser it quits. During a play it is the pause

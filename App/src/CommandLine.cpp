@@ -11,6 +11,8 @@ std::string Usage() {
            "  --variables-override ID  apply that override set of the game variables\n"
            "  --show-loading-time    log how long the scenes took to load\n"
            "  --headless             run without a window or sound device\n"
+           "  --window WIDTHxHEIGHT  the window's first size (default 540x960)\n"
+           "  --fullscreen           start full screen (F11 toggles)\n"
            "  --seed N               seed of the random generator (a whole number)\n"
            "  --dt SECONDS           fixed frame time of headless runs (default 1/60)\n"
            "  --frames N             stop after N frames; -1 runs until quit\n"
@@ -70,6 +72,23 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                 return std::nullopt;
             }
             options.variablesOverride = *v;
+        } else if (arg == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (arg == "--window") {
+            const std::string* v = value("a size WIDTHxHEIGHT");
+            if (!v) {
+                return std::nullopt;
+            }
+            const size_t x = v->find('x');
+            int64_t w = 0;
+            int64_t h = 0;
+            if (x == std::string::npos || !ParseWholeNumber(v->substr(0, x), w) ||
+                !ParseWholeNumber(v->substr(x + 1), h) || w < 1 || h < 1 || w > 16384 || h > 16384) {
+                error = "--window: '" + *v + "' is not a window size (WIDTHxHEIGHT, 1 to 16384 each)";
+                return std::nullopt;
+            }
+            options.windowWidth = static_cast<int32_t>(w);
+            options.windowHeight = static_cast<int32_t>(h);
         } else if (arg == "--show-loading-time") {
             options.showLoadingTime = true;
         } else if (arg == "--frames") {

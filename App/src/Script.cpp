@@ -339,7 +339,7 @@ int ScriptRunner::RunCommand(const std::string& file, const ScriptCommand& c, st
             break;
         case ScriptCommand::Kind::Screenshot: {
             std::string error = "screenshots need the offscreen renderer, which this build lacks";
-            if (!screenshot || !screenshot(c.name, error)) {
+            if (!screenshot || !screenshot(c.name, c.width, c.height, error)) {
                 err << where << error << "\n";
                 return 1;
             }

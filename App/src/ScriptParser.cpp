@@ -59,6 +59,20 @@ bool ReadLine(std::istream& in, std::string& line, bool& tooLong) {
     return any;
 }
 
+// "1080x1920": two whole numbers of pixels, each from 1 to 8192.
+bool ParseSize(const std::string& text, int32_t& width, int32_t& height) {
+    const size_t x = text.find('x');
+    int64_t w = 0;
+    int64_t h = 0;
+    if (x == std::string::npos || !ParseWholeNumber(std::string_view(text).substr(0, x), w) ||
+        !ParseWholeNumber(std::string_view(text).substr(x + 1), h) || w < 1 || h < 1 || w > 8192 || h > 8192) {
+        return false;
+    }
+    width = static_cast<int32_t>(w);
+    height = static_cast<int32_t>(h);
+    return true;
+}
+
 // The command of one line, which has words; nothing with error set when the line is malformed.
 std::optional<ScriptCommand> ParseLine(const std::string& raw, const std::vector<std::string>& w,
                                        std::string& error) {
@@ -169,11 +183,14 @@ std::optional<ScriptCommand> ParseLine(const std::string& raw, const std::vector
         }
         c.kind = ScriptCommand::Kind::Dump;
     } else if (verb == "screenshot") {
-        if (w.size() != 2) {
-            return fail("screenshot takes a file path: screenshot PATH");
+        if (w.size() != 2 && w.size() != 3) {
+            return fail("screenshot takes a file path and maybe a size: screenshot PATH [WIDTHxHEIGHT]");
         }
         c.kind = ScriptCommand::Kind::Screenshot;
         c.name = w[1];
+        if (w.size() == 3 && !ParseSize(w[2], c.width, c.height)) {
+            return fail("screenshot: " + q(w[2]) + " is not a size WIDTHxHEIGHT (1 to 8192 pixels each)");
+        }
     } else {
         return fail("unknown command " + q(verb));
     }

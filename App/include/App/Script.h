@@ -22,7 +22,9 @@ namespace App {
 // Plays a script against a headless runtime.
 class ScriptRunner {
 public:
-    using Screenshot = std::function<bool(const std::string& path, std::string& error)>;
+    // Width and height are 0 for the screen's own size.
+    using Screenshot =
+        std::function<bool(const std::string& path, int32_t width, int32_t height, std::string& error)>;
 
     ScriptRunner(Engine::Runtime& runtime, Engine::HeadlessPlatform& platform, std::ostream& out);
 

@@ -40,6 +40,9 @@ struct ScriptCommand {
     std::string property;  // text, value, active, sprite, gui
     std::string value;     // expected value, or the typed text
     uint8_t key = 0;       // Engine::Key of a key press
+    // Screenshot: the picture's size; 0 for the screen's own.
+    int32_t width = 0;
+    int32_t height = 0;
 };
 
 struct Script {

@@ -5,6 +5,8 @@
 #include "Common.Components/Comment.h"
 #include "Common.Components/HierarchyColor.h"
 #include "Common.Components/PrefabManager.h"
+#include "Common.Components/ScreenFitting/HudOrthoAutoScale.h"
+#include "Common.Components/ScreenFitting/PixelTransform.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Core/Runtime.h"
@@ -37,9 +39,11 @@
 #include "Game/Porridge/IngredientSourcesHandler.h"
 #include "Game/Porridge/LugawController.h"
 #include "Game/Porridge/LugawQueries.h"
+#include "Game/Porridge/LugawSignals.h"
 #include "Game/Porridge/OrderHandler.h"
 #include "Game/Porridge/ScoreHandler.h"
 #include "Game/Porridge/SpriteSwapIngredientSourceView.h"
+#include "Game/Porridge/StallScenery.h"
 #include "Game/Porridge/StartCountdownHandler.h"
 #include "Game/Porridge/TimeHandler.h"
 #include "Game/Shared/MusicSettings.h"
@@ -48,9 +52,11 @@
 #include "Game/Shared/ScoreBoardBuilding.h"
 #include "Game/Shared/SoundEffectManager.h"
 #include "Game/Shared/SoundEffectsIds.h"
+#include "Game/Shared/ZoomPunch.h"
 #include "Swarm/SwarmItem.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -90,6 +96,7 @@ enum Order : int32_t {
     CUSTOMER_BODY = -20,
     CUSTOMER_FACE = -19,
     COUNTER = -10,
+    SCENERY = -9,
     TRASH = 0,
     SOURCE = 5,
     SOURCE_PIP = 6,
@@ -109,6 +116,16 @@ Engine::UiButton& AddButton(Engine::Scene& scene, SceneObject& parent, std::stri
                             Vector2 position, Vector2 size, Color tint) {
     return SceneBuilding::AddButton(scene, parent, std::move(name), std::move(caption), position, size, tint,
                                     {Content::GetPorridgeArt().button, TEXT_LIGHT, 0.45f, 4.0f});
+}
+
+// The icons' art is drawn at 100 pixels a unit: kept on whole reference pixels, its texels meet the
+// screen's pixels instead of being smeared across two.
+void KeepOnPixelGrid(SceneObject& object, Vector3 world) {
+    auto& grid = object.AddComponent<Common::PixelTransform>();
+    grid.orthographicSize = MAIN_CAMERA_SIZE;
+    grid.targetResolutionHeight = 960;
+    grid.x = static_cast<int32_t>(std::lround(world.x / grid.UnitsPerPixel()));
+    grid.y = static_cast<int32_t>(std::lround(world.y / grid.UnitsPerPixel()));
 }
 
 // Canvas position of a world point (the camera is centred on the origin, 100 canvas units a world unit).
@@ -186,11 +203,17 @@ void PorridgeScene::Build(Engine::Scene& scene) {
 
     // ---- camera and world ----
     auto& camera = AddMainCamera(scene, {0.45f, 0.78f, 0.86f, 1});
+    // A correct serving punches the picture in a little.
+    auto& punch = camera.Owner().AddComponent<ZoomPunch>();
+    punch.orthoCamera = *camera.Owner().GetComponent<OrthographicCamera>();
+    punch.trigger = &LugawSignals::CUSTOMER_CORRECTLY_SERVED;
+    punch.restSize = MAIN_CAMERA_SIZE;
 
     AddSprite(scene.CreateObject("Background"), art.background, BACKGROUND);
     SceneObject& counter = scene.CreateObject("Counter");
     counter.GetTransform().SetPosition(COUNTER_POSITION);
     AddSprite(counter, art.counter, COUNTER);
+    BuildStallScenery(scene, SCENERY);
 
     SceneObject& start = scene.CreateObject("CustomerStart");
     start.GetTransform().SetPosition(CUSTOMER_START);
@@ -211,6 +234,7 @@ void PorridgeScene::Build(Engine::Scene& scene) {
     SceneObject& trash = scene.CreateObject("TrashBin");
     trash.GetTransform().SetPosition(TRASH_POSITION);
     AddSprite(trash, art.trashBin, TRASH);
+    KeepOnPixelGrid(trash, TRASH_POSITION);
     auto& trashCollider = trash.AddComponent<Engine::BoxCollider2D>();
     trashCollider.size = {1.3f, 1.2f};
 
@@ -235,12 +259,12 @@ void PorridgeScene::Build(Engine::Scene& scene) {
     SceneObject& orderBowl = Child(scene, orderDisplay, "OrderBowl", {0.05f, 0.12f, 0});
     orderBowl.GetTransform().SetLocalScale({0.8f, 0.8f, 1});
     BowlView& orderView = BuildBowlPicture(scene, orderBowl, "Order.", ORDER_BOWL);
+    // The order bubble is read like the HUD: it keeps its place and size through a zoom.
+    orderDisplay.AddComponent<Common::HudOrthoAutoScale>().selfCamera = camera;
     orderDisplay.SetActive(false);
 
     // ---- UI ----
-    SceneObject& canvasObject = scene.CreateObject("Canvas");
-    canvasObject.AddComponent<Engine::UiCanvas>();
-    AddRect(canvasObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {540, 960});
+    SceneObject& canvasObject = AddCanvas(scene).Owner();
 
     // ---- ingredient sources with their refill buttons ----
     std::array<Engine::Weak<IngredientSource>, 7> sources;
@@ -250,6 +274,7 @@ void PorridgeScene::Build(Engine::Scene& scene) {
         SceneObject& sourceObject = scene.CreateObject("Source." + id);
         sourceObject.GetTransform().SetPosition(SOURCE_POSITIONS[i]);
         auto& tile = AddSprite(sourceObject, art.sourceTiles[i], SOURCE);
+        KeepOnPixelGrid(sourceObject, SOURCE_POSITIONS[i]);
         auto& sourceCollider = sourceObject.AddComponent<Engine::BoxCollider2D>();
         sourceCollider.size = {1.1f, 1.1f};
         worldColliders.emplace_back(sourceCollider);

@@ -40,7 +40,9 @@
 #include "Game/Shared/SpriteAnimationClips.h"
 #include "Game/Shared/SpriteClipAnimator.h"
 #include "Game/Shared/UrlLinkOpener.h"
+#include "Game/Shared/ZoomPunch.h"
 #include "Game/Voter/QuorlanController.h"
+#include "Game/Voter/TownScenery.h"
 #include "Game/Voter/Voter.h"
 #include "Game/Voter/VoterClipSetPool.h"
 #include "Game/Voter/VoterGenerator.h"
@@ -80,6 +82,8 @@ constexpr float END_SLIDE_TIME = 0.45f;
 
 enum Order : int32_t {
     BACKGROUND = -100,
+    CLOUDS = -99,
+    BUNTING = -98,
     VOTER = 10,
     EFFECT = 20,
 };
@@ -213,9 +217,15 @@ void VoterScene::Build(Engine::Scene& scene) {
 
     // ---- camera and world ----
     auto& camera = AddMainCamera(scene, {0.75f, 0.89f, 0.95f, 1});
+    // A conversion punches the picture in a little.
+    auto& punch = camera.Owner().AddComponent<ZoomPunch>();
+    punch.orthoCamera = *camera.Owner().GetComponent<OrthographicCamera>();
+    punch.trigger = &QuorlanController::VOTER_ENGAGED;
+    punch.restSize = MAIN_CAMERA_SIZE;
     auto& background = scene.CreateObject("Background").AddComponent<Engine::SpriteRenderer>();
     background.sprite = art.background;
     background.sortingOrder = BACKGROUND;
+    BuildTownScenery(scene, camera, CLOUDS, BUNTING);
 
     // ---- pools and the crowd ----
     Common::PrefabManager& voterPool = MakePool(scene, "VoterPool", *assets.voter, CROWD);
@@ -229,9 +239,7 @@ void VoterScene::Build(Engine::Scene& scene) {
     generator.voterColliderSize = VOTER_COLLIDER_SIZE;
 
     // ---- UI ----
-    SceneObject& canvasObject = scene.CreateObject("Canvas");
-    canvasObject.AddComponent<Engine::UiCanvas>();
-    AddRect(canvasObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {540, 960});
+    SceneObject& canvasObject = AddCanvas(scene).Owner();
 
     // ---- HUD ----
     SceneObject& hud = UiElement(scene, canvasObject, "Hud", {0, 0}, {540, 960});

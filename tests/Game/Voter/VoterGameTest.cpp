@@ -6,6 +6,7 @@
 #include "Engine/Core/Browser.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "Engine/Ui/UiRect.h"
@@ -231,6 +232,27 @@ TEST_F(VoterGame, EachConversionScoresOneBurstsAnEffectAndPlaysConverted) {
     EXPECT_TRUE(ActiveEffects().empty());
 }
 
+TEST_F(VoterGame, AConversionPunchesTheCameraInAndBackWhileTheBuntingKeepsItsPlaceOnTheScreen) {
+    StartAndWaitForPlay();
+    Engine::Camera* camera = Engine::Camera::Main();
+    SceneObject* flag = Engine::FindActiveObject("Flag6");
+    ASSERT_TRUE(camera && flag);
+    const Engine::Vector2 flagOnScreen = WorldToScreen(flag->GetTransform().Position());
+    const float rest = camera->orthographicSize;
+
+    Voter* yellow = FirstOf(VoterType::YELLOW);
+    ASSERT_NE(yellow, nullptr);
+    Tap(*yellow);
+    EXPECT_LT(camera->orthographicSize, rest) << "zoomed in";
+    const Engine::Vector2 during = WorldToScreen(flag->GetTransform().Position());
+    EXPECT_NEAR(during.x, flagOnScreen.x, 0.5f);
+    EXPECT_NEAR(during.y, flagOnScreen.y, 0.5f);
+
+    StepFrames(8); // half a second: the punch is over
+    EXPECT_EQ(camera->orthographicSize, rest);
+    EXPECT_EQ(Engine::FindActiveObject("Bunting")->GetTransform().LocalScale(), (Engine::Vector3{1, 1, 1}));
+}
+
 TEST_F(VoterGame, WhenTheTimeIsUpTheBarIsFullTheEndScreenShowsTheScoreAndConversionsNoLongerCount) {
     StartAndWaitForPlay();
     Tap(*FirstOf(VoterType::YELLOW));
@@ -351,9 +373,12 @@ TEST_F(VoterGame, TheWebsiteButtonsOpenThePlaceholderAddressThroughTheBrowser) {
 
 TEST_F(VoterGame, AGoneControllerLeavesItsChannelsEmptyAndTheStartUpResetEmptiesThemToo) {
     EXPECT_TRUE(QuorlanController::HAS_STARTED.HasProvider());
-    EXPECT_EQ(QuorlanController::VOTER_ENGAGED.ListenerCount(), 1);
+    // The controller and the camera's zoom punch listen.
+    EXPECT_EQ(QuorlanController::VOTER_ENGAGED.ListenerCount(), 2);
     Engine::Destroy(controller->Owner());
     EXPECT_FALSE(QuorlanController::HAS_STARTED.HasProvider());
+    EXPECT_EQ(QuorlanController::VOTER_ENGAGED.ListenerCount(), 1);
+    Engine::Destroy(*Engine::FindActiveObject("Main Camera"));
     EXPECT_EQ(QuorlanController::VOTER_ENGAGED.ListenerCount(), 0);
 
     struct Leftover {
