@@ -137,11 +137,9 @@ TEST_F(BootSceneTest, NothingOnTheVoterScreensOpensAWebAddressUnderTheKioskOverr
         const size_t titleTargets = App::Monkey::TapTargets().size();
         ASSERT_GE(titleTargets, 1u); // the start button at least
         for (size_t t = 0; t < titleTargets; ++t) {
-            if (t > 0) {
-                runtime.reset();
-                Start("Voter", c.variablesOverride);
-            }
             TapIfReachable(*App::Monkey::TapTargets()[t]);
+            runtime.reset();
+            Start("Voter", c.variablesOverride);
         }
         App::ScriptRunner::Find("StartButton")->GetComponent<Engine::UiButton>()->Click();
         auto* controller = App::ScriptRunner::Find("Game")->GetComponent<Game::QuorlanController>();
