@@ -6,6 +6,7 @@
 #include "Game/Porridge/CustomersController.h"
 #include "Game/Porridge/LugawController.h"
 #include "Game/Porridge/LugawSignals.h"
+#include "Game/Porridge/OrderHandler.h"
 #include "Game/Porridge/PorridgeScene.h"
 #include "Game/StartupHooks.h"
 
@@ -86,6 +87,43 @@ TEST_F(PorridgeSceneTest, TwoLooksAlternateStrictly) {
         Serve();
         EXPECT_NE(look(), previous);
         previous = look();
+    }
+}
+
+// A customer whose waiting point is its start point arrives the moment the reset makes it and shows
+// its order inside the reset. The order stays shown whichever of the customers' controller and the
+// order display heard the reset first.
+TEST_F(PorridgeSceneTest, AnOrderShownInsideTheResetStaysShownWhateverTheOrderOfTheComponents) {
+    for (bool controllerAfterDisplay : {false, true}) {
+        if (controllerAfterDisplay) {
+            TearDown();
+            SetUp();
+            // Made again, the controller now comes after the order display.
+            Game::CustomersController& again = customers->Owner().AddComponent<Game::CustomersController>();
+            again.pool = customers->pool;
+            again.startTransform = customers->startTransform;
+            again.waitTransform = customers->waitTransform;
+            again.moveOutTransform = customers->moveOutTransform;
+            again.customerPrefabs = customers->customerPrefabs;
+            Engine::Destroy(*customers);
+            customers = &again;
+            StepFrames(1);
+        }
+        customers->waitTransform.Get()->GetTransform().SetPosition(
+            customers->startTransform.Get()->GetTransform().Position());
+        for (int play = 0; play < 2; ++play) {
+            if (play == 0) {
+                controller->StartGame();
+            } else {
+                Game::LugawSignals::GAME_ENDED.Dispatch();
+                controller->PlayAgain();
+            }
+            ASSERT_NE(customers->CurrentCustomer(), nullptr);
+            EXPECT_TRUE(customers->CurrentCustomer()->IsWaiting());
+            EXPECT_TRUE(Engine::FindActiveObject("OrderDisplay") != nullptr)
+                << (controllerAfterDisplay ? "controller after the display" : "as the scene adds them")
+                << ", play " << play;
+        }
     }
 }
 
