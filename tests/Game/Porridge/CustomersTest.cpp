@@ -1,5 +1,6 @@
 #include "HeadlessFixture.h"
 
+#include "Common.Components/SelfManagingSwarmItemManager.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Render/Camera.h"
 #include "Game/Porridge/Customer.h"
@@ -9,6 +10,7 @@
 #include "Game/Porridge/OrderHandler.h"
 #include "Game/Porridge/PorridgeScene.h"
 #include "Game/StartupHooks.h"
+#include "SignalWatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +126,27 @@ TEST_F(PorridgeSceneTest, AnOrderShownInsideTheResetStaysShownWhateverTheOrderOf
                 << (controllerAfterDisplay ? "controller after the display" : "as the scene adds them")
                 << ", play " << play;
         }
+    }
+}
+
+// Taps come faster than frames: a button that starts or resets a play acts once, and each play starts
+// with one customer out of the pool, however many double taps came before.
+TEST_F(PorridgeSceneTest, DoubleTapsOnStartAndPlayAgainResetOnceAndLeaveOneCustomerOut) {
+    SignalWatcher watcher;
+    watcher.Watch(Game::LugawSignals::RESET_GAME, "reset");
+    const auto* pool = customers->pool.Get()->ItemManager();
+    controller->StartGame();
+    controller->StartGame();
+    EXPECT_EQ(watcher.Fired().size(), 1u);
+    for (int play = 0; play < 6; ++play) {
+        StepFrames(2);
+        EXPECT_EQ(pool->ActiveItemCount(), 1) << "play " << play;
+        ASSERT_NE(customers->CurrentCustomer(), nullptr) << "play " << play;
+        Game::LugawSignals::GAME_ENDED.Dispatch();
+        watcher.Clear();
+        controller->PlayAgain();
+        controller->PlayAgain();
+        EXPECT_EQ(watcher.Fired().size(), 1u) << "play " << play;
     }
 }
 
