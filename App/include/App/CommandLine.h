@@ -17,8 +17,9 @@ struct Options {
     float frameTime = 1.0f / 60.0f; // fixed frame time of headless runs
     int64_t frames = -1;            // frames to run; < 0 runs until quit (or the script's end)
     std::string scriptPath;
-    std::string dataDir; // read-only data folder
-    std::string saveDir; // persistent data folder
+    int64_t monkeyFrames = 0; // > 0: a random-input soak of that many frames (headless)
+    std::string dataDir;      // read-only data folder
+    std::string saveDir;      // persistent data folder
     bool help = false;
     bool version = false;
 };

@@ -24,8 +24,9 @@ public:
 
     Monkey(Engine::Runtime& runtime, Engine::HeadlessPlatform& platform);
 
-    // Runs the frames; 0 when nothing went wrong, else 1 with the reasons on err.
-    int Run(int64_t frames, std::ostream& err);
+    // Runs the frames with its own random source; 0 when nothing went wrong, else 1 with the reason
+    // on err. Web-site taps are counted, not opened.
+    int Run(int64_t frames, uint64_t seed, std::ostream& err);
 
 private:
     Engine::Runtime* runtime;
