@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Random-input soaks of both games in a release build: FRAMES frames per game and seed (default
-# 2,000,000), seeds 1 to 3, and the chooser between games. Fails on the first failing soak.
+# Random-input soaks in a release build: each game, and the chooser (which goes back to it now and
+# then and picks games), FRAMES frames each (default 2,000,000), seeds 1 to 3. Stops at the first
+# failing soak.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,10 +10,14 @@ cmake --preset release >/dev/null
 cmake --build --preset release -j 6 --target lugaw
 save="$(mktemp -d)"
 trap 'rm -rf "$save"' EXIT
-for game in porridge voter; do
+for start in porridge voter chooser; do
+  args=()
+  if [ "$start" != chooser ]; then
+    args=(--game "$start")
+  fi
   for seed in 1 2 3; do
-    echo "soak: $game, seed $seed, $frames frames"
-    ./build/release/App/lugaw --game "$game" --monkey "$frames" --seed "$seed" --save-dir "$save/$game-$seed"
+    echo "soak: $start, seed $seed, $frames frames"
+    ./build/release/App/lugaw "${args[@]}" --monkey "$frames" --seed "$seed" --save-dir "$save/$start-$seed"
   done
 done
 echo "soak: all passed"

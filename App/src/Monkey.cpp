@@ -179,7 +179,7 @@ int Monkey::Run(int64_t frames, uint64_t seed, std::ostream& err) {
                 pressed = false;
                 dragging = false;
                 busyUntil = frame + 1;
-            } else if (chance(1.0 / 40000)) {
+            } else if (chance(1.0 / 3000)) {
                 if (BootScene::BackToChooser()) { // now and then the chooser, and another game
                     ++chooserVisits;
                 }
