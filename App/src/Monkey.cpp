@@ -154,12 +154,14 @@ int Monkey::Run(int64_t frames, uint64_t seed, std::ostream& err) {
         return Engine::Vector2{static_cast<float>(below(std::max(1, Engine::Screen::Width()))),
                                static_cast<float>(below(std::max(1, Engine::Screen::Height())))};
     };
-    auto targetPoint = [&](bool& found) {
+    // The centre of something on screen that a tap reaches; anywhere when there is nothing.
+    auto targetPoint = [&]() {
         std::vector<Engine::SceneObject*> targets = TapTargets();
-        found = !targets.empty();
-        return found ? ScriptRunner::ScreenCentre(
-                           *targets[static_cast<size_t>(below(static_cast<int64_t>(targets.size())))])
-                     : anywhere();
+        if (targets.empty()) {
+            return anywhere();
+        }
+        return ScriptRunner::ScreenCentre(
+            *targets[static_cast<size_t>(below(static_cast<int64_t>(targets.size())))]);
     };
 
     PoolWatch pools;
@@ -185,15 +187,14 @@ int Monkey::Run(int64_t frames, uint64_t seed, std::ostream& err) {
                 }
             } else {
                 const int64_t kind = below(100);
-                bool found = false;
                 if (kind < 45) { // a tap on something on screen: one frame down, then up
-                    pointer = targetPoint(found);
+                    pointer = targetPoint();
                     platform->Press(pointer);
                     pressed = true;
                     busyUntil = frame + 1;
                 } else if (kind < 65) { // a drag from something to something
-                    pointer = targetPoint(found);
-                    dragTo = targetPoint(found);
+                    pointer = targetPoint();
+                    dragTo = targetPoint();
                     dragging = true;
                     platform->Press(pointer);
                     pressed = true;
@@ -247,7 +248,7 @@ int Monkey::Run(int64_t frames, uint64_t seed, std::ostream& err) {
     constexpr int64_t MB = 1024 * 1024;
     if (failure.empty() && rssBaseline > 0 && rssLate > rssBaseline + std::max(32 * MB, rssBaseline / 4)) {
         failure = "memory keeps growing: " + std::to_string(rssBaseline / MB) +
-                  " MB resident in the second " + "quarter of the run, " + std::to_string(rssLate / MB) +
+                  " MB resident in the second quarter of the run, " + std::to_string(rssLate / MB) +
                   " MB in the last";
     }
     if (!failure.empty()) {
