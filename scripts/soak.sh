@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Random-input soaks in a release build: each game, and the chooser (which goes back to it now and
-# then and picks games), FRAMES frames each (default 2,000,000), seeds 1 to 3. Stops at the first
+# then and picks games), FRAMES frames each (default 5,000,000), seeds 1 to 3. Stops at the first
 # failing soak.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-frames="${1:-2000000}"
+frames="${1:-5000000}"
 cmake --preset release >/dev/null
 cmake --build --preset release -j 6 --target lugaw
 save="$(mktemp -d)"
