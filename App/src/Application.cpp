@@ -1,6 +1,7 @@
 #include "App/Application.h"
 
 #include "App/BootScene.h"
+#include "App/Monkey.h"
 #include "App/Script.h"
 #include "Common.Components/Logger/Logger.h"
 #include "Engine/Core/Browser.h"
@@ -136,6 +137,8 @@ int RunHeadless(const Options& options) {
             std::cerr << "lugaw: " << error << "\n";
             result = 2;
         }
+    } else if (options.monkeyFrames > 0) {
+        result = Monkey(runtime, platform).Run(options.monkeyFrames, options.seed.value_or(1), std::cerr);
     } else {
         runtime.Run(options.frames);
     }

@@ -18,6 +18,8 @@ std::string Usage() {
            "  --frames N             stop after N frames; -1 runs until quit\n"
            "  --script FILE          play the commands of FILE (headless)\n"
            "  --open-links           open web addresses in the browser in headless runs too\n"
+           "  --monkey FRAMES        random input for FRAMES frames (headless); fails on an error\n"
+           "                         in the log, objects kept out of their pools, growing memory\n"
            "  --data-dir DIR         the read-only data folder\n"
            "  --save-dir DIR         the folder the game writes to (log, screenshots)\n"
            "  --verbose              also print the log's start-up notes on the console\n"
@@ -130,6 +132,17 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                 return std::nullopt;
             }
             options.scriptPath = *v;
+        } else if (arg == "--monkey") {
+            const std::string* v = value("a number of frames");
+            if (!v) {
+                return std::nullopt;
+            }
+            int64_t frames = 0;
+            if (!ParseWholeNumber(*v, frames) || frames < 1) {
+                error = "--monkey: '" + *v + "' is not a frame count (a whole number, 1 or more)";
+                return std::nullopt;
+            }
+            options.monkeyFrames = frames;
         } else if (arg == "--data-dir") {
             const std::string* v = value("a folder");
             if (!v) {
@@ -147,8 +160,12 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             return std::nullopt;
         }
     }
-    if (!options.scriptPath.empty()) {
-        options.headless = true; // scripts drive the headless platform
+    if (!options.scriptPath.empty() && options.monkeyFrames > 0) {
+        error = "--monkey and --script cannot be used together";
+        return std::nullopt;
+    }
+    if (!options.scriptPath.empty() || options.monkeyFrames > 0) {
+        options.headless = true; // scripts and soaks drive the headless platform
     }
     return options;
 }

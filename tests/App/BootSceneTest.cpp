@@ -1,4 +1,5 @@
 #include "App/BootScene.h"
+#include "App/Monkey.h"
 #include "App/Script.h"
 #include "Common.Components/Comment.h"
 #include "Common.Components/HierarchyColor.h"
@@ -11,7 +12,9 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Platform/HeadlessPlatform.h"
+#include "Engine/Ui/UiButton.h"
 #include "Game/StartupHooks.h"
+#include "Game/Voter/QuorlanController.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +64,24 @@ protected:
     }
 
     void TearDown() override { runtime.reset(); }
+
+    // A press and a release at the object's centre, if nothing has come over it meanwhile.
+    void TapIfReachable(Engine::SceneObject& object) {
+        Engine::Vector2 at = App::ScriptRunner::ScreenCentre(object);
+        if (!runtime->IsUnderPointer(object, at)) {
+            return;
+        }
+        platform.Press(at);
+        runtime->Step();
+        platform.Release(at);
+        runtime->Step();
+    }
 };
+
+bool CountLaunch(void* context, std::string_view) {
+    ++*static_cast<int*>(context);
+    return true;
+}
 
 TEST_F(BootSceneTest, LeavingAGameClosesItsScenesAndShowsTheChooserAgain) {
     Start("");
@@ -151,6 +171,41 @@ TEST_F(BootSceneTest, TheAboutButtonOpensItsAddressThroughTheAddressCheck) {
     Play("tap AboutButton\n");
     Engine::Browser::SetLauncher(nullptr);
     EXPECT_EQ(opened, std::vector<std::string>{std::string(App::BootScene::ABOUT_URL)});
+}
+
+// Whatever opens a web address follows ShowWebsiteButton: every tappable thing on the title screen
+// (each in a fresh game, since one of them leaves the title) and then on the end screen is tapped.
+TEST_F(BootSceneTest, NothingOnTheVoterScreensOpensAWebAddressUnderTheKioskOverride) {
+    const struct {
+        std::optional<std::string> variablesOverride;
+        bool opens;
+    } cases[] = {{std::nullopt, true}, {"Kiosk", false}};
+    for (const auto& c : cases) {
+        int launches = 0;
+        Engine::Browser::SetLauncher(&CountLaunch, &launches);
+        Start("Voter", c.variablesOverride);
+        const size_t titleTargets = App::Monkey::TapTargets().size();
+        ASSERT_GE(titleTargets, 1u); // the start button at least
+        for (size_t t = 0; t < titleTargets; ++t) {
+            TapIfReachable(*App::Monkey::TapTargets()[t]);
+            runtime.reset();
+            Start("Voter", c.variablesOverride);
+        }
+        App::ScriptRunner::Find("StartButton")->GetComponent<Engine::UiButton>()->Click();
+        auto* controller = App::ScriptRunner::Find("Game")->GetComponent<Game::QuorlanController>();
+        for (int frame = 0; frame < 3600 && !controller->GameEnded(); ++frame) {
+            runtime->Step();
+        }
+        for (int frame = 0; frame < 120; ++frame) {
+            runtime->Step(); // the end screen slides in
+        }
+        for (Engine::SceneObject* target : App::Monkey::TapTargets()) {
+            TapIfReachable(*target);
+        }
+        EXPECT_EQ(launches > 0, c.opens) << c.variablesOverride.value_or("defaults") << ": " << launches;
+        runtime.reset();
+        Engine::Browser::SetLauncher(nullptr);
+    }
 }
 
 } // namespace

@@ -42,6 +42,8 @@ TEST(CommandLine, BadArgumentsNameWhatWasWrong) {
         {{"--dt", "fast"}, "--dt: 'fast' is not a frame time (seconds, above 0 and at most 1)"},
         {{"--seed", "-1"}, "--seed: '-1' is not a seed (a whole number, 0 or more)"},
         {{"--script"}, "--script needs a script file"},
+        {{"--monkey", "0"}, "--monkey: '0' is not a frame count (a whole number, 1 or more)"},
+        {{"--monkey", "9", "--script", "play.txt"}, "--monkey and --script cannot be used together"},
         {{"--fast"}, "unknown argument '--fast'"},
         {{"--window", "1920"}, "--window: '1920' is not a window size (WIDTHxHEIGHT, 1 to 16384 each)"},
         {{"--window", "0x100"}, "--window: '0x100' is not a window size (WIDTHxHEIGHT, 1 to 16384 each)"},

@@ -24,6 +24,7 @@ struct Options {
     int32_t windowWidth = 540; // the window's first size, in window units
     int32_t windowHeight = 960;
     bool fullscreen = false;
+    int64_t monkeyFrames = 0; // > 0: a random-input soak of that many frames (headless)
     bool help = false;
     bool version = false;
 };

@@ -126,6 +126,11 @@ Engine::Bounds Customer::GetBounds() const {
     return box->WorldBounds();
 }
 
+bool Customer::IsOutOfPool() const {
+    const SwarmItem* item = swarm.Get();
+    return item && item->State() == SwarmItem::STATE::Active;
+}
+
 void Customer::Recycle() {
     if (SwarmItem* item = swarm.Get()) {
         item->Recycle();

@@ -316,11 +316,13 @@ void VoterScene::Build(Engine::Scene& scene) {
     auto& websiteButton =
         AddButton(scene, endScreen, "WebsiteButton", "Visit our site", {0, -342}, {300, 66}, TEAL);
     endScreen.SetActive(false);
-    // The web-site button shows only where the game variables allow it (not on kiosks).
+    // The web-site button and the title's web-site link show only where the game variables allow it
+    // (not on kiosks): nothing else opens a web address.
     auto& websiteSwitch = endRoot.AddComponent<SetActiveByGameVariable>();
     websiteSwitch.gameVariableId = "ShowWebsiteButton";
     websiteSwitch.active = true;
     websiteSwitch.targets.push_back(websiteButton.Owner());
+    websiteSwitch.targets.push_back(link);
     auto& endAnimation = endRoot.AddComponent<Engine::Animation>();
     endAnimation.AddClip(assets.transitionIn);
     endAnimation.AddClip(assets.transitionOut);

@@ -406,6 +406,21 @@ TEST_F(VoterGame, AControllerWithoutItsReferencesLogsEachAndStillRuns) {
     EXPECT_TRUE(log.Messages(Engine::LogType::Exception).empty());
 }
 
+// Taps come faster than frames: a second tap on start or play again does not start the play over.
+TEST_F(VoterGame, ASecondTapOnStartOrPlayAgainDoesNotStartThePlayOver) {
+    controller->StartGame();
+    StepFrames(8);
+    controller->StartGame();
+    EXPECT_GT(controller->StartCountTimer()->GetPolledTime(), 0.0f);
+    while (!controller->GameEnded()) {
+        StepFrames(1);
+    }
+    controller->PlayAgain();
+    StepFrames(8);
+    controller->PlayAgain();
+    EXPECT_GT(controller->StartCountTimer()->GetPolledTime(), 0.0f);
+}
+
 } // namespace
 
 namespace {

@@ -35,6 +35,8 @@ public:
     // The world box of its collider; empty while the customer is in its pool, so it takes no bowl there.
     Engine::Bounds GetBounds() const;
     void Recycle();
+    // Handed out by its pool and not yet returned.
+    bool IsOutOfPool() const;
 
     const BowlValue& Order() const { return bowlValue; }
     const Common::Fsm::Fsm& GetFsm() const { return fsm; }

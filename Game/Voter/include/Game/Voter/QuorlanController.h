@@ -69,9 +69,9 @@ public:
     // The web site GoToWebsite opens.
     std::string websiteUrl;
 
-    // Bound to the title screen's start button.
+    // Bound to the title screen's start button; acts only while the title shows.
     void StartGame();
-    // Bound to the end screen's play-again button.
+    // Bound to the end screen's play-again button; acts only once the play has ended.
     void PlayAgain();
     // Bound to the web-site button.
     void GoToWebsite();
