@@ -6,7 +6,7 @@
 function(lugaw_settings target)
   cmake_parse_arguments(ARG "ALLOW_SDL" "" "" ${ARGN})
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wold-style-cast -Wnon-virtual-dtor
-                                             -Woverloaded-virtual -Werror)
+                                             -Woverloaded-virtual -Wshadow -Werror)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # GCC 12 reports overlapping copies inside std::string assignments at -O2 that cannot happen
     # (GCC bug 105329); the warning says nothing about our code there.

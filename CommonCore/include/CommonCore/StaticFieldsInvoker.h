@@ -33,9 +33,9 @@ public:
     }
 
     template <typename... TFields>
-    StaticFieldsInvoker(std::string methodName, TFields&... fields)
+    StaticFieldsInvoker(std::string methodName, TFields&... newFields)
         : StaticFieldsInvoker(std::move(methodName)) {
-        (AddField(fields), ...);
+        (AddField(newFields), ...);
     }
 
     StaticFieldsInvoker(const StaticFieldsInvoker&) = delete;

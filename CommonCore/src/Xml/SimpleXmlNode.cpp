@@ -50,12 +50,12 @@ std::string SimpleXmlNode::GetAttribute(std::string_view attributeKey) const {
     throw XmlError("Attribute '" + std::string(attributeKey) + "' can't be found.");
 }
 
-SimpleXmlNode& SimpleXmlNode::FindFirstNodeInChildren(std::string_view tagName) {
-    return FindFirstNodeInChildren(*this, tagName);
+SimpleXmlNode& SimpleXmlNode::FindFirstNodeInChildren(std::string_view wantedTagName) {
+    return FindFirstNodeInChildren(*this, wantedTagName);
 }
 
-const SimpleXmlNode& SimpleXmlNode::FindFirstNodeInChildren(std::string_view tagName) const {
-    return FindFirstNodeInChildren(*this, tagName);
+const SimpleXmlNode& SimpleXmlNode::FindFirstNodeInChildren(std::string_view wantedTagName) const {
+    return FindFirstNodeInChildren(*this, wantedTagName);
 }
 
 SimpleXmlNode& SimpleXmlNode::FindFirstNodeInChildren(SimpleXmlNode& node, std::string_view tagName) {

@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CutCaseMaker{"OverTheCapWithFewerLinesThanKept", FewLongLines},
                       CutCaseMaker{"KeptPartStartsInsideAMultiLineEntry", EntrySplitByTheCut},
                       CutCaseMaker{"NotUtf8AtItsStartIsStillCutByteForByte", NotUtf8AtTheStart}),
-    [](const ::testing::TestParamInfo<CutCaseMaker>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<CutCaseMaker>& test) { return test.param.name; });
 
 TEST(LoggerSizeCapFailure, ACutThatCannotWriteItsNewFileLeavesTheOldOneWholeAndIsRetried) {
     LogFolder folder;

@@ -16,9 +16,10 @@ public:
     using Clock = std::chrono::system_clock;
 
     // Stamped with the current time.
-    Log(const LogLevel& level, std::string message) : Log(level, std::move(message), Clock::now()) {}
-    Log(const LogLevel& level, std::string message, Clock::time_point timestamp)
-        : level(&level), message(std::move(message)), timestamp(timestamp) {}
+    Log(const LogLevel& newLevel, std::string newMessage)
+        : Log(newLevel, std::move(newMessage), Clock::now()) {}
+    Log(const LogLevel& newLevel, std::string newMessage, Clock::time_point newTimestamp)
+        : level(&newLevel), message(std::move(newMessage)), timestamp(newTimestamp) {}
 
     const LogLevel& Level() const { return *level; }
     const std::string& Message() const { return message; }

@@ -24,9 +24,9 @@ public:
 // The chain holds this walk only while it lives: the destructor unlinks it. GCC cannot see that at -O2.
 #pragma GCC diagnostic ignored "-Wdangling-pointer"
 #endif
-        explicit Walk(DispatchCursors& cursors, int32_t end = UNBOUNDED)
-            : cursors(cursors), end(end), outer(cursors.innermost) {
-            cursors.innermost = this;
+        explicit Walk(DispatchCursors& newCursors, int32_t newEnd = UNBOUNDED)
+            : cursors(newCursors), end(newEnd), outer(newCursors.innermost) {
+            newCursors.innermost = this;
         }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
