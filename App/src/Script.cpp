@@ -168,6 +168,13 @@ std::optional<Script> ParseScript(std::string_view text, const std::string& file
             }
             c.kind = ScriptCommand::Kind::Screenshot;
             c.name = w[1];
+        } else if (verb == "digest") {
+            if (w.size() != 2 || w[1].size() != 16 ||
+                w[1].find_first_not_of("0123456789abcdef") != std::string::npos) {
+                return fail("digest takes the expected digest, 16 hex digits: digest HEX");
+            }
+            c.kind = ScriptCommand::Kind::Digest;
+            c.value = w[1];
         } else {
             return fail("unknown command '" + verb + "'");
         }
@@ -308,6 +315,44 @@ std::string ScriptRunner::Dump() {
     return json;
 }
 
+std::string ScriptRunner::Digest() {
+    // FNV-1a over the fields, each ended by a zero byte so that neighbours cannot run together.
+    uint64_t hash = 14695981039346656037ull;
+    auto add = [&](std::string_view field) {
+        for (char c : field) {
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        }
+        hash *= 1099511628211ull;
+    };
+    auto addNumber = [&](float value) {
+        std::string text = Format(value, 2);
+        add(text == "-0.00" ? "0.00" : text);
+    };
+    Engine::Runtime& runtime = Engine::Runtime::Current();
+    for (size_t s = 0; s < runtime.SceneCount(); ++s) {
+        Engine::Scene& scene = runtime.GetScene(s);
+        add(scene.Name());
+        for (size_t i = 0; i < scene.ObjectCount(); ++i) {
+            const Engine::SceneObject& object = scene.GetObject(i);
+            add(object.Name());
+            add(object.ActiveInHierarchy() ? "1" : "0");
+            const Engine::Vector3 p = object.GetTransform().Position();
+            addNumber(p.x);
+            addNumber(p.y);
+            addNumber(p.z);
+            for (const char* property : {"text", "value", "sprite"}) {
+                if (auto value = Property(object, property)) {
+                    add(property);
+                    add(*value);
+                }
+            }
+        }
+    }
+    char buffer[17];
+    std::snprintf(buffer, sizeof buffer, "%016llx", static_cast<unsigned long long>(hash));
+    return buffer;
+}
+
 void ScriptRunner::Step(int64_t frames) {
     for (int64_t i = 0; i < frames && !runtime->QuitRequested(); ++i) {
         runtime->Step();
@@ -404,6 +449,12 @@ int ScriptRunner::Run(const Script& script, std::ostream& err) {
         }
         case ScriptCommand::Kind::Dump:
             *out << Dump() << "\n";
+            break;
+        case ScriptCommand::Kind::Digest:
+            if (std::string found = Digest(); found != c.value) {
+                err << where << "expected digest " << c.value << ", found " << found << "\n";
+                return 1;
+            }
             break;
         case ScriptCommand::Kind::Screenshot: {
             std::string error = "screenshots need the offscreen renderer, which this build lacks";

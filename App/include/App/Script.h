@@ -20,7 +20,19 @@ namespace App {
 
 // One line of a play script.
 struct ScriptCommand {
-    enum class Kind : uint8_t { Frames, Wait, Press, Move, Release, Tap, Drag, Expect, Dump, Screenshot };
+    enum class Kind : uint8_t {
+        Frames,
+        Wait,
+        Press,
+        Move,
+        Release,
+        Tap,
+        Drag,
+        Expect,
+        Dump,
+        Screenshot,
+        Digest
+    };
     Kind kind = Kind::Frames;
     int line = 0;
     int64_t frames = 0;
@@ -29,7 +41,7 @@ struct ScriptCommand {
     std::string name;      // object pattern, or the screenshot path
     std::string target;    // drag target pattern
     std::string property;  // text, value, active, sprite
-    std::string value;
+    std::string value;     // expected value, or the expected digest
 };
 
 struct Script {
@@ -66,6 +78,9 @@ public:
     static std::optional<std::string> Property(const Engine::SceneObject& object, std::string_view property);
     // One JSON line: the frame, the time and every active object.
     static std::string Dump();
+    // Sixteen hex digits that change when the scenes' state does: a hash over every object in order, its
+    // name, whether it is active, its position to two decimals and its text, value and sprite.
+    static std::string Digest();
 
 private:
     void Step(int64_t frames = 1);
