@@ -204,11 +204,15 @@ TEST(ReverseLineReader, YieldsLinesLastFirstAndDropsOnlyTheFinalEmptyRemainder) 
 
 TEST(ReverseLineReader, MatchesForwardReadingReversedAcrossBlockBoundaries) {
     const std::vector<TrickyText> cases = TrickyTexts();
-    const std::vector<std::pair<Form, std::vector<std::int32_t>>> runs = {
-        {Form::SingleByte, {1, 2, 3, 4, 7, 16, 4096, GROWING_BLOCKS}},
-        {Form::Utf8, {1, 2, 3, 4, 5, 7, 16, 4096, GROWING_BLOCKS}},
-        {Form::Utf16LittleEndian, {4, 5, 6, 8, 16, 4096, GROWING_BLOCKS}},
-        {Form::Utf16BigEndian, {4, 6, 7, 8, 16, 4096, GROWING_BLOCKS}},
+    struct Run {
+        Form form;
+        std::vector<std::int32_t> bufferSizes;
+    };
+    const std::vector<Run> runs = {
+        {.form = Form::SingleByte, .bufferSizes = {1, 2, 3, 4, 7, 16, 4096, GROWING_BLOCKS}},
+        {.form = Form::Utf8, .bufferSizes = {1, 2, 3, 4, 5, 7, 16, 4096, GROWING_BLOCKS}},
+        {.form = Form::Utf16LittleEndian, .bufferSizes = {4, 5, 6, 8, 16, 4096, GROWING_BLOCKS}},
+        {.form = Form::Utf16BigEndian, .bufferSizes = {4, 6, 7, 8, 16, 4096, GROWING_BLOCKS}},
     };
     for (const TrickyText& c : cases) {
         const char32_t widest = c.text.empty() ? 0 : *std::max_element(c.text.begin(), c.text.end());
