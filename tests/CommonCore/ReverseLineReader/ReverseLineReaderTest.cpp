@@ -474,7 +474,7 @@ TEST(ReverseLineReader, BadBytesFailAfterTheLinesBehindThem) {
 }
 
 TEST(ReverseLineReader, RefusesStreamsItCannotWorkWith) {
-    const auto file = std::filesystem::temp_directory_path() / "ReverseLineReaderWriteOnly.txt";
+    const auto file = TempFile("ReverseLineReaderWriteOnly.txt");
     struct Case {
         const char* name;
         std::function<std::unique_ptr<std::istream>(StreamLog&)> open;
@@ -612,7 +612,7 @@ TEST(ReverseLineReader, ResetIsNotSupported) {
 }
 
 TEST(ReverseLineReader, ReadsFilesByPath) {
-    const auto path = std::filesystem::temp_directory_path() / "ReverseLineReaderByPath.txt";
+    const auto path = TempFile("ReverseLineReaderByPath.txt");
     {
         std::ofstream file(path, std::ios::binary);
         file << "NORMAL: first\r\nWARNING: caf\xC3\xA9\nERROR: last\n";
@@ -653,7 +653,7 @@ std::optional<bool> IsMapped(const std::filesystem::path& path) {
 } // namespace
 
 TEST(ReverseLineReader, AFileReadByPathStreamedOrMappedGivesTheLinesOfItsBytes) {
-    const auto path = std::filesystem::temp_directory_path() / "ReverseLineReaderMapped.txt";
+    const auto path = TempFile("ReverseLineReaderMapped.txt");
     std::vector<TrickyText> cases = TrickyTexts();
     // Several megabytes, so that pages are faulted in ahead of the reader and dropped behind it.
     std::u32string large;

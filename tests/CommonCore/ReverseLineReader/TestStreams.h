@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <istream>
 #include <limits>
@@ -15,7 +16,14 @@
 #include <string_view>
 #include <vector>
 
+#include <unistd.h>
+
 namespace ReverseLineReaderTesting {
+
+// A file in the temporary folder that no other test run on the machine writes at the same time.
+inline std::filesystem::path TempFile(const std::string& name) {
+    return std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "-" + name);
+}
 
 // What a reader did to the streams of one source, across all its enumerations.
 struct StreamLog {
