@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test, then builds with
-# ThreadSanitizer and runs the tests that start threads again, then runs each fuzz entry point for about
-# 20 seconds (a finding fails the run). Both test runs and the fuzzing run whatever the one before
-# found, and a summary of all three ends the output; the exit code is 1 if any of them failed.
+# Checks the formatting of the tracked sources, builds with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs every test, builds with ThreadSanitizer and runs the tests that
+# start threads again, compiles the benchmarks in the release build (they are not run here), then runs
+# each fuzz entry point for about 20 seconds (a finding fails the run). Each step runs whatever the one
+# before found, and a summary of them all ends the output; the exit code is 1 if any of them failed.
 # JOBS=N builds and tests with N jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,12 +34,27 @@ run_tests() {
     fi
 }
 
+# A source that differs from .clang-format fails the run; `clang-format -i <file>` fixes it.
+if git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format --dry-run --Werror; then
+    summary+=("format (clang-format)          every source as .clang-format says")
+else
+    summary+=("format (clang-format)          sources differ (see above; clang-format -i FILE)")
+    failed=1
+fi
+
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 run_tests asan "every test"
 cmake --preset tsan
 cmake --build --preset tsan -j "$jobs"
 run_tests tsan "threaded tests"
+cmake --preset release
+if cmake --build --preset release -j "$jobs" --target lugaw-bench; then
+    summary+=("bench  (release build)         the benchmarks compile")
+else
+    summary+=("bench  (release build)         the benchmarks do not compile (see above)")
+    failed=1
+fi
 if bash scripts/fuzz.sh 20; then
     summary+=("fuzz   (20 s each)            no findings")
 else

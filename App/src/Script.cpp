@@ -1,6 +1,5 @@
 #include "App/Script.h"
 
-
 #include "Engine/Core/Keyboard.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Scene.h"
@@ -16,9 +15,9 @@
 #include "Engine/Ui/ImmediateGui.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "Engine/Ui/UiImage.h"
+#include "Engine/Ui/UiInputField.h"
 #include "Engine/Ui/UiRect.h"
 #include "Engine/Ui/UiSlider.h"
-#include "Engine/Ui/UiInputField.h"
 #include "Engine/Ui/UiText.h"
 
 #include <cmath>
@@ -209,6 +208,44 @@ std::string ScriptRunner::Dump() {
     return json;
 }
 
+std::string ScriptRunner::Digest() {
+    // FNV-1a over the fields, each ended by a zero byte so that neighbours cannot run together.
+    uint64_t hash = 14695981039346656037ull;
+    auto add = [&](std::string_view field) {
+        for (char c : field) {
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        }
+        hash *= 1099511628211ull;
+    };
+    auto addNumber = [&](float value) {
+        std::string text = Format(value, 2);
+        add(text == "-0.00" ? "0.00" : text);
+    };
+    Engine::Runtime& runtime = Engine::Runtime::Current();
+    for (size_t s = 0; s < runtime.SceneCount(); ++s) {
+        Engine::Scene& scene = runtime.GetScene(s);
+        add(scene.Name());
+        for (size_t i = 0; i < scene.ObjectCount(); ++i) {
+            const Engine::SceneObject& object = scene.GetObject(i);
+            add(object.Name());
+            add(object.ActiveInHierarchy() ? "1" : "0");
+            const Engine::Vector3 p = object.GetTransform().Position();
+            addNumber(p.x);
+            addNumber(p.y);
+            addNumber(p.z);
+            for (const char* property : {"text", "value", "sprite"}) {
+                if (auto value = Property(object, property)) {
+                    add(property);
+                    add(*value);
+                }
+            }
+        }
+    }
+    char buffer[17];
+    std::snprintf(buffer, sizeof buffer, "%016llx", static_cast<unsigned long long>(hash));
+    return buffer;
+}
+
 void ScriptRunner::Step(int64_t frames) {
     for (int64_t i = 0; i < frames && !runtime->QuitRequested(); ++i) {
         runtime->Step();
@@ -336,6 +373,12 @@ int ScriptRunner::RunCommand(const std::string& file, const ScriptCommand& c, st
             break;
         case ScriptCommand::Kind::Dump:
             *out << Dump() << "\n";
+            break;
+        case ScriptCommand::Kind::Digest:
+            if (std::string found = Digest(); found != c.value) {
+                err << where << "expected digest " << c.value << ", found " << found << "\n";
+                return 1;
+            }
             break;
         case ScriptCommand::Kind::Screenshot: {
             std::string error = "screenshots need the offscreen renderer, which this build lacks";

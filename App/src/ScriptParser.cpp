@@ -65,7 +65,8 @@ bool ParseSize(const std::string& text, int32_t& width, int32_t& height) {
     int64_t w = 0;
     int64_t h = 0;
     if (x == std::string::npos || !ParseWholeNumber(std::string_view(text).substr(0, x), w) ||
-        !ParseWholeNumber(std::string_view(text).substr(x + 1), h) || w < 1 || h < 1 || w > 8192 || h > 8192) {
+        !ParseWholeNumber(std::string_view(text).substr(x + 1), h) || w < 1 || h < 1 || w > 8192 ||
+        h > 8192) {
         return false;
     }
     width = static_cast<int32_t>(w);
@@ -139,7 +140,8 @@ std::optional<ScriptCommand> ParseLine(const std::string& raw, const std::vector
         c.property = w[2];
         if (c.property != "text" && c.property != "value" && c.property != "active" &&
             c.property != "sprite" && c.property != "gui") {
-            return fail("expect: " + q(c.property) + " is not a property (text, value, active, sprite or gui)");
+            return fail("expect: " + q(c.property) +
+                        " is not a property (text, value, active, sprite or gui)");
         }
         // The value is the rest of the line, so texts may hold spaces.
         size_t at = raw.find(w[3], raw.find(w[2], raw.find(w[1]) + w[1].size()) + w[2].size());
@@ -191,6 +193,13 @@ std::optional<ScriptCommand> ParseLine(const std::string& raw, const std::vector
         if (w.size() == 3 && !ParseSize(w[2], c.width, c.height)) {
             return fail("screenshot: " + q(w[2]) + " is not a size WIDTHxHEIGHT (1 to 8192 pixels each)");
         }
+    } else if (verb == "digest") {
+        if (w.size() != 2 || w[1].size() != 16 ||
+            w[1].find_first_not_of("0123456789abcdef") != std::string::npos) {
+            return fail("digest takes the expected digest, 16 hex digits: digest HEX");
+        }
+        c.kind = ScriptCommand::Kind::Digest;
+        c.value = w[1];
     } else {
         return fail("unknown command " + q(verb));
     }

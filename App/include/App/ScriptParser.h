@@ -26,6 +26,7 @@ struct ScriptCommand {
         Expect,
         Dump,
         Screenshot,
+        Digest,
         Type,
         Key
     };
@@ -38,7 +39,7 @@ struct ScriptCommand {
     std::string name;      // object pattern, or the screenshot path
     std::string target;    // drag target pattern
     std::string property;  // text, value, active, sprite, gui
-    std::string value;     // expected value, or the typed text
+    std::string value;     // expected value, the typed text, or the expected digest
     uint8_t key = 0;       // Engine::Key of a key press
     // Screenshot: the picture's size; 0 for the screen's own.
     int32_t width = 0;

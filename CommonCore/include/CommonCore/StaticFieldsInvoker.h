@@ -52,9 +52,9 @@ public:
     }
 
     template <typename... TFields>
-    StaticFieldsInvoker(FirstMethod methodName, TFields&... fields)
+    StaticFieldsInvoker(FirstMethod methodName, TFields&... newFields)
         : StaticFieldsInvoker(std::move(methodName)) {
-        (AddField(fields), ...);
+        (AddField(newFields), ...);
     }
 
     ~StaticFieldsInvoker() {

@@ -39,9 +39,9 @@ void ScoreBoard::OnFirstFrame() {
 }
 
 const ScoreEntry* ScoreBoard::EntryOf(const Common::GridRow& row) const {
-    const std::string& id = row.RowId();
+    const std::string& rowId = row.RowId();
     int64_t sequence = 0;
-    auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), sequence);
+    auto [end, ec] = std::from_chars(rowId.data(), rowId.data() + rowId.size(), sequence);
     return ec == std::errc() && table ? table->Find(sequence) : nullptr;
 }
 

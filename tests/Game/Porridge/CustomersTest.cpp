@@ -33,8 +33,6 @@ protected:
         StepFrames(2);
     }
 
-    void WaitSeconds(float seconds) { StepFrames(static_cast<int>(seconds * 60.0f) + 1); }
-
     // What the bowl does on a serving: the customer takes a bowl and leaves, the next one is made.
     void Serve() {
         if (Game::Customer* customer = customers->CurrentCustomer()) {
@@ -46,7 +44,7 @@ protected:
 
 TEST_F(PorridgeSceneTest, ARecycledCustomerIsInactiveAndItsBoundsHoldNoPoint) {
     controller->StartGame();
-    WaitSeconds(4.5f);
+    StepSeconds(4.5f);
     Game::Customer* customer = customers->CurrentCustomer();
     ASSERT_NE(customer, nullptr);
     ASSERT_TRUE(customer->IsWaiting());
@@ -64,14 +62,14 @@ TEST_F(PorridgeSceneTest, ARecycledCustomerIsInactiveAndItsBoundsHoldNoPoint) {
 TEST_F(PorridgeSceneTest, ASingleCustomerLookIsUsedOverAndOverWithoutHanging) {
     customers->customerPrefabs.resize(1);
     controller->StartGame();
-    WaitSeconds(4.5f);
+    StepSeconds(4.5f);
     for (int served = 0; served < 3; ++served) {
         Game::Customer* customer = customers->CurrentCustomer();
         ASSERT_NE(customer, nullptr);
         EXPECT_NE(customer->Owner().Name().find(customers->customerPrefabs[0]), std::string::npos);
         Serve();
         EXPECT_NE(customers->CurrentCustomer(), customer);
-        WaitSeconds(3.0f);
+        StepSeconds(3.0f);
     }
 }
 
@@ -85,7 +83,7 @@ TEST_F(PorridgeSceneTest, TwoLooksAlternateStrictly) {
     };
     std::string previous = look();
     for (int i = 0; i < 6; ++i) {
-        WaitSeconds(2.5f); // until the customer is waiting and takes the bowl
+        StepSeconds(2.5f); // until the customer is waiting and takes the bowl
         Serve();
         EXPECT_NE(look(), previous);
         previous = look();

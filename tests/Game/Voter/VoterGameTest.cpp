@@ -56,23 +56,8 @@ protected:
         Engine::AudioMixer::ClearHistory();
     }
 
-    // Press and release on a UI element, as a player would.
-    void Click(const char* name) {
-        SceneObject* object = Engine::FindActiveObject(name);
-        ASSERT_NE(object, nullptr) << name;
-        Engine::Vector2 at = Engine::UiCanvas::ScreenRect(*object->GetComponent<Engine::UiRect>()).Center();
-        platform.Press(at);
-        StepFrames(1);
-        platform.Release(at);
-        StepFrames(1);
-    }
-
     void Tap(const Voter& voter) { TapAt(voter.GetTransform().Position()); }
 
-    std::string Text(const char* name) {
-        SceneObject* object = Engine::FindActiveObject(name);
-        return object ? object->GetComponent<Engine::UiText>()->text : "(inactive)";
-    }
     float Bar() { return Engine::FindActiveObject("TimeBar")->GetComponent<Engine::UiSlider>()->Value(); }
 
     std::vector<Voter*> Crowd() {
@@ -157,21 +142,21 @@ TEST_F(VoterGame, TheTitleWaitsThenTheCountdownReadsThreeTwoOneGoWhileTheCrowdAr
 
     Click("StartButton");
     EXPECT_FALSE(Engine::FindActiveObject("TitleScreen"));
-    EXPECT_EQ(Text("CountdownLabel"), "3");
+    EXPECT_EQ(TextOf("CountdownLabel"), "3");
     EXPECT_EQ(Crowd().size(), 1u) << "one voter when the play starts, then one a frame";
     // The press frame did not count down; the release frame was the first of 64.
     std::vector<std::string> labels;
     for (int frame = 2; frame <= 63; ++frame) {
         StepFrames(1);
         EXPECT_EQ(Crowd().size(), std::min<size_t>(static_cast<size_t>(frame), 20u)) << frame;
-        if (labels.empty() || labels.back() != Text("CountdownLabel")) {
-            labels.push_back(Text("CountdownLabel"));
+        if (labels.empty() || labels.back() != TextOf("CountdownLabel")) {
+            labels.push_back(TextOf("CountdownLabel"));
         }
         if (frame == 16 || frame == 17 || frame == 48 || frame == 49) {
-            EXPECT_EQ(Text("CountdownLabel"), frame <= 16   ? "3"
-                                              : frame == 17 ? "2"
-                                              : frame == 48 ? "1"
-                                                            : "Go!")
+            EXPECT_EQ(TextOf("CountdownLabel"), frame <= 16   ? "3"
+                                                : frame == 17 ? "2"
+                                                : frame == 48 ? "1"
+                                                              : "Go!")
                 << frame;
         }
     }
@@ -190,7 +175,7 @@ TEST_F(VoterGame, TapsBeforeTheCountdownEndsAreIgnored) {
     ASSERT_TRUE(yellow);
     Tap(*yellow);
     EXPECT_EQ(yellow->GetVoterType(), VoterType::YELLOW);
-    EXPECT_EQ(Text("ScoreLabel"), "0");
+    EXPECT_EQ(TextOf("ScoreLabel"), "0");
     EXPECT_TRUE(Sounds().empty());
 }
 
@@ -205,10 +190,10 @@ TEST_F(VoterGame, EachConversionScoresOneBurstsAnEffectAndPlaysConverted) {
     for (int i = 0; i < 4; ++i) {
         Tap(*troll);
     }
-    EXPECT_EQ(Text("ScoreLabel"), "0");
+    EXPECT_EQ(TextOf("ScoreLabel"), "0");
     EXPECT_EQ(LiveEffects(), 0u);
     Tap(*troll);
-    EXPECT_EQ(Text("ScoreLabel"), "1");
+    EXPECT_EQ(TextOf("ScoreLabel"), "1");
     EXPECT_EQ(LiveEffects(), 1u);
     std::vector<SceneObject*> effects = ActiveEffects();
     ASSERT_EQ(effects.size(), 1u);
@@ -217,11 +202,11 @@ TEST_F(VoterGame, EachConversionScoresOneBurstsAnEffectAndPlaysConverted) {
     EXPECT_EQ(effect->GetTransform().Position(), troll->GetTransform().Position());
 
     Tap(*yellow);
-    EXPECT_EQ(Text("ScoreLabel"), "2");
+    EXPECT_EQ(TextOf("ScoreLabel"), "2");
     Tap(*gray);
-    EXPECT_EQ(Text("ScoreLabel"), "2");
+    EXPECT_EQ(TextOf("ScoreLabel"), "2");
     Tap(*gray);
-    EXPECT_EQ(Text("ScoreLabel"), "3");
+    EXPECT_EQ(TextOf("ScoreLabel"), "3");
     EXPECT_EQ(ActiveEffects().size(), 3u) << "one for each conversion, each out for a second";
     Tap(*pink);
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"Engaged", "Engaged", "Engaged", "Engaged", "Converted",
@@ -263,7 +248,7 @@ TEST_F(VoterGame, WhenTheTimeIsUpTheBarIsFullTheEndScreenShowsTheScoreAndConvers
         }
     }
     EXPECT_EQ(Bar(), 1.0f);
-    EXPECT_EQ(Text("FinalScoreLabel"), "1");
+    EXPECT_EQ(TextOf("FinalScoreLabel"), "1");
     StepFrames(8);
     EXPECT_TRUE(Engine::FindActiveObject("EndScreen"));
     EXPECT_TRUE(Engine::FindActiveObject("PlayAgainButton"));
@@ -281,8 +266,8 @@ TEST_F(VoterGame, WhenTheTimeIsUpTheBarIsFullTheEndScreenShowsTheScoreAndConvers
     EXPECT_EQ(beside->GetVoterType(), VoterType::PINK);
     EXPECT_EQ(Sounds().back(), "Converted");
     EXPECT_EQ(Sounds().size(), static_cast<size_t>(taps));
-    EXPECT_EQ(Text("ScoreLabel"), "1");
-    EXPECT_EQ(Text("FinalScoreLabel"), "1");
+    EXPECT_EQ(TextOf("ScoreLabel"), "1");
+    EXPECT_EQ(TextOf("FinalScoreLabel"), "1");
     EXPECT_EQ(LiveEffects(), effectsBefore);
 }
 
@@ -305,9 +290,9 @@ TEST_F(VoterGame, PlayAgainShowsZeroAndAnEmptyBarAtOnceAndReplacesTheWholeCrowd)
     StepFrames(1);
     platform.Release(at); // the click runs in the next frame's pointer step, before its frame steps
     StepFrames(1);
-    EXPECT_EQ(Text("ScoreLabel"), "0");
+    EXPECT_EQ(TextOf("ScoreLabel"), "0");
     EXPECT_EQ(Bar(), 0.0f);
-    EXPECT_EQ(Text("CountdownLabel"), "3");
+    EXPECT_EQ(TextOf("CountdownLabel"), "3");
     const std::vector<Voter*> now = Crowd();
     ASSERT_EQ(now.size(), 1u);
     for (const auto& v : old) {
@@ -342,11 +327,11 @@ TEST_F(VoterGame, ASecondResetWhileTheCrowdIsStillArrivingReplacesThatPlacement)
 TEST_F(VoterGame, AConversionReportedWithoutItsVoterScoresWithoutAnEffect) {
     StartAndWaitForPlay();
     QuorlanController::VOTER_ENGAGED.Dispatch();
-    EXPECT_EQ(Text("ScoreLabel"), "1");
+    EXPECT_EQ(TextOf("ScoreLabel"), "1");
     QuorlanController::VOTER_ENGAGED.ClearParameters();
     QuorlanController::VOTER_ENGAGED.AddParameter(Game::Params::VOTER_OBJECT, std::string("not an object"));
     QuorlanController::VOTER_ENGAGED.Dispatch();
-    EXPECT_EQ(Text("ScoreLabel"), "2");
+    EXPECT_EQ(TextOf("ScoreLabel"), "2");
     EXPECT_EQ(LiveEffects(), 0u);
 }
 
