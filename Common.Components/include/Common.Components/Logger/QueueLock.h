@@ -1,33 +1,45 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 
 namespace Common::Logger {
 
-// A lock for sections of a few nanoseconds taken by many threads at once: a waiter spins briefly, as
-// the holder is about to let go, and only then sleeps. A plain mutex puts every waiter to sleep and
-// wakes it again, which costs far more than the section itself.
+// A lock for sections of a few nanoseconds taken by many threads at once. A waiter spins a little
+// while the holder is about to let go, then sleeps. Unlike a lock that wakes on every release, the
+// release is one exchange and makes a wake-up call only when a waiter has gone to sleep; and since
+// sleeping waiters leave the holder alone, it keeps the queue's memory in its own cache for the calls
+// it makes in a row.
 class QueueLock {
 public:
     void lock() noexcept {
-        for (int spins = 0; locked.exchange(true, std::memory_order_acquire); ++spins) {
-            if (spins < MAX_SPINS) {
-                while (locked.load(std::memory_order_relaxed) && ++spins < MAX_SPINS) {
-                }
-            } else {
-                locked.wait(true, std::memory_order_relaxed);
-            }
+        std::uint32_t expected = FREE;
+        if (!state.compare_exchange_strong(expected, HELD, std::memory_order_acquire,
+                                           std::memory_order_relaxed)) {
+            LockContended();
         }
     }
-    bool try_lock() noexcept { return !locked.exchange(true, std::memory_order_acquire); }
+    bool try_lock() noexcept {
+        std::uint32_t expected = FREE;
+        return state.compare_exchange_strong(expected, HELD, std::memory_order_acquire,
+                                             std::memory_order_relaxed);
+    }
     void unlock() noexcept {
-        locked.store(false, std::memory_order_release);
-        locked.notify_one();
+        if (state.exchange(FREE, std::memory_order_release) == HELD_WITH_SLEEPERS) {
+            WakeOne();
+        }
     }
 
 private:
-    static constexpr int MAX_SPINS = 2000;
-    std::atomic<bool> locked{false};
+    static constexpr std::uint32_t FREE = 0;
+    static constexpr std::uint32_t HELD = 1;
+    // Held, and a waiter may be asleep: the release wakes one.
+    static constexpr std::uint32_t HELD_WITH_SLEEPERS = 2;
+
+    void LockContended() noexcept;
+    void WakeOne() noexcept;
+
+    std::atomic<std::uint32_t> state{FREE};
 };
 
 } // namespace Common::Logger
