@@ -14,8 +14,9 @@ namespace Common::Logger {
 
 namespace {
 
-// About a microsecond: longer than the section, shorter than a sleep and its wake-up.
-constexpr int SPINS = 128;
+// Short: a waiter that spins long takes a core from the holder when threads outnumber cores, and a
+// waiter that sleeps leaves the holder to make its next calls undisturbed.
+constexpr int SPINS = 16;
 
 void Relax() noexcept {
 #if defined(__x86_64__) || defined(__i386__)
