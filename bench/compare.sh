@@ -14,8 +14,8 @@ fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
-# The peers: pugixml and spdlog from Debian (tail and tac come with coreutils).
-scripts/install-deps.sh libpugixml-dev libspdlog-dev coreutils >&2
+# The peers: pugixml, spdlog and libsigc++ from Debian (tail and tac come with coreutils).
+scripts/install-deps.sh libpugixml-dev libspdlog-dev libsigc++-3.0-dev coreutils >&2
 
 cmake --preset release >&2
 cmake --build --preset release --target lugaw-bench -j6 >&2

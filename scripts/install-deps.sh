@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build ccache pkg-config libgtest-dev libgmock-dev libbenchmark-dev libspdlog-dev
-    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core clang libclang-rt-14-dev libpugixml-dev "$@")
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core clang libclang-rt-14-dev libpugixml-dev
+    libsigc++-3.0-dev "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,45 +1,10 @@
 #pragma once
 
-#include <atomic>
-#include <cstdint>
+#include "CommonCore/Detail/ShortLock.h"
 
 namespace Common::Logger {
 
-// A lock for sections of a few nanoseconds taken by many threads at once. A waiter spins a little
-// while the holder is about to let go, then sleeps. Unlike a lock that wakes on every release, the
-// release is one exchange and makes a wake-up call only when a waiter has gone to sleep; and since
-// sleeping waiters leave the holder alone, it keeps the queue's memory in its own cache for the calls
-// it makes in a row.
-class QueueLock {
-public:
-    void lock() noexcept {
-        std::uint32_t expected = FREE;
-        if (!state.compare_exchange_strong(expected, HELD, std::memory_order_acquire,
-                                           std::memory_order_relaxed)) {
-            LockContended();
-        }
-    }
-    bool try_lock() noexcept {
-        std::uint32_t expected = FREE;
-        return state.compare_exchange_strong(expected, HELD, std::memory_order_acquire,
-                                             std::memory_order_relaxed);
-    }
-    void unlock() noexcept {
-        if (state.exchange(FREE, std::memory_order_release) == HELD_WITH_SLEEPERS) {
-            WakeOne();
-        }
-    }
-
-private:
-    static constexpr std::uint32_t FREE = 0;
-    static constexpr std::uint32_t HELD = 1;
-    // Held, and a waiter may be asleep: the release wakes one.
-    static constexpr std::uint32_t HELD_WITH_SLEEPERS = 2;
-
-    void LockContended() noexcept;
-    void WakeOne() noexcept;
-
-    std::atomic<std::uint32_t> state{FREE};
-};
+// The lock of the log's queues: held for one append by any number of threads at once.
+using QueueLock = Common::Detail::ShortLock;
 
 } // namespace Common::Logger

@@ -31,7 +31,9 @@ public:
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
-        ~Walk() { cursors.innermost = outer; }
+        ~Walk() {
+            cursors.innermost = outer;
+        }
         Walk(const Walk&) = delete;
         Walk& operator=(const Walk&) = delete;
 

@@ -1,4 +1,4 @@
-#include "Common.Components/Logger/QueueLock.h"
+#include "CommonCore/Detail/ShortLock.h"
 
 #if defined(__linux__)
 #include <linux/futex.h>
@@ -10,7 +10,7 @@
 #include <immintrin.h>
 #endif
 
-namespace Common::Logger {
+namespace Common::Detail {
 
 namespace {
 
@@ -28,7 +28,7 @@ void Relax() noexcept {
 
 } // namespace
 
-void QueueLock::LockContended() noexcept {
+void ShortLock::LockContended() noexcept {
     // Spin on reads only, so that waiters do not pull the line away from the holder.
     for (int spin = 0; spin < SPINS; ++spin) {
         Relax();
@@ -53,7 +53,7 @@ void QueueLock::LockContended() noexcept {
     }
 }
 
-void QueueLock::WakeOne() noexcept {
+void ShortLock::WakeOne() noexcept {
 #if defined(__linux__)
     syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&state), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
 #else
@@ -61,4 +61,4 @@ void QueueLock::WakeOne() noexcept {
 #endif
 }
 
-} // namespace Common::Logger
+} // namespace Common::Detail
