@@ -28,6 +28,10 @@ void Relax() noexcept {
 
 } // namespace
 
+// The wait and the wake-up name the lock's word by its address.
+static_assert(sizeof(std::atomic<std::uint32_t>) == sizeof(std::uint32_t) &&
+              std::atomic<std::uint32_t>::is_always_lock_free);
+
 void ShortLock::LockContended() noexcept {
     // Spin on reads only, so that waiters do not pull the line away from the holder.
     for (int spin = 0; spin < SPINS; ++spin) {
