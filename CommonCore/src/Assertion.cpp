@@ -7,7 +7,7 @@
 namespace Common::Detail {
 
 void LogFailedCheck(std::string_view message, const Engine::Object* context,
-                    const std::source_location& where) {
+                    const Engine::Compat::SourceLocation& where) {
     std::string trace = "at ";
     trace += where.file_name();
     trace += ':';

@@ -8,6 +8,7 @@
 #include "CommonCore/Option.h"
 #include "CommonCore/Xml/SimpleXmlNode.h"
 #include "CommonCore/Xml/SimpleXmlReader.h"
+#include "Engine/Core/Compat.h"
 #include "Engine/Core/DataFolders.h"
 #include "Engine/Core/Log.h"
 
@@ -136,7 +137,7 @@ std::optional<float> ParseFloat(std::string_view text) {
     }
     // Read as a double so that a value too small for a float becomes 0 or a subnormal, not an error.
     double value = 0;
-    auto [end, error] = std::from_chars(cleaned.data(), cleaned.data() + cleaned.size(), value);
+    auto [end, error] = Engine::Compat::FromChars(cleaned.data(), cleaned.data() + cleaned.size(), value);
     if (error != std::errc() || end != cleaned.data() + cleaned.size() ||
         std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
         return std::nullopt;

@@ -3,7 +3,6 @@
 #include "CommonCore/Detail/FailedCheck.h"
 #include "Engine/Core/Object.h"
 
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -18,11 +17,11 @@ public:
     static constexpr std::string_view DEFAULT_MESSAGE = "AssertionError";
 
     static bool IsTrue(bool expression, const Engine::Object* context = nullptr,
-                       std::source_location where = std::source_location::current()) {
+                       Engine::Compat::SourceLocation where = Engine::Compat::SourceLocation::current()) {
         return IsTrue(expression, DEFAULT_MESSAGE, context, where);
     }
     static bool IsTrue(bool expression, std::string_view message, const Engine::Object* context = nullptr,
-                       std::source_location where = std::source_location::current()) {
+                       Engine::Compat::SourceLocation where = Engine::Compat::SourceLocation::current()) {
         if (!expression) {
             Detail::LogFailedCheck(message, context, where);
         }
@@ -32,31 +31,31 @@ public:
     // A plain object: missing when null.
     template <typename T>
     static bool NotNull(const T* reference, const Engine::Object* context = nullptr,
-                        std::source_location where = std::source_location::current()) {
+                        Engine::Compat::SourceLocation where = Engine::Compat::SourceLocation::current()) {
         return IsTrue(reference != nullptr, DEFAULT_MESSAGE, context, where);
     }
     // An engine object held by weak handle: missing when null or destroyed.
     template <typename T>
     static bool NotNull(const Engine::Weak<T>& reference, const Engine::Object* context = nullptr,
-                        std::source_location where = std::source_location::current()) {
+                        Engine::Compat::SourceLocation where = Engine::Compat::SourceLocation::current()) {
         return IsTrue(reference.IsAlive(), DEFAULT_MESSAGE, context, where);
     }
     // As above; a failed check logs the reference's name.
     template <typename T>
     static bool NotNull(const Engine::Weak<T>& reference, std::string_view name,
                         const Engine::Object* context = nullptr,
-                        std::source_location where = std::source_location::current()) {
+                        Engine::Compat::SourceLocation where = Engine::Compat::SourceLocation::current()) {
         return IsTrue(reference.IsAlive(), name, context, where);
     }
     template <typename T>
     static bool NotNull(const T* reference, std::string_view name, const Engine::Object* context = nullptr,
-                        std::source_location where = std::source_location::current()) {
+                        Engine::Compat::SourceLocation where = Engine::Compat::SourceLocation::current()) {
         return IsTrue(reference != nullptr, name, context, where);
     }
 
     // A missing or empty text fails.
     static bool NotEmpty(std::string_view text, const Engine::Object* context = nullptr,
-                         std::source_location where = std::source_location::current()) {
+                         Engine::Compat::SourceLocation where = Engine::Compat::SourceLocation::current()) {
         return IsTrue(!text.empty(), DEFAULT_MESSAGE, context, where);
     }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <source_location>
+#include "Engine/Core/Compat.h"
+
 #include <string_view>
 
 namespace Engine {
@@ -12,11 +13,12 @@ namespace Common::Detail {
 // Writes the error line of a failed set-up check: the message, and in the stack-trace part the
 // check's source location and, when given, the object the check is about.
 void LogFailedCheck(std::string_view message, const Engine::Object* context,
-                    const std::source_location& where);
+                    const Engine::Compat::SourceLocation& where);
 
 // Set-up faults log one "AssertionError" line to the engine's error log and carry on; nothing is
 // thrown. Returns the condition so a caller can skip the work a failed check guards.
-inline bool CheckOrLog(bool condition, std::source_location where = std::source_location::current()) {
+inline bool CheckOrLog(bool condition,
+                       Engine::Compat::SourceLocation where = Engine::Compat::SourceLocation::current()) {
     if (!condition) {
         LogFailedCheck("AssertionError", nullptr, where);
     }

@@ -28,7 +28,7 @@ public:
     static void SetLauncher(Launcher launcher, void* context = nullptr);
 
     // The system's launcher: xdg-open started by posix_spawnp, its standard input from /dev/null,
-    // reaped by a detached thread so that no zombie is left behind.
+    // reaped by a detached thread so that no zombie is left behind. In the browser build, window.open.
     static bool LaunchWithXdgOpen(void* context, std::string_view url);
 };
 
