@@ -46,7 +46,7 @@ function(lugaw_web_program)
     -sEXIT_RUNTIME=0
     -sFORCE_FILESYSTEM=1
     -lidbfs.js
-    "-sEXPORTED_FUNCTIONS=_main,_lugaw_web_start,_lugaw_web_pause,_lugaw_web_frames${markers}"
+    "-sEXPORTED_FUNCTIONS=_main,_lugaw_web_start,_lugaw_web_pause,_lugaw_web_frames,_lugaw_web_step_milliseconds${markers}"
     "-sEXPORTED_RUNTIME_METHODS=FS,ccall"
     "SHELL:--pre-js ${web}/pre.js"
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/data@/data"

@@ -12,3 +12,5 @@ ctest --preset asan -j "$jobs"
 cmake --preset tsan
 cmake --build --preset tsan -j "$jobs"
 ctest --preset tsan -j "$jobs"
+# The games built for the browser, played in headless Chromium.
+bash scripts/web-test.sh

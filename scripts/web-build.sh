@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh emscripten fonts-dejavu-core
+bash scripts/install-deps.sh emscripten fonts-dejavu-core dpkg-dev
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 prefix=$(bash scripts/web-deps.sh | tail -1)
 # Only our prefix is searched for packages: the host's SDL must never be picked.

@@ -15,6 +15,7 @@ import tempfile
 import threading
 import time
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import cdp  # noqa: E402
@@ -209,7 +210,7 @@ def run_bench(url, folder, runs):
     sizes = {name: os.path.getsize(os.path.join(folder, name)) for name in ("lugaw.wasm", "lugaw.js", "lugaw.data")}
     for name, size in sizes.items():
         print(f"{name:12s} {size / 1024:8.0f} KiB")
-    loads, frames = [], []
+    loads, intervals, steps = [], [], []
     for _ in range(runs):
         browser = cdp.Browser()
         try:
@@ -222,17 +223,23 @@ def run_bench(url, folder, runs):
             page.wait_frames(5)
             page.click(PORRIDGE_START)
             time.sleep(COUNTDOWN_SECONDS)
-            count0, t0 = page.frames(), browser.evaluate("performance.now()")
+            sample = "[Module._lugaw_web_frames(), performance.now(), Module._lugaw_web_step_milliseconds()]"
+            count0, t0, step0 = browser.evaluate(sample)
             time.sleep(3)
-            count1, t1 = page.frames(), browser.evaluate("performance.now()")
-            frames.append((t1 - t0) / max(count1 - count0, 1))
+            count1, t1, step1 = browser.evaluate(sample)
+            n = max(count1 - count0, 1)
+            intervals.append((t1 - t0) / n)
+            steps.append((step1 - step0) / n)
         finally:
             browser.close()
-    loads.sort()
-    frames.sort()
-    print(f"load to first frame: median {loads[len(loads) // 2]:.0f} ms (of {runs}: {loads[0]:.0f}-{loads[-1]:.0f} ms)")
-    print(f"frame time while playing: median {frames[len(frames) // 2]:.2f} ms"
-          f" (of {runs}: {frames[0]:.2f}-{frames[-1]:.2f} ms; the browser paces frames to its display)")
+    def report(what, values, digits):
+        values.sort()
+        print(f"{what}: median {values[len(values) // 2]:.{digits}f} ms"
+              f" (of {runs}: {values[0]:.{digits}f}-{values[-1]:.{digits}f} ms)")
+
+    report("load to first frame", loads, 0)
+    report("frame time while playing (inside the frame)", steps, 2)
+    report("frame interval (paced by the browser)", intervals, 2)
 
 
 def main():

@@ -23,6 +23,8 @@ struct WebGame {
     std::unique_ptr<Engine::SdlPlatform> platform;
     std::unique_ptr<Engine::Runtime> runtime;
     int64_t frames = 0;
+    // Milliseconds spent inside the frames, for the benchmark.
+    double stepMilliseconds = 0;
 };
 
 WebGame game;
@@ -34,7 +36,9 @@ EM_JS(void, lugaw_report_failure, (const char* message), {
 EM_JS(void, lugaw_mount_save, (const char* folder), { Module.lugawMountSave(UTF8ToString(folder)); });
 
 void Frame() {
+    const double start = emscripten_get_now();
     game.runtime->Step();
+    game.stepMilliseconds += emscripten_get_now() - start;
     ++game.frames;
 }
 
@@ -81,6 +85,11 @@ EMSCRIPTEN_KEEPALIVE void lugaw_web_pause(int hidden) {
 // Frames run so far, for the page's tests and benchmark.
 EMSCRIPTEN_KEEPALIVE double lugaw_web_frames() {
     return static_cast<double>(game.frames);
+}
+
+// Milliseconds spent inside the frames so far.
+EMSCRIPTEN_KEEPALIVE double lugaw_web_step_milliseconds() {
+    return game.stepMilliseconds;
 }
 
 } // extern "C"
