@@ -126,8 +126,12 @@ def play_porridge(page, out):
     print("Porridge:")
     chooser = page.whole()
     check(chooser.colours() > 4, "the chooser shows something")
+    audio = "Module.lugawAudioContexts.map(c => c.state)"
+    check("running" not in page.browser.evaluate(audio), "no sound before the first tap")
     page.click(CHOOSE_PORRIDGE)
     page.wait_frames(5)
+    page.browser.wait_for(f"{audio}.length > 0 && {audio}.every(s => s == 'running')", timeout=5,
+                          what="the sound to start on the first click")
     title = page.whole()
     changed(chooser, title, 0.05, "clicking the porridge card leaves the chooser")
     page.click(PORRIDGE_START)
@@ -157,6 +161,26 @@ def play_voter(page, out):
     score_after = page.region(VOTER_SCORE_PLATE, 80, 40)
     page.save_screenshot(out, "web-voter.png")
     changed(score_before, score_after, 0.03, "taps on the voters raise the score")
+
+
+def hide_and_show(page):
+    """A hidden tab runs no frames and plays no sound; shown again, both go on."""
+    browser = page.browser
+
+    def visibility(state):
+        browser.evaluate(f"Object.defineProperty(document, 'visibilityState', {{value: '{state}', configurable: true}});"
+                         " document.dispatchEvent(new Event('visibilitychange'))")
+
+    visibility("hidden")
+    time.sleep(0.1)
+    frames = page.frames()
+    time.sleep(0.5)
+    check(page.frames() == frames, "no frames run while the tab is hidden")
+    browser.wait_for("Module.lugawAudioContexts.every(c => c.state != 'running')", timeout=5,
+                     what="the sound to stop while hidden")
+    visibility("visible")
+    page.wait_frames(5)
+    print("  ok: frames run again once the tab is shown")
 
 
 def save_folder(page):
@@ -195,6 +219,7 @@ def run_test(url, out):
         page.load()
         check_layout(page)
         play_porridge(page, out)
+        hide_and_show(page)
         name = screenshot_key(page, downloads)
         flush_save(page)
         page.load(reload=True)

@@ -121,7 +121,7 @@ class Browser:
         self.profile = tempfile.mkdtemp(prefix="lugaw-chromium-")
         args = [find_chromium(), "--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                "--no-default-browser-check", "--autoplay-policy=no-user-gesture-required",
+                "--no-default-browser-check",
                 f"--user-data-dir={self.profile}", "--remote-debugging-port=0", f"--window-size={width},{height}",
                 "about:blank"]
         # Chromium's sandbox cannot run as root; anyone else keeps it.

@@ -10,7 +10,9 @@
 #include <type_traits>
 
 #if defined(__EMSCRIPTEN__)
+#include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <experimental/coroutine>
@@ -100,9 +102,13 @@ template <typename T> std::unique_ptr<T> MakeUniqueForOverwrite(std::size_t size
 // As std::from_chars in the general format: no leading blanks, no plus sign, no hexadecimal.
 inline std::from_chars_result FromChars(const char* first, const char* last, double& value) {
     const char* digits = first != last && *first == '-' ? first + 1 : first;
-    if (digits == last || *digits == '+' || *digits == ' ' || *digits == '\t' || *digits == '\n' ||
-        (last - digits >= 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'))) {
+    if (digits == last || *digits == '+' || std::isspace(static_cast<unsigned char>(*digits))) {
         return {first, std::errc::invalid_argument};
+    }
+    // "0x1p3" is the number 0 followed by other text, not hexadecimal.
+    if (last - digits >= 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
+        value = digits == first ? 0.0 : -0.0;
+        return {digits + 1, std::errc()};
     }
     const std::string text(first, last);
     char* end = nullptr;
@@ -112,7 +118,8 @@ inline std::from_chars_result FromChars(const char* first, const char* last, dou
         return {first, std::errc::invalid_argument};
     }
     const char* stop = first + (end - text.c_str());
-    if (errno == ERANGE && parsed != 0) {
+    // Too large is an error, as for std::from_chars; too small gives zero or a subnormal.
+    if (errno == ERANGE && std::isinf(parsed)) {
         return {stop, std::errc::result_out_of_range};
     }
     value = parsed;
