@@ -42,5 +42,10 @@ extern "C" void lugaw_text_asset_@LUGAW_EMBED_NAME@() {}
 ]=])
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
   target_sources(${target} PRIVATE "${output}")
-  target_link_options(${target} INTERFACE "LINKER:--undefined=lugaw_text_asset_${assetName}")
+  if(EMSCRIPTEN)
+    # The browser link exports the markers instead (cmake/Web.cmake).
+    set_property(GLOBAL APPEND PROPERTY LUGAW_TEXT_ASSET_MARKERS "_lugaw_text_asset_${assetName}")
+  else()
+    target_link_options(${target} INTERFACE "LINKER:--undefined=lugaw_text_asset_${assetName}")
+  endif()
 endfunction()

@@ -4,8 +4,13 @@
 # reachable from the system include folder (<SDL2/SDL.h>). So a folder of stand-in headers, one for
 # each SDL header under both spellings, goes first on the include path of every target but the
 # plug-in and its own tests (lugaw_settings); each stand-in stops the compile with a message.
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(LUGAW_SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
+if(EMSCRIPTEN)
+  # The browser build links the static libraries of the prefix that scripts/web-deps.sh makes.
+  lugaw_web_sdl_target()
+else()
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(LUGAW_SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
+endif()
 
 set(LUGAW_SDL_GUARD_DIR "${PROJECT_BINARY_DIR}/SdlGuard")
 set(LUGAW_SDL_GUARD_MESSAGE

@@ -55,6 +55,13 @@ else
     summary+=("bench  (release build)         the benchmarks do not compile (see above)")
     failed=1
 fi
+# The games built for the browser, played in headless Chromium.
+if bash scripts/web-test.sh; then
+    summary+=("web    (headless Chromium)     both games play in the browser")
+else
+    summary+=("web    (headless Chromium)     failed (see above)")
+    failed=1
+fi
 if bash scripts/fuzz.sh 20; then
     summary+=("fuzz   (20 s each)            no findings")
 else

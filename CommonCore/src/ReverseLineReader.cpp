@@ -4,6 +4,7 @@
 #include "CommonCore/EndOfStreamError.h"
 #include "CommonCore/InvalidDataError.h"
 #include "CommonCore/NotSupportedError.h"
+#include "Engine/Core/Compat.h"
 
 #include <algorithm>
 #include <bit>
@@ -139,6 +140,10 @@ public:
             const std::lock_guard lock(mutex);
             releaseFrom = std::min(releaseFrom, release);
             populateDownTo = std::min(populateDownTo, populate);
+            if (LUGAW_SINGLE_THREADED) {
+                // Without threads the pages are neither read ahead nor dropped.
+                return;
+            }
             if (!worker.joinable()) {
                 populatedDownTo = offset;
                 releasedFrom = RoundUp(size);
@@ -464,7 +469,7 @@ namespace {
 void Reserve(std::unique_ptr<char[]>& buffer, std::size_t& capacity, std::size_t size) {
     if (capacity < size) {
         buffer.reset();
-        buffer = std::make_unique_for_overwrite<char[]>(size);
+        buffer = Engine::Compat::MakeUniqueForOverwrite<char[]>(size);
         capacity = size;
     }
 }

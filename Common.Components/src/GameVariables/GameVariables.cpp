@@ -9,6 +9,7 @@
 #include "CommonCore/Utf8Check.h"
 #include "CommonCore/Xml/SimpleXmlNode.h"
 #include "CommonCore/Xml/SimpleXmlReader.h"
+#include "Engine/Core/Compat.h"
 #include "Engine/Core/DataFolders.h"
 #include "Engine/Core/Log.h"
 
@@ -138,7 +139,7 @@ std::optional<float> ParseFloat(std::string_view text) {
     }
     // Read as a double so that a value too small for a float becomes 0 or a subnormal, not an error.
     double value = 0;
-    auto [end, error] = std::from_chars(cleaned.data(), cleaned.data() + cleaned.size(), value);
+    auto [end, error] = Engine::Compat::FromChars(cleaned.data(), cleaned.data() + cleaned.size(), value);
     if (error == std::errc::result_out_of_range && end == cleaned.data() + cleaned.size()) {
         // from_chars gives no value when out of range; strtod gives 0 (or a subnormal) for a number
         // too small even for a double, and infinity for one too large, which the check below refuses.

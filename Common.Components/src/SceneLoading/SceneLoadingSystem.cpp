@@ -4,6 +4,7 @@
 #include "CommonCore/Utf8Check.h"
 #include "CommonCore/Xml/SimpleXmlNode.h"
 #include "CommonCore/Xml/SimpleXmlReader.h"
+#include "Engine/Core/Compat.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 
@@ -19,8 +20,7 @@ constexpr std::string_view SCENE_LOADING_SYSTEM = "SceneLoadingSystem";
 // Seconds in the general format with at most 15 significant digits.
 std::string FormatSeconds(double seconds) {
     char buffer[64];
-    auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, seconds, std::chars_format::general, 15);
+    auto [end, error] = Engine::Compat::ToCharsGeneral(buffer, buffer + sizeof buffer, seconds, 15);
     if (error != std::errc()) {
         return "?";
     }

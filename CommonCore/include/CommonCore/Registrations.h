@@ -3,9 +3,9 @@
 #include "CommonCore/Query.h"
 #include "CommonCore/Signal/Signal.h"
 #include "CommonCore/Signal/TypedSignal.h"
+#include "Engine/Core/Compat.h"
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -79,7 +79,7 @@ private:
 
     template <typename D> static DelegateBytes ToBytes(D callable) {
         static_assert(sizeof(D) == sizeof(DelegateBytes) && std::is_trivially_copyable_v<D>);
-        return std::bit_cast<DelegateBytes>(callable);
+        return Engine::Compat::bit_cast<DelegateBytes>(callable);
     }
 
     template <typename D> void Remember(void* channel, D callable, Undo undo) {
@@ -88,18 +88,20 @@ private:
 
     static void RemoveSignalListener(void* channel, const DelegateBytes& callable) {
         static_cast<Signal::Signal*>(channel)->RemoveListener(
-            std::bit_cast<Signal::Signal::SignalListener>(callable));
+            Engine::Compat::bit_cast<Signal::Signal::SignalListener>(callable));
     }
 
     template <typename T> static void RemoveTypedListener(void* channel, const DelegateBytes& callable) {
         using Listener = typename Signal::TypedSignal<T>::SignalListener;
-        static_cast<Signal::TypedSignal<T>*>(channel)->RemoveListener(std::bit_cast<Listener>(callable));
+        static_cast<Signal::TypedSignal<T>*>(channel)->RemoveListener(
+            Engine::Compat::bit_cast<Listener>(callable));
     }
 
     template <typename TRequest, typename TResult>
     static void RemoveProvider(void* channel, const DelegateBytes& callable) {
         using Provider = typename Query<TRequest, TResult>::Provider;
-        static_cast<Query<TRequest, TResult>*>(channel)->RemoveProvider(std::bit_cast<Provider>(callable));
+        static_cast<Query<TRequest, TResult>*>(channel)->RemoveProvider(
+            Engine::Compat::bit_cast<Provider>(callable));
     }
 
     std::vector<Record> records;

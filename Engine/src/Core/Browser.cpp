@@ -4,13 +4,18 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#else
 #include <fcntl.h>
 #include <spawn.h>
-#include <string>
 #include <sys/wait.h>
 #include <thread>
 
 extern char** environ;
+#endif
 
 namespace Engine {
 
@@ -125,6 +130,17 @@ void Browser::SetLauncher(Launcher newLauncher, void* context) {
     launcherContext = newLauncher ? context : nullptr;
 }
 
+#if defined(__EMSCRIPTEN__)
+// In the browser the page itself opens the address, in a new tab that cannot reach back to the game.
+EM_JS(void, lugaw_open_address, (const char* url),
+      { window.open(UTF8ToString(url), "_blank", "noopener,noreferrer"); });
+
+bool Browser::LaunchWithXdgOpen(void*, std::string_view url) {
+    const std::string address(url);
+    lugaw_open_address(address.c_str());
+    return true;
+}
+#else
 bool Browser::LaunchWithXdgOpen(void*, std::string_view url) {
     std::string program = "xdg-open";
     std::string argument(url);
@@ -148,5 +164,6 @@ bool Browser::LaunchWithXdgOpen(void*, std::string_view url) {
     }).detach();
     return true;
 }
+#endif
 
 } // namespace Engine

@@ -24,19 +24,29 @@ void ReportEscaped() {
 WorkerThread& WorkerThread::operator=(WorkerThread&& other) noexcept {
     if (this != &other) {
         Release();
+#if !LUGAW_SINGLE_THREADED
         thread = std::move(other.thread);
+#endif
         alive = std::move(other.alive);
     }
     return *this;
 }
 
 WorkerThread WorkerThread::Start(std::function<void()> routine) {
-    return Start([routine = std::move(routine)](std::stop_token) { routine(); });
+    return Start([routine = std::move(routine)](Compat::StopToken) { routine(); });
 }
 
-WorkerThread WorkerThread::Start(std::function<void(std::stop_token exitSignal)> routine) {
+WorkerThread WorkerThread::Start(std::function<void(Compat::StopToken exitSignal)> routine) {
     WorkerThread worker;
     worker.alive = std::make_shared<std::atomic<bool>>(true);
+#if LUGAW_SINGLE_THREADED
+    try {
+        routine(Compat::StopToken{});
+    } catch (...) {
+        ReportEscaped();
+    }
+    worker.alive->store(false, std::memory_order_release);
+#else
     worker.thread =
         std::jthread([alive = worker.alive, routine = std::move(routine)](std::stop_token exitSignal) {
             try {
@@ -46,19 +56,24 @@ WorkerThread WorkerThread::Start(std::function<void(std::stop_token exitSignal)>
             }
             alive->store(false, std::memory_order_release);
         });
+#endif
     return worker;
 }
 
 void WorkerThread::RaiseExitSignal() {
+#if !LUGAW_SINGLE_THREADED
     if (thread.joinable()) {
         thread.request_stop();
     }
+#endif
 }
 
 void WorkerThread::Join() {
+#if !LUGAW_SINGLE_THREADED
     if (thread.joinable()) {
         thread.join();
     }
+#endif
     alive.reset();
 }
 

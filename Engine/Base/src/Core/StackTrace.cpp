@@ -16,7 +16,7 @@ namespace Engine {
 namespace {
 
 // "module(mangled+0x1f) [0x...]" becomes the readable name of the function, or stays as it is.
-std::string ReadableFrame(std::string_view symbol) {
+[[maybe_unused]] std::string ReadableFrame(std::string_view symbol) {
     const size_t open = symbol.find('(');
     const size_t plus = symbol.find('+', open == std::string_view::npos ? 0 : open);
     if (open == std::string_view::npos || plus == std::string_view::npos || plus == open + 1) {

@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioMixer.h"
+#include "Engine/Core/Compat.h"
 #include "Engine/Core/DataFolders.h"
 #include "Engine/Core/Keyboard.h"
 #include "Engine/Core/Log.h"
@@ -19,9 +20,20 @@
 #include <ctime>
 #include <system_error>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 namespace Engine {
 
 namespace {
+
+#if defined(__EMSCRIPTEN__)
+EM_JS(void, lugaw_offer_download, (const char* path), {
+    if (Module.lugawSaved)
+        Module.lugawSaved(UTF8ToString(path), true);
+});
+#endif
 
 constexpr double FRAME_CAP_INTERVAL = 1.0 / 60.0;
 constexpr int AUDIO_CHANNELS = 2;
@@ -213,10 +225,12 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::st
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     // Without a display to name, SDL's probing only prints its own noise before failing. A console
     // without one can still ask for a driver by name (SDL_VIDEODRIVER=kmsdrm).
+#if !defined(__EMSCRIPTEN__)
     if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
         error = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
         return nullptr;
     }
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return nullptr;
@@ -464,6 +478,10 @@ bool SdlPlatform::PollEvents(std::vector<PointerEvent>& events) {
     while (SDL_PollEvent(&e)) {
         handle(e);
     }
+#if defined(__EMSCRIPTEN__)
+    // The browser calls no frame while the tab is hidden (and the page pauses the loop): never wait here.
+    return !quitRequested;
+#endif
     // Minimised: wait here, so that no frame runs, until the window comes back or the player quits.
     bool paused = false;
     while (minimised && !quitRequested) {
@@ -491,13 +509,18 @@ void SdlPlatform::Present(Runtime&) {
         const std::filesystem::path path = NextScreenshotPath();
         if (SaveScreenshot(path)) {
             Log::Info("Screenshot saved to " + path.string());
+#if defined(__EMSCRIPTEN__)
+            // The page offers the file as a download (and keeps it in the save folder).
+            lugaw_offer_download(path.c_str());
+#endif
         }
     }
     SDL_RenderPresent(state->renderer);
 
     state->QueueAudio(Time::DeltaTime());
 
-    if (!state->vsync) {
+    // The browser paces the frames itself; a wait here would only block its page.
+    if (!state->vsync && !LUGAW_SINGLE_THREADED) {
         const double wait = state->clock.WaitForInterval(Seconds(), FRAME_CAP_INTERVAL);
         if (wait > 0.001) {
             SDL_Delay(static_cast<Uint32>(wait * 1000.0));

@@ -32,7 +32,7 @@ public:
     static bool LogInstead(void* context, std::string_view url);
 
     // The system's launcher: xdg-open started by posix_spawnp, its standard input from /dev/null,
-    // reaped by a detached thread so that no zombie is left behind.
+    // reaped by a detached thread so that no zombie is left behind. In the browser build, window.open.
     static bool LaunchWithXdgOpen(void* context, std::string_view url);
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <coroutine>
+#include "Engine/Core/Compat.h"
+
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -15,15 +16,15 @@ public:
         std::exception_ptr error;
 
         Routine get_return_object() {
-            return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
+            return Routine{Compat::coroutine_handle<promise_type>::from_promise(*this)};
         }
         // The owner's StartRoutine runs it up to its first wait.
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Compat::suspend_always initial_suspend() noexcept { return {}; }
+        Compat::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { error = std::current_exception(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = Compat::coroutine_handle<promise_type>;
 
     Routine() = default;
     Routine(Routine&& other) noexcept : handle(std::exchange(other.handle, {})) {}
@@ -55,7 +56,7 @@ private:
 // Awaited inside a routine: resume on the next frame.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<>) const noexcept {}
+    void await_suspend(Compat::coroutine_handle<>) const noexcept {}
     void await_resume() const noexcept {}
 };
 

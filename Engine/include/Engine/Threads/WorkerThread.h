@@ -1,9 +1,10 @@
 #pragma once
 
+#include "Engine/Core/Compat.h"
+
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <stop_token>
 #include <thread>
 
 namespace Engine {
@@ -14,6 +15,9 @@ namespace Engine {
 //
 // A failure that escapes the routine is written to the engine's log as an exception, as for a
 // component's step; the thread then ends normally.
+//
+// Without threads (LUGAW_SINGLE_THREADED, the browser build) Start runs the routine to its end on the
+// caller's thread before it returns.
 class WorkerThread {
 public:
     WorkerThread() = default;
@@ -25,7 +29,7 @@ public:
 
     // The routine may take the exit signal to watch for RaiseExitSignal.
     static WorkerThread Start(std::function<void()> routine);
-    static WorkerThread Start(std::function<void(std::stop_token exitSignal)> routine);
+    static WorkerThread Start(std::function<void(Compat::StopToken exitSignal)> routine);
 
     // Started, and its routine has not returned yet.
     bool IsAlive() const { return alive && alive->load(std::memory_order_acquire); }
@@ -40,7 +44,9 @@ private:
         Join();
     }
 
+#if !LUGAW_SINGLE_THREADED
     std::jthread thread;
+#endif
     // Shared with the thread, which clears it as its very last step.
     std::shared_ptr<std::atomic<bool>> alive;
 };

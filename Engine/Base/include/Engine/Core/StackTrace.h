@@ -18,7 +18,8 @@ public:
 
 private:
     static constexpr int MAX_FRAMES = 48;
-    std::array<void*, MAX_FRAMES> frames{};
+    // Unused where there is no backtrace (the browser build).
+    [[maybe_unused]] std::array<void*, MAX_FRAMES> frames{};
     int count = 0;
 };
 

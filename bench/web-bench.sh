@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Measures the browser build: the sizes of what the page downloads, the time from loading the page to
+# the game's first frame and the frame time while a game plays, in headless Chromium.
+# Usage: bench/web-bench.sh [runs]   (default 5)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh chromium
+bash scripts/web-build.sh >/dev/null
+python3 web/browser_test.py build/web/App --bench --runs "${1:-5}"

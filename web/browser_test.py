@@ -1,0 +1,296 @@
+#!/usr/bin/env python3
+"""Plays the browser build in headless Chromium, or measures it.
+
+  browser_test.py FOLDER            the test: both games picked and played by taps, checked on screenshots
+  browser_test.py FOLDER --bench    sizes, load time to the first frame and frame time
+
+FOLDER is the build's App folder (index.html, lugaw.js, lugaw.wasm, lugaw.data).
+"""
+
+import argparse
+import os
+import shutil
+import sys
+import tempfile
+import threading
+import time
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import cdp  # noqa: E402
+import serve  # noqa: E402
+
+SCREEN_W, SCREEN_H = 540, 960
+# Where things are on the game's 540 x 960 screen.
+CHOOSE_PORRIDGE = (270, 420)
+CHOOSE_VOTER = (270, 570)
+PORRIDGE_START = (270, 650)
+VOTER_START = (270, 610)
+PAPER_BOWL_SOURCE = (75, 740)
+BOWL_SPOT = (230, 605)
+VOTER_SCORE_PLATE = (97, 62)
+COUNTDOWN_SECONDS = 4.4
+
+
+class Page:
+    def __init__(self, browser, url):
+        self.browser, self.url = browser, url
+
+    def load(self, reload=False):
+        started = time.time()
+        # The marker goes with the old page, so that the wait is for the new one.
+        self.browser.evaluate("window.lugawLeaving = true")
+        if reload:
+            self.browser.reload()
+        else:
+            self.browser.navigate(self.url)
+        self.browser.wait_for("!window.lugawLeaving && window.lugawPage &&"
+                              " (window.lugawPage.firstFrameAt || window.lugawPage.failed)",
+                              timeout=60, what="the game's first frame")
+        failed = self.browser.evaluate("window.lugawPage.failed")
+        if failed:
+            raise AssertionError(f"the game did not start: {failed}")
+        return time.time() - started
+
+    def box(self):
+        return self.browser.evaluate(
+            "(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
+            " return [r.left, r.top, r.width, r.height]; })()")
+
+    def to_page(self, point):
+        left, top, width, height = self.box()
+        return left + point[0] * width / SCREEN_W, top + point[1] * height / SCREEN_H
+
+    def click(self, point):
+        self.browser.click(*self.to_page(point))
+
+    def tap(self, point):
+        self.browser.tap(*self.to_page(point))
+
+    def frames(self):
+        return self.browser.evaluate("Module._lugaw_web_frames()")
+
+    def wait_frames(self, count):
+        target = self.frames() + count
+        self.browser.wait_for(f"Module._lugaw_web_frames() >= {target}", timeout=20, what=f"{count} frames")
+
+    def region(self, centre, half_w, half_h):
+        """A screenshot of the screen's area around a point (in game pixels)."""
+        left, top, width, height = self.box()
+        sx, sy = width / SCREEN_W, height / SCREEN_H
+        clip = {"x": left + (centre[0] - half_w) * sx, "y": top + (centre[1] - half_h) * sy,
+                "width": 2 * half_w * sx, "height": 2 * half_h * sy}
+        return self.browser.screenshot(clip)
+
+    def whole(self):
+        return self.region((SCREEN_W / 2, SCREEN_H / 2), SCREEN_W / 2, SCREEN_H / 2)
+
+    def save_screenshot(self, folder, name):
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(self.browser.screenshot_png())
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+    print(f"  ok: {message}")
+
+
+def changed(before, after, at_least, what):
+    share = before.difference(after)
+    check(share >= at_least, f"{what} (changed {share:.1%} of the area, needs {at_least:.0%})")
+
+
+def check_layout(page):
+    browser = page.browser
+    crisp = browser.evaluate(
+        "(() => { const c = document.getElementById('canvas'), r = c.getBoundingClientRect();"
+        " return [c.width, c.height, r.width, r.height, devicePixelRatio]; })()")
+    width, height, css_w, css_h, ratio = crisp
+    check(abs(width - css_w * ratio) <= 2 and abs(height - css_h * ratio) <= 2,
+          f"the canvas has a pixel per screen pixel ({width}x{height} for {css_w:.0f}x{css_h:.0f} at {ratio}x)")
+    check(abs(css_w / css_h - 9 / 16) < 0.01, "the canvas keeps 9:16")
+    # Landscape: the game stays 9:16 between bars, and a portrait phone is filled again afterwards.
+    browser.set_viewport(800, 500, 1.0, mobile=False)
+    browser.wait_for("document.getElementById('canvas').getBoundingClientRect().height == 500",
+                     what="the page to follow the landscape size")
+    left, top, css_w, css_h = page.box()
+    check(abs(css_w / css_h - 9 / 16) < 0.01 and css_h >= 499 and left > 100,
+          f"in landscape the game is 9:16 between bars ({css_w:.0f}x{css_h:.0f} at x {left:.0f})")
+    browser.set_viewport(360, 640, 2.0)
+    browser.wait_for("document.getElementById('canvas').width >= 700", what="the canvas to follow the new size")
+
+
+def play_porridge(page, out):
+    print("Porridge:")
+    chooser = page.whole()
+    check(chooser.colours() > 4, "the chooser shows something")
+    audio = "Module.lugawAudioContexts.map(c => c.state)"
+    check("running" not in page.browser.evaluate(audio), "no sound before the first tap")
+    page.click(CHOOSE_PORRIDGE)
+    page.wait_frames(5)
+    page.browser.wait_for(f"{audio}.length > 0 && {audio}.every(s => s == 'running')", timeout=5,
+                          what="the sound to start on the first click")
+    title = page.whole()
+    changed(chooser, title, 0.05, "clicking the porridge card leaves the chooser")
+    page.click(PORRIDGE_START)
+    time.sleep(COUNTDOWN_SECONDS)
+    page.wait_frames(2)
+    bowl_before = page.region(BOWL_SPOT, 90, 60)
+    page.tap(PAPER_BOWL_SOURCE)
+    page.wait_frames(5)
+    bowl_after = page.region(BOWL_SPOT, 90, 60)
+    page.save_screenshot(out, "web-porridge.png")
+    changed(bowl_before, bowl_after, 0.05, "a tap on the paper-bowl source puts a bowl on the counter")
+
+
+def play_voter(page, out):
+    print("Voter:")
+    page.click(CHOOSE_VOTER)
+    page.wait_frames(5)
+    page.click(VOTER_START)
+    time.sleep(COUNTDOWN_SECONDS)
+    page.wait_frames(2)
+    score_before = page.region(VOTER_SCORE_PLATE, 80, 40)
+    # The crowd is random: taps over the whole field reach some voter who is won over at once.
+    for y in range(180, 930, 110):
+        for x in range(60, 540, 110):
+            page.tap((x, y))
+    page.wait_frames(5)
+    score_after = page.region(VOTER_SCORE_PLATE, 80, 40)
+    page.save_screenshot(out, "web-voter.png")
+    changed(score_before, score_after, 0.03, "taps on the voters raise the score")
+
+
+def hide_and_show(page):
+    """A hidden tab runs no frames and plays no sound; shown again, both go on."""
+    browser = page.browser
+
+    def visibility(state):
+        browser.evaluate(f"Object.defineProperty(document, 'visibilityState', {{value: '{state}', configurable: true}});"
+                         " document.dispatchEvent(new Event('visibilitychange'))")
+
+    visibility("hidden")
+    time.sleep(0.1)
+    frames = page.frames()
+    time.sleep(0.5)
+    check(page.frames() == frames, "no frames run while the tab is hidden")
+    browser.wait_for("Module.lugawAudioContexts.every(c => c.state != 'running')", timeout=5,
+                     what="the sound to stop while hidden")
+    visibility("visible")
+    page.wait_frames(5)
+    print("  ok: frames run again once the tab is shown")
+
+
+def save_folder(page):
+    return page.browser.evaluate(
+        "(() => { try { return FS.readdir('/save').filter(n => n[0] != '.').map(n => [n, FS.stat('/save/' + n).size]); }"
+        " catch (e) { return null; } })()")
+
+
+def flush_save(page):
+    # As when the tab is hidden: the log is written and the folder stored in IndexedDB.
+    page.browser.evaluate(
+        "new Promise(done => { Module._lugaw_web_pause(1); Module.lugawSync(() => { Module._lugaw_web_pause(0); done(true); }); })",
+        await_promise=True)
+
+
+def screenshot_key(page, downloads):
+    """F12 saves a screenshot into the save folder and offers it as a download."""
+    page.browser.key("F12", "F12", 123)
+    page.wait_frames(3)
+    deadline = time.time() + 10
+    while time.time() < deadline and not [n for n in os.listdir(downloads) if n.endswith(".png")]:
+        time.sleep(0.1)
+    got = [n for n in os.listdir(downloads) if n.endswith(".png")]
+    check(len(got) == 1, f"F12 downloads a screenshot ({got})")
+    saved = [name for name, size in save_folder(page) or [] if name.endswith(".png") and size > 0]
+    check(saved == got, f"the screenshot is in the save folder too ({saved})")
+    return got[0]
+
+
+def run_test(url, out):
+    browser = cdp.Browser()
+    downloads = tempfile.mkdtemp(prefix="lugaw-downloads-")
+    try:
+        browser.call("Page.setDownloadBehavior", behavior="allow", downloadPath=downloads)
+        page = Page(browser, url)
+        page.load()
+        check_layout(page)
+        play_porridge(page, out)
+        hide_and_show(page)
+        name = screenshot_key(page, downloads)
+        flush_save(page)
+        page.load(reload=True)
+        after = [n for n, size in save_folder(page) or [] if size > 0]
+        check(name in after, f"the save folder survives a reload ({after})")
+        play_voter(page, out)
+    finally:
+        browser.close()
+        shutil.rmtree(downloads, ignore_errors=True)
+
+
+def run_bench(url, folder, runs):
+    sizes = {name: os.path.getsize(os.path.join(folder, name)) for name in ("lugaw.wasm", "lugaw.js", "lugaw.data")}
+    for name, size in sizes.items():
+        print(f"{name:12s} {size / 1024:8.0f} KiB")
+    loads, intervals, steps = [], [], []
+    for _ in range(runs):
+        browser = cdp.Browser()
+        try:
+            page = Page(browser, url)
+            page.load()
+            # Milliseconds from the start of the navigation to the game's first frame on screen.
+            loads.append(browser.evaluate("window.lugawPage.firstFrameAt"))
+            # Frame time while a game plays: the porridge game's counter after its countdown.
+            page.click(CHOOSE_PORRIDGE)
+            page.wait_frames(5)
+            page.click(PORRIDGE_START)
+            time.sleep(COUNTDOWN_SECONDS)
+            sample = "[Module._lugaw_web_frames(), performance.now(), Module._lugaw_web_step_milliseconds()]"
+            count0, t0, step0 = browser.evaluate(sample)
+            time.sleep(3)
+            count1, t1, step1 = browser.evaluate(sample)
+            n = max(count1 - count0, 1)
+            intervals.append((t1 - t0) / n)
+            steps.append((step1 - step0) / n)
+        finally:
+            browser.close()
+    def report(what, values, digits):
+        values.sort()
+        print(f"{what}: median {values[len(values) // 2]:.{digits}f} ms"
+              f" (of {runs}: {values[0]:.{digits}f}-{values[-1]:.{digits}f} ms)")
+
+    report("load to first frame", loads, 0)
+    report("frame time while playing (inside the frame)", steps, 2)
+    report("frame interval (paced by the browser)", intervals, 2)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("folder")
+    parser.add_argument("--bench", action="store_true")
+    parser.add_argument("--runs", type=int, default=5)
+    args = parser.parse_args()
+    folder = os.path.abspath(args.folder)
+    for name in ("index.html", "lugaw.js", "lugaw.wasm", "lugaw.data"):
+        if not os.path.isfile(os.path.join(folder, name)):
+            sys.exit(f"browser_test.py: {folder} holds no {name}; build with scripts/web-build.sh first")
+    server = serve.make_server(folder, 0, quiet=True)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    try:
+        if args.bench:
+            run_bench(url, folder, args.runs)
+        else:
+            run_test(url, folder)
+            print("The browser test passed.")
+    except (AssertionError, cdp.DevToolsError) as e:
+        sys.exit(f"browser test failed: {e}")
+    finally:
+        server.shutdown()
+
+
+if __name__ == "__main__":
+    main()
