@@ -1,10 +1,10 @@
 #pragma once
 
 #include "CommonCore/SimpleList.h"
+#include "CommonCore/SourceLocation.h"
 
 #include <cstdint>
 #include <mutex>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,12 +37,12 @@ class StaticFieldsInvoker {
 public:
     // The first operation's name; where the invoker is declared is taken from the declaration.
     struct FirstMethod {
-        FirstMethod(const char* methodName, std::source_location place = std::source_location::current())
+        FirstMethod(const char* methodName, SourceLocation place = SourceLocation::Current())
             : name(methodName), where(place) {}
-        FirstMethod(std::string methodName, std::source_location place = std::source_location::current())
+        FirstMethod(std::string methodName, SourceLocation place = SourceLocation::Current())
             : name(std::move(methodName)), where(place) {}
         std::string name;
-        std::source_location where;
+        SourceLocation where;
     };
 
     explicit StaticFieldsInvoker(FirstMethod methodName) : methodNames(1), where(methodName.where) {
@@ -74,7 +74,7 @@ public:
     // How many times Execute has run.
     int64_t Executions() const { return executions; }
     // "file:line" of the declaration.
-    std::string Where() const { return std::string(where.file_name()) + ":" + std::to_string(where.line()); }
+    std::string Where() const { return std::string(where.FileName()) + ":" + std::to_string(where.Line()); }
     std::string_view FirstMethodName() const { return methodNames[0]; }
 
     template <typename TField> StaticFieldsInvoker& AddField(TField& field) {
@@ -128,7 +128,7 @@ private:
 
     std::vector<Field> fields;
     SimpleList<std::string> methodNames;
-    std::source_location where;
+    SourceLocation where;
     int64_t executions = 0;
 };
 
