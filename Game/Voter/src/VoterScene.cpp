@@ -376,8 +376,6 @@ void VoterScene::Build(Engine::Scene& scene) {
         return finished ? finished->Score() : 0;
     };
     nameEntry.score = Common::Delegate<int32_t()>::Bind<&QuorlanController::Score>(&controller);
-    AddPlayFeedback(scene, game, scoreLabel, countdownLabel, timeBar, controller.duration,
-                    *soundObject.GetComponent<Engine::AudioSource>());
 
     // ---- input: the world, the HUD and the pause menu as layers; voters join the world's as made ----
     PlayInput input = BuildPlayInput(scene, hud, title, pauseLook, {-47, -44}, {});
@@ -396,6 +394,9 @@ void VoterScene::Build(Engine::Scene& scene) {
     // The title screen has the calm tune until the first play starts.
     musicSource.clip = sounds.titleMusic;
     musicSource.playOnStart = true;
+
+    AddPlayFeedback(scene, game, scoreLabel, countdownLabel, timeBar, controller.duration,
+                    *soundObject.GetComponent<Engine::AudioSource>());
 }
 
 } // namespace Game
