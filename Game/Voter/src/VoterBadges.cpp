@@ -75,9 +75,9 @@ VoterBadges& AddVoterBadges(Engine::SceneObject& root, Voter& voter, int32_t ord
     badges.voter = voter;
     for (size_t i = 0; i < VoterBadges::MAX_DOTS; ++i) {
         // A dark dot on a light ring reads over every voter's colour and the sky.
-        Engine::SceneObject& ring = BadgePart(root, "TapDot" + std::to_string(i + 1), {0, 0.64f, 0}, 0.95f,
+        Engine::SceneObject& ring = BadgePart(root, "TapDot" + std::to_string(i + 1), {0, 0.64f, 0}, 1.3f,
                                               art.spark, {1, 1, 1, 1}, order + 1);
-        BadgePart(ring, "Dot", {}, 0.62f, art.spark, {0.25f, 0.14f, 0.3f, 1}, order + 2);
+        BadgePart(ring, "Dot", {}, 0.6f, art.spark, {0.25f, 0.14f, 0.3f, 1}, order + 2);
         badges.dots[i] = ring;
     }
     Engine::SceneObject& heart =
