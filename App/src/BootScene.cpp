@@ -46,19 +46,6 @@ constexpr const char* VOTER_PROFILE = "Voter";
 BootSettings settings;
 Common::SettableOverrideResolver overrideResolver;
 
-// Plays the chooser's click on a source outside the chooser, which hides itself on a choice.
-class ClickSound : public Engine::Component {
-public:
-    Engine::Weak<Engine::AudioSource> source;
-    Engine::AudioClipRef clip;
-
-    void Play() {
-        if (Engine::AudioSource* audio = source.Get()) {
-            audio->PlayOneShot(clip);
-        }
-    }
-};
-
 } // namespace
 
 // Runs the game the player picks and hides itself; shows itself again when the game is left.
@@ -164,9 +151,9 @@ void BuildBoot(Engine::Scene& scene) {
     auto& chooser = chooserObject.AddComponent<Chooser>();
     Chooser::SetCurrent(chooser);
     auto& chooserSound = scene.CreateObject("ChooserSound").AddComponent<Engine::AudioSource>();
-    auto& click = boot.AddComponent<ClickSound>();
-    click.source = chooserSound;
-    click.clip = Game::Content::GetUiSounds().click;
+    // The chooser's buttons click on a source outside the chooser, which hides itself on a choice.
+    chooserObject.GetComponent<Engine::UiCanvas>()->clickClip = Game::Content::GetUiSounds().click;
+    chooserObject.GetComponent<Engine::UiCanvas>()->clickSource = chooserSound;
     Game::SceneBuilding::AddMuteButton(scene, chooserObject, {-16, -16}, {1, 1},
                                        {Game::Content::GetUiArt().soundOn, Game::Content::GetUiArt().soundOff,
                                         Game::Content::GetUiSounds().click},
@@ -186,7 +173,6 @@ void BuildBoot(Engine::Scene& scene) {
         Engine::SceneObject& button = UiElement(scene, chooserObject, choice.name, {0, choice.y}, {340, 110});
         button.AddComponent<Engine::UiImage>().color = choice.color;
         auto& uiButton = button.AddComponent<Engine::UiButton>();
-        uiButton.Bind<&ClickSound::Play>(click);
         if (choice.choose == &Chooser::ChoosePorridge) {
             uiButton.Bind<&Chooser::ChoosePorridge>(chooser);
         } else {

@@ -112,12 +112,23 @@ void AddSprite(DrawList& list, const Camera& camera, const SpriteRenderer& rende
     list.commands.push_back(c);
 }
 
-void AddUiElement(DrawList& list, const SceneObject& object, float scale) {
+// A held button and what lies under it are drawn shrunk about the button's centre.
+struct PressShrink {
+    Vector2 centre;
+    float factor = 1.0f;
+
+    Rect Apply(const Rect& r) const {
+        return {centre.x + (r.x - centre.x) * factor, centre.y + (r.y - centre.y) * factor, r.width * factor,
+                r.height * factor};
+    }
+};
+
+void AddUiElement(DrawList& list, const SceneObject& object, float scale, const PressShrink& press) {
     const UiRect* rect = object.GetComponent<UiRect>();
     if (!rect) {
         return;
     }
-    Rect screen = UiCanvas::ScreenRect(*rect);
+    Rect screen = press.Apply(UiCanvas::ScreenRect(*rect));
     if (const UiImage* image = object.GetComponent<UiImage>(); image && image->IsActiveAndEnabled()) {
         Color color = image->color;
         if (const UiButton* button = object.GetComponent<UiButton>();
@@ -156,21 +167,28 @@ void AddUiElement(DrawList& list, const SceneObject& object, float scale) {
         c.screenRect = screen;
         c.color = text->color;
         c.text = &text->text;
-        c.fontSize = text->fontSize * scale;
+        c.fontSize = text->fontSize * scale * press.factor;
         c.alignment = static_cast<DrawCommand::TextAlignment>(text->alignment);
         c.bold = text->bold;
         list.commands.push_back(c);
     }
 }
 
-void AddUiTree(DrawList& list, const SceneObject& object, float scale) {
+void AddUiTree(DrawList& list, const SceneObject& object, float scale, PressShrink press) {
     if (!object.ActiveSelf()) {
         return;
     }
-    AddUiElement(list, object, scale);
+    if (const UiButton* button = object.GetComponent<UiButton>();
+        button && button->IsHeld() && button->IsActiveAndEnabled() && press.factor == 1.0f) {
+        if (const UiRect* rect = object.GetComponent<UiRect>()) {
+            const Rect r = UiCanvas::ScreenRect(*rect);
+            press = {{r.x + r.width * 0.5f, r.y + r.height * 0.5f}, button->pressedScale};
+        }
+    }
+    AddUiElement(list, object, scale, press);
     const Transform& t = object.GetTransform();
     for (size_t i = 0; i < t.ChildCount(); ++i) {
-        AddUiTree(list, t.GetChild(i).Owner(), scale);
+        AddUiTree(list, t.GetChild(i).Owner(), scale, press);
     }
 }
 
@@ -225,7 +243,7 @@ void FrameBuilder::Build(DrawList& list) {
             c.screenRect = canvas->PixelRect();
             list.commands.push_back(c);
         }
-        AddUiTree(list, canvas->Owner(), canvas->Scale());
+        AddUiTree(list, canvas->Owner(), canvas->Scale(), {});
         if (clip) {
             DrawCommand c;
             c.kind = DrawCommand::Kind::Clip;

@@ -1,7 +1,9 @@
 #include "Engine/Ui/UiButton.h"
 
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Ui/UiCanvas.h"
 
 namespace Engine {
 
@@ -29,6 +31,13 @@ void UiButton::OnPointerReleased() {
     held = false;
     if (wasHeld && Runtime::HasCurrent() &&
         Runtime::Current().IsUnderPointer(Owner(), Input::PointerPosition())) {
+        if (interactable && playsCanvasClick) {
+            if (const UiCanvas* canvas = UiCanvas::CanvasOf(Owner()); canvas && canvas->clickClip) {
+                if (AudioSource* source = canvas->clickSource.Get()) {
+                    source->PlayOneShot(canvas->clickClip, canvas->clickVolume);
+                }
+            }
+        }
         Click();
     }
 }

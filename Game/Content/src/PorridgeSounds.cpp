@@ -123,6 +123,29 @@ Engine::AudioClipRef MakeWrongBowl() {
     return Clip("WrongBowl", b);
 }
 
+// An empty jar knocked twice: a low, hollow body with a resonant band of noise, the second knock softer.
+Engine::AudioClipRef MakeEmpty() {
+    Buffer b(0.3f, false);
+    const float starts[] = {0.0f, 0.11f};
+    const float gains[] = {1.0f, 0.7f};
+    for (int i = 0; i < 2; ++i) {
+        Render(b, starts[i], 0.16f, [gain = gains[i]](float t) {
+            return gain * Pluck(t, 0.002f, 35.0f) *
+                   (Sine(GlidePhase(t, 420.0f, 360.0f, 0.05f)) + 0.4f * Sine(3.1f * 390.0f * t));
+        });
+        NoiseSource noise(21 + static_cast<uint32_t>(i));
+        Svf band;
+        band.Set(1400.0f, 4.0f);
+        Render(b, starts[i], 0.05f, [&, gain = gains[i]](float t) {
+            band.Process(noise.Next());
+            return 0.7f * gain * Pluck(t, 0.001f, 90.0f) * band.band;
+        });
+    }
+    b.Normalize(EFFECT_PEAK * 0.85f);
+    b.FadeEdges(0.002f);
+    return Clip("Empty", b);
+}
+
 Engine::AudioClipRef MakeDiscard() {
     Buffer b(0.45f, false);
     Render(b, 0.0f, 0.35f, [](float t) {
@@ -289,6 +312,7 @@ PorridgeSounds Build() {
     sounds.correctBowl = MakeCorrectBowl();
     sounds.wrongBowl = MakeWrongBowl();
     sounds.discard = MakeDiscard();
+    sounds.empty = MakeEmpty();
     sounds.mainGameMusic = MakeMainGameMusic();
     sounds.introOrEndMusic = MakeIntroOrEndMusic();
     return sounds;

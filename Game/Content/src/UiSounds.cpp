@@ -2,6 +2,8 @@
 
 #include "Synth.h"
 
+#include <cmath>
+
 namespace Game::Content {
 
 namespace {
@@ -27,10 +29,69 @@ Engine::AudioClipRef MakeClick() {
     return Engine::AudioClip::FromSamples("Click", b.Take());
 }
 
+// Peak of the play's cues: beside the games' effects, never over them.
+constexpr float CUE_PEAK = 0.4f;
+
+// A round beep: a sine with a little of its octave, a quick rise and a soft fall.
+Engine::AudioClipRef MakeBeep(const char* name, float hz, float seconds, float brightness) {
+    Buffer b(seconds, false);
+    Render(b, 0.0f, seconds, [hz, brightness, seconds](float t) {
+        return Pluck(t, 0.004f, 5.0f / seconds) * (Sine(hz * t) + brightness * Triangle(2.0f * hz * t));
+    });
+    b.Normalize(CUE_PEAK);
+    b.FadeEdges(0.003f);
+    return Engine::AudioClip::FromSamples(name, b.Take());
+}
+
+// A clock's tick: a high, very short knock with a snap of noise, lighter than the click.
+Engine::AudioClipRef MakeTick() {
+    Buffer b(0.06f, false);
+    Render(b, 0.0f, 0.06f, [body = SineOsc(2100.0f), env = Decay(0.0005f, 110.0f)](float) mutable {
+        return body.Next() * env.Next();
+    });
+    NoiseSource noise(11);
+    Svf band;
+    band.Set(6000.0f, 2.0f);
+    Decay snap(0.0003f, 260.0f);
+    Render(b, 0.0f, 0.02f, [&](float) {
+        band.Process(noise.Next());
+        return 0.9f * snap.Next() * band.band;
+    });
+    b.Normalize(CUE_PEAK * 0.9f);
+    b.FadeEdges(0.002f);
+    return Engine::AudioClip::FromSamples("ClockTick", b.Take());
+}
+
+// Time's up: three falling notes on a square-ish horn, the last held.
+Engine::AudioClipRef MakeTimeUp() {
+    Buffer b(1.0f, false);
+    const float notes[] = {79.0f, 74.0f, 67.0f};
+    const float lengths[] = {0.16f, 0.16f, 0.6f};
+    float start = 0.0f;
+    for (int i = 0; i < 3; ++i) {
+        const float hz = MidiToHz(notes[i]);
+        const float length = lengths[i];
+        Svf tone;
+        tone.Set(2200.0f, 0.7f);
+        Render(b, start, length + 0.12f, [&tone, hz, length](float t) {
+            const float env =
+                (t < 0.01f ? t / 0.01f : 1.0f) * (t < length ? 1.0f : std::exp(-(t - length) * 30.0f));
+            const float vibrato = 1.0f + 0.004f * Sine(5.5f * t);
+            tone.Process(0.6f * Square(hz * vibrato * t) + 0.4f * Saw(hz * t));
+            return env * tone.low;
+        });
+        start += lengths[i] + 0.02f;
+    }
+    b.Normalize(CUE_PEAK);
+    b.FadeEdges(0.004f);
+    return Engine::AudioClip::FromSamples("TimeUp", b.Take());
+}
+
 } // namespace
 
 const UiSounds& GetUiSounds() {
-    static const UiSounds sounds{MakeClick()};
+    static const UiSounds sounds{MakeClick(), MakeBeep("CountBeep", 660.0f, 0.18f, 0.15f),
+                                 MakeBeep("CountGo", 1320.0f, 0.42f, 0.35f), MakeTick(), MakeTimeUp()};
     return sounds;
 }
 

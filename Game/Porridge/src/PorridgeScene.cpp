@@ -41,6 +41,7 @@
 #include "Game/Porridge/LugawQueries.h"
 #include "Game/Porridge/LugawSignals.h"
 #include "Game/Porridge/OrderHandler.h"
+#include "Game/Porridge/PorridgeFeedbackBuilding.h"
 #include "Game/Porridge/ScoreHandler.h"
 #include "Game/Porridge/SpriteSwapIngredientSourceView.h"
 #include "Game/Porridge/StallScenery.h"
@@ -48,6 +49,7 @@
 #include "Game/Porridge/TimeHandler.h"
 #include "Game/Shared/MusicSettings.h"
 #include "Game/Shared/MuteButton.h"
+#include "Game/Shared/PlayFeedbackBuilding.h"
 #include "Game/Shared/PlayInputBuilding.h"
 #include "Game/Shared/ScoreBoardBuilding.h"
 #include "Game/Shared/SoundEffectManager.h"
@@ -315,6 +317,8 @@ void PorridgeScene::Build(Engine::Scene& scene) {
         source.refillButton = refill;
         refill.AddComponent<Engine::UiButton>().Bind<&IngredientSource::Refill>(source);
         sources[i] = source;
+        AddSourceStockBadge(scene, canvasObject, source, tile, refill,
+                            CanvasOf(SOURCE_POSITIONS[i]) + Vector2{40, 42});
     }
 
     // ---- HUD ----
@@ -395,7 +399,9 @@ void PorridgeScene::Build(Engine::Scene& scene) {
         {std::string(SoundEffectsIds::WRONG_BOWL), sounds.wrongBowl, 1.0f},
         {std::string(SoundEffectsIds::DISCARD), sounds.discard, 0.9f},
         {std::string(PauseMenu::OPEN_SOUND), sounds.refill, 0.7f},
+        {std::string(SoundEffectsIds::EMPTY), sounds.empty, 0.9f},
     };
+    AppendPlayCueSounds(soundManager.soundEffects);
     // The mute button, on a canvas of its own above the game's screens so that it can be reached from
     // the title, the play and the end screen alike.
     SceneObject& muteCanvas = scene.CreateObject("MuteCanvas");
@@ -459,6 +465,10 @@ void PorridgeScene::Build(Engine::Scene& scene) {
     auto& orders = game.AddComponent<OrderHandler>();
     orders.viewRoot = orderDisplay;
     orders.bowlView = orderView;
+
+    AddServeBurst(scene, CUSTOMER_WAIT + Vector3{0, 1.9f, 0}, BOWL + 20);
+    AddPlayFeedback(scene, game, scoreLabel, countdownLabel, timeBar, timeHandler.duration,
+                    *soundObject.GetComponent<Engine::AudioSource>());
 }
 
 } // namespace Game

@@ -81,6 +81,7 @@ PlayInput BuildPlayInput(Engine::Scene& scene, Engine::SceneObject& hud, Engine:
         UiElement(scene, hud, "PauseButton", pauseButtonPosition, PAUSE_BUTTON_SIZE, {0.5f, 1}, {0.5f, 0.5f});
     AddImage(pauseObject, look.buttons.sprite, look.pauseTint);
     auto& pauseButton = pauseObject.AddComponent<Engine::UiButton>();
+    pauseButton.playsCanvasClick = false; // the menu's opening sound answers it
     // Two bars: the usual sign of a pause.
     for (float x : {-11.0f, 11.0f}) {
         Engine::SceneObject& bar = UiElement(scene, pauseObject, "Bar", {x, 2}, {12, 34});

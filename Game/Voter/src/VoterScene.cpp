@@ -34,6 +34,7 @@
 #include "Game/Content/VoterSounds.h"
 #include "Game/Shared/MusicSettings.h"
 #include "Game/Shared/MuteButton.h"
+#include "Game/Shared/PlayFeedbackBuilding.h"
 #include "Game/Shared/ScoreBoardBuilding.h"
 #include "Game/Shared/SoundEffectManager.h"
 #include "Game/Shared/SoundEffectsIds.h"
@@ -44,6 +45,7 @@
 #include "Game/Voter/QuorlanController.h"
 #include "Game/Voter/TownScenery.h"
 #include "Game/Voter/Voter.h"
+#include "Game/Voter/VoterBadges.h"
 #include "Game/Voter/VoterClipSetPool.h"
 #include "Game/Voter/VoterGenerator.h"
 #include "Game/Voter/VoterMusicHandler.h"
@@ -163,7 +165,9 @@ const VoterAssets& Assets() {
                 animator.spriteRenderer = renderer;
                 animator.duration = CLIP_DURATION;
                 animator.looping = true;
-                root.AddComponent<Voter>().spriteClipAnimator = animator;
+                auto& voter = root.AddComponent<Voter>();
+                voter.spriteClipAnimator = animator;
+                AddVoterBadges(root, voter, VOTER);
             });
 
         made.convertedEffect = std::make_unique<Engine::ObjectTemplate>(
@@ -336,6 +340,7 @@ void VoterScene::Build(Engine::Scene& scene) {
         {std::string(SoundEffectsIds::CONVERTED), sounds.converted, 1.0f},
         {std::string(PauseMenu::OPEN_SOUND), sounds.engaged, 0.7f},
     };
+    AppendPlayCueSounds(soundManager.soundEffects);
     // The mute button, on a canvas of its own above the game's screens so that it can be reached from
     // the title, the play and the end screen alike.
     SceneObject& muteCanvas = scene.CreateObject("MuteCanvas");
@@ -389,6 +394,9 @@ void VoterScene::Build(Engine::Scene& scene) {
     // The title screen has the calm tune until the first play starts.
     musicSource.clip = sounds.titleMusic;
     musicSource.playOnStart = true;
+
+    AddPlayFeedback(scene, game, scoreLabel, countdownLabel, timeBar, controller.duration,
+                    *soundObject.GetComponent<Engine::AudioSource>());
 }
 
 } // namespace Game

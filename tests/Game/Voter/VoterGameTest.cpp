@@ -89,10 +89,11 @@ protected:
     }
 
     // The effects heard (one-shots), without the music.
+    // The effects the voters play; the buttons' clicks and the clock's cues are left out.
     std::vector<std::string> Sounds() const {
         std::vector<std::string> names;
         for (const auto& started : Engine::AudioMixer::History()) {
-            if (started.oneShot) {
+            if (started.oneShot && (started.clipName == "Engaged" || started.clipName == "Converted")) {
                 names.push_back(started.clipName);
             }
         }

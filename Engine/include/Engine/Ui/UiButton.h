@@ -10,6 +10,8 @@ namespace Engine {
 
 // A UI button. A press and release on it runs the operations bound to it, in binding order.
 // Bindings name a component and one of its operations; a binding whose component has gone is skipped.
+// While held it is drawn shaded and a little smaller, its children with it; a click plays its canvas's
+// click sound (UiCanvas::clickClip) unless the button plays a sound of its own.
 class UiButton : public Component {
 public:
     using Operation = void (*)(Component& target);
@@ -17,6 +19,10 @@ public:
     bool interactable = true;
     Color normalColor{1, 1, 1, 1};
     Color pressedColor{0.8f, 0.8f, 0.8f, 1};
+    // Size while held, as a share of the button's, about its centre.
+    float pressedScale = 0.94f;
+    // False for a button whose bound operation plays its own sound.
+    bool playsCanvasClick = true;
 
     // Binds a member operation of a component: button.Bind<&LugawController::StartGame>(controller).
     template <auto Method, typename T> void Bind(T& target) {

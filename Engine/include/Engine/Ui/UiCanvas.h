@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Math/Rect.h"
@@ -26,6 +28,10 @@ public:
     int32_t sortOrder = 0;
     // The camera the canvas belongs to, if any: the canvas is laid out and drawn inside its picture.
     Weak<Camera> camera;
+    // What a click on one of its buttons plays, through clickSource, at clickVolume; none without both.
+    AudioClipRef clickClip;
+    Weak<AudioSource> clickSource;
+    float clickVolume = 1.0f;
 
     // Where the canvas lies on the screen, in pixels.
     Rect PixelRect() const;

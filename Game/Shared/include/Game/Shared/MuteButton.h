@@ -37,7 +37,9 @@ inline MuteToggle& AddMuteButton(Engine::Scene& scene, Engine::SceneObject& pare
     toggle.soundOffSprite = look.soundOff;
     toggle.clickClip = look.click;
     toggle.clickSource = clickSource;
-    button.AddComponent<Engine::UiButton>().Bind<&MuteToggle::Toggle>(toggle);
+    auto& uiButton = button.AddComponent<Engine::UiButton>();
+    uiButton.playsCanvasClick = false; // the toggle clicks, for the M key too
+    uiButton.Bind<&MuteToggle::Toggle>(toggle);
     return toggle;
 }
 

@@ -9,6 +9,8 @@
 #include "Common.Components/ScreenFitting/CanvasCameraResolver.h"
 #include "Common.Components/ScreenFitting/OrthographicCamera.h"
 #include "Common.Components/SelfManagingSwarmItemManager.h"
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
@@ -145,6 +147,19 @@ inline Engine::UiButton& AddButton(Engine::Scene& scene, Engine::SceneObject& pa
     AddText(UiElement(scene, button, "Caption", {0, style.captionLift}, size), std::move(caption),
             size.y * style.captionScale, style.captionColor);
     return uiButton;
+}
+
+// Every canvas of the scene plays `click` through `source` when one of its buttons is clicked (a button
+// that plays a sound of its own opts out through UiButton::playsCanvasClick). Called once a scene is built.
+inline void GiveButtonsClicks(Engine::Scene& scene, const Engine::AudioClipRef& click,
+                              Engine::AudioSource& source, float volume = 1.0f) {
+    for (size_t i = 0; i < scene.ObjectCount(); ++i) {
+        if (Engine::UiCanvas* canvas = scene.GetObject(i).GetComponent<Engine::UiCanvas>()) {
+            canvas->clickClip = click;
+            canvas->clickSource = source;
+            canvas->clickVolume = volume;
+        }
+    }
 }
 
 // One template of a pool: how many of it may be active at once (0: no cap) and how many are made ahead.
