@@ -41,6 +41,7 @@
 #include "Game/Porridge/LugawQueries.h"
 #include "Game/Porridge/LugawSignals.h"
 #include "Game/Porridge/OrderHandler.h"
+#include "Game/Porridge/PorridgeHint.h"
 #include "Game/Porridge/ScoreHandler.h"
 #include "Game/Porridge/SpriteSwapIngredientSourceView.h"
 #include "Game/Porridge/StallScenery.h"
@@ -455,6 +456,7 @@ void PorridgeScene::Build(Engine::Scene& scene) {
     input.pause->hasPlayEnded = Common::Delegate<bool()>::Bind<&LugawController::GameEnded>(&controller);
     input.world->onInputRemoved =
         Common::Delegate<void()>::Bind<&BowlPreparationHandler::CancelDrag>(&bowlHandler);
+    BuildPorridgeHint(scene, title);
 
     auto& orders = game.AddComponent<OrderHandler>();
     orders.viewRoot = orderDisplay;
