@@ -290,7 +290,7 @@ void BuildBoot(Engine::Scene& scene) {
     };
     const SmallButton small[] = {{"ScoresButton", "High scores", {-90, -300}, {0.3f, 0.62f, 0.35f, 1}},
                                  {"AboutButton", "About", {110, -300}, {0.3f, 0.55f, 0.7f, 1}},
-                                 {"QuitButton", "Quit", {0, -395}, {0.62f, 0.3f, 0.28f, 1}}};
+                                 {"QuitGameButton", "Quit", {0, -395}, {0.62f, 0.3f, 0.28f, 1}}};
     Engine::UiButton* smallButtons[3] = {};
     for (size_t i = 0; i < 3; ++i) {
         Engine::SceneObject& button = UiElement(scene, chooserObject, small[i].name, small[i].position,
