@@ -1,6 +1,7 @@
 // A warm play frame of each game with its scenery meshes, stepped and drawn offscreen at 1080 x 1920,
 // beside the same frame with the scenery switched off. The zoom punch runs now and then.
 #include "AllocationCounter.h"
+#include "PlayedSaveFolder.h"
 
 #include "App/BootScene.h"
 #include "App/Script.h"
@@ -29,6 +30,7 @@ void BM_PlayFrameWithScenery(benchmark::State& state) {
     Game::RegisterStartupHooks();
     Engine::HeadlessPlatform platform;
     platform.SetScreenSize(WIDTH, HEIGHT);
+    UsePlayedSaveFolder();
     Engine::Runtime runtime(platform);
     App::BootScene::Register(runtime, {voter ? "Voter" : "Porridge", false, std::nullopt});
     runtime.Start(App::BootScene::NAME);

@@ -1,5 +1,6 @@
 // A whole porridge play, headless, driven by a script, and the cost of one steady play frame.
 #include "AllocationCounter.h"
+#include "PlayedSaveFolder.h"
 
 #include "App/BootScene.h"
 #include "App/Script.h"
@@ -35,6 +36,7 @@ void BM_PorridgeFullPlay(benchmark::State& state) {
     double cpuSeconds = 0.0;
     for (auto _ : state) {
         Engine::HeadlessPlatform platform;
+        UsePlayedSaveFolder();
         Engine::Runtime runtime(platform);
         App::BootScene::Register(runtime, {"Porridge", false, std::nullopt});
         std::clock_t begin = std::clock();
@@ -63,6 +65,7 @@ BENCHMARK(BM_PorridgeFullPlay)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_PorridgeSteadyFrame(benchmark::State& state) {
     Game::RegisterStartupHooks();
     Engine::HeadlessPlatform platform;
+    UsePlayedSaveFolder();
     Engine::Runtime runtime(platform);
     App::BootScene::Register(runtime, {"Porridge", false, std::nullopt});
     runtime.Start(App::BootScene::NAME);

@@ -3,6 +3,7 @@
 // plain loop), and a tap that converts a voter, each with its allocations once the pools are warm.
 
 #include "AllocationCounter.h"
+#include "PlayedSaveFolder.h"
 
 #include "Common.Components/GameVariables/GameVariables.h"
 #include "Common.Components/GameVariables/GameVariablesQuery.h"
@@ -46,6 +47,7 @@ double MicrosecondsSince(Clock::time_point start) {
 class VoterGameRun {
 public:
     VoterGameRun() {
+        UsePlayedSaveFolder();
         Game::RegisterStartupHooks();
         runtime = std::make_unique<Engine::Runtime>(platform);
         // As in the game: the variables that switch the web-site button are read before the scene starts.

@@ -166,19 +166,16 @@ int RunWindowed(const Options& options) {
         platform->ToggleFullscreen();
     }
     Engine::Runtime runtime(*platform);
-    // Esc leaves a game for the chooser; at the chooser it quits. During a play it is the pause
-    // menu's, which reads the key itself.
+    // Esc leaves a game for the chooser. During a play it is the pause menu's, and at the chooser its
+    // quit dialog's: both read the key themselves.
     platform->SetKeyHandler(
         Engine::SdlPlatform::KeyAction::Back,
-        [](void* context) {
-            if (Game::PauseMenu::TakesBack()) {
-                return;
-            }
-            if (!BootScene::BackToChooser()) {
-                static_cast<Engine::SdlPlatform*>(context)->RequestQuit();
+        [](void*) {
+            if (!Game::PauseMenu::TakesBack()) {
+                BootScene::BackToChooser();
             }
         },
-        platform.get());
+        nullptr);
     BootScene::Register(runtime, BootSettingsOf(options));
     StartQuietly(runtime, options);
     runtime.Run(options.frames);

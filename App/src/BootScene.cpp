@@ -1,15 +1,17 @@
 #include "App/BootScene.h"
 
 #include "App/DeveloperOverlay.h"
+#include "App/QuitConfirm.h"
 #include "Common.Components/Comment.h"
 #include "Common.Components/DontDestroyOnLoadComponent.h"
-#include "Common.Components/Dummy.h"
 #include "Common.Components/FrameRateView.h"
 #include "Common.Components/GameVariables/DestroyByGameVariable.h"
 #include "Common.Components/GameVariables/GameVariables.h"
 #include "Common.Components/GameVariables/GameVariablesQuery.h"
 #include "Common.Components/GameVariables/SettableOverrideResolver.h"
 #include "Common.Components/HierarchyColor.h"
+#include "Common.Components/Input/InputLayer.h"
+#include "Common.Components/Input/InputLayerStack.h"
 #include "Common.Components/Logger/LoggerComponent.h"
 #include "Common.Components/SceneLoading/SceneLoadingSystem.h"
 #include "Common.Components/UrlOpener.h"
@@ -24,8 +26,10 @@
 #include "Engine/Ui/UiImage.h"
 #include "Engine/Ui/UiRect.h"
 #include "Engine/Ui/UiText.h"
+#include "Game/Content/PorridgeArt.h"
 #include "Game/Content/UiArt.h"
 #include "Game/Content/UiSounds.h"
+#include "Game/Content/VoterArt.h"
 #include "Game/Porridge/PorridgeScene.h"
 #include "Game/Shared/MuteButton.h"
 #include "Game/Shared/SceneBuilding.h"
@@ -122,6 +126,107 @@ bool BootScene::IsGameRunning() {
 
 namespace {
 
+using Game::SceneBuilding::AddImage;
+
+// The chooser's cards: each game's picture, drawn from its own art, its name and a line of what it is.
+void BuildGameCards(Engine::Scene& scene, Engine::SceneObject& chooserObject, Chooser& chooser) {
+    const auto& porridge = Game::Content::GetPorridgeArt();
+    const auto& voter = Game::Content::GetVoterArt();
+    struct Part {
+        Engine::SpriteRef sprite;
+        Engine::Vector2 position;
+        Engine::Vector2 size;
+    };
+    struct Card {
+        const char* name;
+        const char* caption;
+        const char* line;
+        float y;
+        Engine::Color color;
+        std::vector<Part> picture;
+    };
+    const auto& customer = porridge.customers[1];
+    // Voters' poses by look and type (types by id: 0 pink, 1 gray, 2 yellow, 3 troll).
+    const auto& voters = voter.voters;
+    const Card cards[] = {
+        {"Choose.Porridge",
+         "Lugaw Stall",
+         "Fill the bowls,\nserve the orders",
+         125,
+         {0.93f, 0.45f, 0.25f, 1},
+         {{customer.body, {-38, 8}, {100, 147}},
+          {customer.happyFace, {-38, 48}, {60, 60}},
+          {porridge.logo, {30, -48}, {150, 75}}}},
+        {"Choose.Voter",
+         "Win the Crowd",
+         "Tap the voters\nto win them over",
+         -115,
+         {0.55f, 0.35f, 0.75f, 1},
+         {{voter.megaphone, {-40, 42}, {100, 73}},
+          {voters[2][2][0], {-55, -30}, {66, 81}},
+          {voters[1][1][0], {0, -36}, {66, 81}},
+          {voters[0][3][0], {55, -30}, {66, 81}}}},
+    };
+    const Engine::Color light{1, 0.98f, 0.92f, 1};
+    for (const Card& card : cards) {
+        Engine::SceneObject& button = UiElement(scene, chooserObject, card.name, {0, card.y}, {470, 220});
+        AddImage(button, voter.button, card.color);
+        auto& uiButton = button.AddComponent<Engine::UiButton>();
+        if (card.name[7] == 'P') {
+            uiButton.Bind<&Chooser::ChoosePorridge>(chooser);
+        } else {
+            uiButton.Bind<&Chooser::ChooseVoter>(chooser);
+        }
+        Engine::SceneObject& picture = UiElement(scene, button, "Picture", {-120, 0}, {200, 190});
+        AddImage(picture, porridge.panel).raycastTarget = false;
+        for (const Part& part : card.picture) {
+            AddImage(UiElement(scene, picture, "Part", part.position, part.size), part.sprite).raycastTarget =
+                false;
+        }
+        AddText(UiElement(scene, button, "Caption", {110, 40}, {250, 50}), card.caption, 31, light);
+        AddText(UiElement(scene, button, "Line", {110, -28}, {250, 70}), card.line, 23, light, false);
+    }
+}
+
+// The dialog that asks before the game closes, on a canvas over the chooser's, and the chooser's input
+// layers it is pushed on.
+void BuildQuitConfirm(Engine::Scene& scene, Engine::SceneObject& boot, Engine::SceneObject& chooserObject,
+                      Engine::UiButton& quitButton, Engine::AudioSource& clickSource) {
+    const auto& porridge = Game::Content::GetPorridgeArt();
+    const Engine::Color dark{0.24f, 0.14f, 0.08f, 1};
+    Engine::SceneObject& layers = Game::SceneBuilding::Child(scene, chooserObject, "ChooserLayers");
+    auto& chooserLayer = layers.AddComponent<Common::InputLayer>();
+    auto& stack = layers.AddComponent<Common::InputLayerStack>();
+    stack.initialLayers = {chooserLayer};
+
+    Engine::SceneObject& canvas = UiRoot(scene, "QuitConfirmCanvas", {540, 960});
+    auto& dialogCanvas = canvas.AddComponent<Engine::UiCanvas>();
+    dialogCanvas.sortOrder = 15;
+    dialogCanvas.clickClip = Game::Content::GetUiSounds().click;
+    dialogCanvas.clickSource = clickSource;
+    Engine::SceneObject& dialog = UiElement(scene, canvas, "QuitConfirm", {0, 0}, {540, 960});
+    // The shade takes every press that misses the dialog's buttons.
+    AddImage(dialog, {}, {0.1f, 0.05f, 0.02f, 0.55f});
+    dialog.AddComponent<Common::InputLayer>().modal = true;
+    Engine::SceneObject& panel = UiElement(scene, dialog, "QuitPanel", {0, 20}, {400, 260});
+    AddImage(panel, porridge.panel);
+    AddText(UiElement(scene, panel, "QuitQuestion", {0, 60}, {360, 80}), "Quit?", 56, dark);
+    const Engine::Color light{1, 0.98f, 0.92f, 1};
+    auto& yes =
+        Game::SceneBuilding::AddButton(scene, panel, "QuitYesButton", "Yes", {-85, -55}, {150, 76},
+                                       {0.62f, 0.3f, 0.28f, 1}, {porridge.button, light, 0.45f, 4.0f});
+    auto& no = Game::SceneBuilding::AddButton(scene, panel, "QuitNoButton", "No", {85, -55}, {150, 76},
+                                              {0.3f, 0.62f, 0.35f, 1}, {porridge.button, light, 0.45f, 4.0f});
+
+    auto& confirm = boot.AddComponent<QuitConfirm>();
+    confirm.chooser = chooserObject;
+    confirm.dialog = dialog;
+    confirm.layers = stack;
+    quitButton.Bind<&QuitConfirm::Open>(confirm);
+    yes.Bind<&QuitConfirm::Quit>(confirm);
+    no.Bind<&QuitConfirm::Close>(confirm);
+}
+
 void BuildBoot(Engine::Scene& scene) {
     Engine::SceneObject& boot = scene.CreateObject("Boot");
     boot.AddComponent<Common::Comment>().SetText(
@@ -142,12 +247,13 @@ void BuildBoot(Engine::Scene& scene) {
     Engine::SceneObject& chooserObject = UiRoot(scene, "Chooser", {540, 960});
     chooserObject.AddComponent<Engine::UiCanvas>();
     chooserObject.AddComponent<Engine::UiImage>().color = {0.99f, 0.93f, 0.78f, 1};
-    AddText(UiElement(scene, chooserObject, "Heading", {0, 260}, {480, 90}), "Pick a game", 56,
+    AddText(UiElement(scene, chooserObject, "Title", {0, 380}, {500, 100}), "Lugaw", 84,
+            {0.85f, 0.35f, 0.15f, 1});
+    AddText(UiElement(scene, chooserObject, "Heading", {0, 305}, {480, 60}), "Pick a game", 40,
             {0.24f, 0.14f, 0.08f, 1});
     chooserObject.AddComponent<Common::Comment>().SetText(
-        "Hidden while a game runs; Esc or the developer overlay brings it back.");
-    // Keeps the room of the banner that will go above the heading; gone at creation.
-    UiElement(scene, chooserObject, "BannerPlaceholder", {0, 400}, {480, 80}).AddComponent<Common::Dummy>();
+        "Hidden while a game runs; Esc or the developer overlay brings it back. Esc here, or Quit, asks "
+        "before the game closes.");
     auto& chooser = chooserObject.AddComponent<Chooser>();
     Chooser::SetCurrent(chooser);
     auto& chooserSound = scene.CreateObject("ChooserSound").AddComponent<Engine::AudioSource>();
@@ -158,31 +264,9 @@ void BuildBoot(Engine::Scene& scene) {
                                        {Game::Content::GetUiArt().soundOn, Game::Content::GetUiArt().soundOff,
                                         Game::Content::GetUiSounds().click},
                                        chooserSound);
-    struct Choice {
-        const char* name;
-        const char* caption;
-        float y;
-        Engine::Color color;
-        void (Chooser::*choose)();
-    };
-    const Choice choices[] = {
-        {"Choose.Porridge", "Lugaw Stall", 60, {0.93f, 0.45f, 0.25f, 1}, &Chooser::ChoosePorridge},
-        {"Choose.Voter", "Win the Crowd", -90, {0.55f, 0.35f, 0.75f, 1}, &Chooser::ChooseVoter},
-    };
-    for (const Choice& choice : choices) {
-        Engine::SceneObject& button = UiElement(scene, chooserObject, choice.name, {0, choice.y}, {340, 110});
-        button.AddComponent<Engine::UiImage>().color = choice.color;
-        auto& uiButton = button.AddComponent<Engine::UiButton>();
-        if (choice.choose == &Chooser::ChoosePorridge) {
-            uiButton.Bind<&Chooser::ChoosePorridge>(chooser);
-        } else {
-            uiButton.Bind<&Chooser::ChooseVoter>(chooser);
-        }
-        AddText(UiElement(scene, button, "Caption", {0, 0}, {340, 110}), choice.caption, 40,
-                {1, 0.98f, 0.92f, 1});
-    }
+    BuildGameCards(scene, chooserObject, chooser);
 
-    // High scores and About, below the games.
+    // High scores, About and Quit, below the games.
     const Engine::Color buttonText{1, 0.98f, 0.92f, 1};
     struct SmallButton {
         const char* name;
@@ -190,16 +274,18 @@ void BuildBoot(Engine::Scene& scene) {
         Engine::Vector2 position;
         Engine::Color color;
     };
-    const SmallButton small[] = {{"ScoresButton", "High scores", {-90, -230}, {0.3f, 0.62f, 0.35f, 1}},
-                                 {"AboutButton", "About", {110, -230}, {0.3f, 0.55f, 0.7f, 1}}};
-    Engine::UiButton* smallButtons[2] = {};
-    for (size_t i = 0; i < 2; ++i) {
+    const SmallButton small[] = {{"ScoresButton", "High scores", {-90, -300}, {0.3f, 0.62f, 0.35f, 1}},
+                                 {"AboutButton", "About", {110, -300}, {0.3f, 0.55f, 0.7f, 1}},
+                                 {"QuitGameButton", "Quit", {0, -395}, {0.62f, 0.3f, 0.28f, 1}}};
+    Engine::UiButton* smallButtons[3] = {};
+    for (size_t i = 0; i < 3; ++i) {
         Engine::SceneObject& button = UiElement(scene, chooserObject, small[i].name, small[i].position,
                                                 {small[i].name[0] == 'S' ? 200.0f : 160.0f, 70});
-        button.AddComponent<Engine::UiImage>().color = small[i].color;
+        AddImage(button, Game::Content::GetVoterArt().button, small[i].color);
         smallButtons[i] = &button.AddComponent<Engine::UiButton>();
-        AddText(UiElement(scene, button, "Caption", {0, 0}, {200, 70}), small[i].caption, 28, buttonText);
+        AddText(UiElement(scene, button, "Caption", {0, 4}, {200, 70}), small[i].caption, 28, buttonText);
     }
+    BuildQuitConfirm(scene, boot, chooserObject, *smallButtons[2], chooserSound);
     // About goes through the engine's address check, as the voter game's web-site button does.
     auto& about = smallButtons[1]->Owner().AddComponent<Common::UrlOpener>();
     about.url = std::string(BootScene::ABOUT_URL);

@@ -13,6 +13,7 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Platform/HeadlessPlatform.h"
 #include "Engine/Ui/UiButton.h"
+#include "Game/Shared/PlayedGames.h"
 #include "Game/StartupHooks.h"
 #include "Game/Voter/QuorlanController.h"
 
@@ -34,6 +35,9 @@ protected:
         Engine::Log::SetEchoLevel(Engine::LogType::Warning);
         Engine::DataFolders::SetReadOnly(LUGAW_SOURCE_DATA_DIR);
         Engine::DataFolders::SetPersistent(std::filesystem::temp_directory_path() / "lugaw-boot-test");
+        // Both games have been played there: no first-play hint stands over their titles.
+        Game::PlayedGames::MarkPlayed("Porridge");
+        Game::PlayedGames::MarkPlayed("Voter");
         Engine::Random::Seed(1);
         Game::RegisterStartupHooks();
         runtime = std::make_unique<Engine::Runtime>(platform);

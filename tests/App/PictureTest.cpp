@@ -11,6 +11,7 @@
 #include "Engine/Render/OffscreenRenderer.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "Engine/Ui/UiRect.h"
+#include "Game/Shared/PlayedGames.h"
 #include "Game/StartupHooks.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,9 @@ protected:
         Engine::Log::SetEchoLevel(Engine::LogType::Warning);
         Engine::DataFolders::SetReadOnly(LUGAW_SOURCE_DATA_DIR);
         Engine::DataFolders::SetPersistent(std::filesystem::temp_directory_path() / "lugaw-picture-test");
+        // Both games have been played there: no first-play hint stands over their titles.
+        Game::PlayedGames::MarkPlayed("Porridge");
+        Game::PlayedGames::MarkPlayed("Voter");
         Engine::Random::Seed(1);
         Game::RegisterStartupHooks();
         runtime = std::make_unique<Engine::Runtime>(platform);

@@ -9,6 +9,7 @@
 #include "Engine/Render/OffscreenRenderer.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "Engine/Ui/UiRect.h"
+#include "Game/Shared/PlayedGames.h"
 #include "Game/Shared/ScoreTable.h"
 #include "Game/StartupHooks.h"
 
@@ -44,6 +45,9 @@ protected:
         std::filesystem::remove_all(save);
         Engine::DataFolders::SetReadOnly(LUGAW_SOURCE_DATA_DIR);
         Engine::DataFolders::SetPersistent(save);
+        // Both games have been played there: no first-play hint stands over their titles.
+        Game::PlayedGames::MarkPlayed("Porridge");
+        Game::PlayedGames::MarkPlayed("Voter");
         Engine::Random::Seed(1);
         Game::RegisterStartupHooks();
         runtime = std::make_unique<Engine::Runtime>(platform);
@@ -112,7 +116,7 @@ bool Dark(Rgb c) {
 
 TEST_F(ScoreBoardPictures, TheEndScreenShowsTheBoardAndTheOverlayListsReadably) {
     // With seed 1 the first crowd's [0005] is yellow: a play of 1.
-    Play("tap StartButton\nwait 4.2\ntap [0005]*Voter\nwait 10.6\ntap NameField\ntype Ann\nkey Enter\n");
+    Play("tap StartButton\nwait 4.2\ntap [0005]*Voter\nwait 30.6\ntap NameField\ntype Ann\nkey Enter\n");
     Picture("end-board.png");
     // The new play's row is highlighted in gold behind its dark text; its medal is a picture.
     const Engine::Rect row = ScreenRectOf("EndScoreBoard.1.Row");

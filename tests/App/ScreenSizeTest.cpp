@@ -9,6 +9,7 @@
 #include "Engine/Platform/HeadlessPlatform.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/OffscreenRenderer.h"
+#include "Game/Shared/PlayedGames.h"
 #include "Game/StartupHooks.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,9 @@ protected:
         Engine::Log::SetEchoLevel(Engine::LogType::Warning);
         Engine::DataFolders::SetReadOnly(LUGAW_SOURCE_DATA_DIR);
         Engine::DataFolders::SetPersistent(std::filesystem::temp_directory_path() / "lugaw-screen-size-test");
+        // Both games have been played there: no first-play hint stands over their titles.
+        Game::PlayedGames::MarkPlayed("Porridge");
+        Game::PlayedGames::MarkPlayed("Voter");
         Engine::Random::Seed(1);
         Game::RegisterStartupHooks();
         platform.SetScreenSize(size.width, size.height);

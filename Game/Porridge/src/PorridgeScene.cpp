@@ -42,6 +42,7 @@
 #include "Game/Porridge/LugawSignals.h"
 #include "Game/Porridge/OrderHandler.h"
 #include "Game/Porridge/PorridgeFeedbackBuilding.h"
+#include "Game/Porridge/PorridgeHint.h"
 #include "Game/Porridge/ScoreHandler.h"
 #include "Game/Porridge/SpriteSwapIngredientSourceView.h"
 #include "Game/Porridge/StallScenery.h"
@@ -461,6 +462,7 @@ void PorridgeScene::Build(Engine::Scene& scene) {
     input.pause->hasPlayEnded = Common::Delegate<bool()>::Bind<&LugawController::GameEnded>(&controller);
     input.world->onInputRemoved =
         Common::Delegate<void()>::Bind<&BowlPreparationHandler::CancelDrag>(&bowlHandler);
+    BuildPorridgeHint(scene, title);
 
     auto& orders = game.AddComponent<OrderHandler>();
     orders.viewRoot = orderDisplay;

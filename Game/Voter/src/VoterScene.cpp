@@ -48,6 +48,7 @@
 #include "Game/Voter/VoterBadges.h"
 #include "Game/Voter/VoterClipSetPool.h"
 #include "Game/Voter/VoterGenerator.h"
+#include "Game/Voter/VoterHint.h"
 #include "Game/Voter/VoterMusicHandler.h"
 #include "Swarm/SwarmItem.h"
 
@@ -81,6 +82,8 @@ constexpr int32_t CROWD = 20;
 constexpr float CLIP_DURATION = 0.8f;
 constexpr float EFFECT_TIME = 1.0f;
 constexpr float END_SLIDE_TIME = 0.45f;
+// Long enough a play to find and win over a good part of the crowd.
+constexpr float PLAY_DURATION = 30.0f;
 
 enum Order : int32_t {
     BACKGROUND = -100,
@@ -367,6 +370,7 @@ void VoterScene::Build(Engine::Scene& scene) {
     controller.titleScreen = title;
     controller.pool = effectPool;
     controller.websiteUrl = std::string(WEBSITE_URL);
+    controller.duration = PLAY_DURATION;
     startButton.Bind<&QuorlanController::StartGame>(controller);
     playAgainButton.Bind<&QuorlanController::PlayAgain>(controller);
     websiteButton.Bind<&QuorlanController::GoToWebsite>(controller);
@@ -380,6 +384,7 @@ void VoterScene::Build(Engine::Scene& scene) {
     // ---- input: the world, the HUD and the pause menu as layers; voters join the world's as made ----
     PlayInput input = BuildPlayInput(scene, hud, title, pauseLook, {-47, -44}, {});
     input.pause->hasPlayEnded = Common::Delegate<bool()>::Bind<&QuorlanController::GameEnded>(&controller);
+    BuildVoterHint(scene, title);
 
     // ---- music: after the controller, so that it follows the controller's changes in their frame ----
     SceneObject& musicObject = scene.CreateObject("Music");
