@@ -21,11 +21,4 @@ void FrameClock::Restart(double now) {
     last = now;
 }
 
-double FrameClock::WaitForInterval(double now, double minInterval) const {
-    if (!started) {
-        return 0.0;
-    }
-    return std::clamp(last + minInterval - now, 0.0, minInterval);
-}
-
 } // namespace Engine

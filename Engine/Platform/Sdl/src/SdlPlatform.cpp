@@ -10,15 +10,23 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Core/WindowFocus.h"
 #include "Engine/Platform/FrameClock.h"
+#include "Engine/Platform/FramePacer.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/FrameBuilder.h"
+#include "Engine/Render/RepaintCheck.h"
 
 #include "SdlRenderer.h"
 
+#include <SDL_opengl.h>
+
 #include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <system_error>
+#include <thread>
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten.h>
@@ -35,7 +43,12 @@ EM_JS(void, lugaw_offer_download, (const char* path), {
 });
 #endif
 
-constexpr double FRAME_CAP_INTERVAL = 1.0 / 60.0;
+// Frames are paced at the display's refresh rate; this one when the display does not say.
+constexpr double DEFAULT_FRAME_INTERVAL = 1.0 / 60.0;
+// A vsync present that returns this soon after the one before, this many frames in a row, did not
+// wait for the display: the frames are paced on the clock instead.
+constexpr double UNWAITED_PRESENT_SHARE = 0.5;
+constexpr int UNWAITED_PRESENTS_TO_GIVE_UP = 30;
 constexpr int AUDIO_CHANNELS = 2;
 constexpr Uint32 AUDIO_FRAME_BYTES = sizeof(float) * AUDIO_CHANNELS;
 // Sound queued ahead of the device: a cushion of one frame when it ran dry, and no more than this
@@ -46,6 +59,58 @@ constexpr Uint32 AUDIO_MAX_QUEUED_FRAMES = AudioClip::SAMPLE_RATE / 10;
 double Seconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// What draws behind an OpenGL renderer, from the context SDL just made current: Mesa's rasterisers
+// that run on the processor name themselves here.
+bool GlDrawsOnTheProcessor() {
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    void* address = SDL_GL_GetProcAddress("glGetString");
+    if (!address) {
+        return false;
+    }
+    GetString getString = nullptr;
+    std::memcpy(&getString, &address, sizeof getString);
+    const GLubyte* name = getString(GL_RENDERER);
+    if (!name) {
+        return false;
+    }
+    std::string lower(reinterpret_cast<const char*>(name));
+    for (char& c : lower) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    for (const char* word : {"llvmpipe", "softpipe", "swrast", "software"}) {
+        if (lower.find(word) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The renderer for the window. Where the GPU path is only a software OpenGL, SDL's own software
+// renderer draws the same sprites with a third of the processor time: it is taken instead, unless the
+// environment named a renderer (SDL_RENDER_DRIVER).
+SDL_Renderer* CreateFastestRenderer(SDL_Window* window, bool vsync) {
+    const Uint32 wanted = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                          (vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, wanted);
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (renderer && !(asked && *asked)) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
+        const bool gl = info.name && std::strncmp(info.name, "opengl", 6) == 0;
+        if (gl && GlDrawsOnTheProcessor()) {
+            Log::Info(std::string("OpenGL draws on the processor here: SDL's software renderer draws the "
+                                  "window instead of '") +
+                      info.name + "'");
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+        }
+    }
+    if (!renderer) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    return renderer;
 }
 
 Key ToKey(SDL_Keycode code) {
@@ -105,8 +170,15 @@ struct SdlPlatform::State {
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlRenderer> drawer;
     DrawList list;
+    RepaintCheck repaint;
     FrameClock clock;
+    FramePacer pacer{DEFAULT_FRAME_INTERVAL};
+    // The present waits for the display.
     bool vsync = false;
+    double lastPresentEnd = 0.0;
+    int unwaitedPresents = 0;
+    bool presentedLastFrame = false;
+    uint64_t drawnFrames = 0;
 
     SDL_AudioDeviceID audio = 0;
     std::vector<float> mix;
@@ -149,8 +221,47 @@ struct SdlPlatform::State {
         }
         if (w != Screen::Width() || h != Screen::Height()) {
             Screen::SetSize(w, h);
+            repaint.RequestRepaint();
         }
         drawer->SetSize(Screen::Width(), Screen::Height());
+    }
+
+    // Frames start at the refresh rate of the display the window is on.
+    void SyncRefreshRate() {
+        SDL_DisplayMode mode{};
+        const int display = SDL_GetWindowDisplayIndex(window);
+        const bool known =
+            display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
+        pacer.SetInterval(known ? 1.0 / mode.refresh_rate : DEFAULT_FRAME_INTERVAL);
+    }
+
+    // Waits until the next frame is due: a present that waited for the display already did.
+    void Pace(bool presented) {
+#if defined(__EMSCRIPTEN__)
+        // The browser paces the frames itself; a wait here would only block its page.
+        (void)presented;
+        return;
+#endif
+        const double now = Seconds();
+        if (presented && vsync) {
+            const bool waited =
+                !presentedLastFrame || now - lastPresentEnd >= pacer.Interval() * UNWAITED_PRESENT_SHARE;
+            unwaitedPresents = waited ? 0 : unwaitedPresents + 1;
+            lastPresentEnd = now;
+            presentedLastFrame = true;
+            if (unwaitedPresents < UNWAITED_PRESENTS_TO_GIVE_UP) {
+                pacer.Resync(now);
+                return;
+            }
+            vsync = false;
+            Log::Info("The display does not hold presents for vsync: frames are paced on the clock");
+        }
+        presentedLastFrame = presented;
+        lastPresentEnd = now;
+        const double wait = pacer.WaitTime(now);
+        if (wait > 0.0) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        }
     }
 
     // A point in window units (top-left origin) as screen pixels (lower-left origin).
@@ -251,24 +362,19 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::st
         error = std::string("the window could not be opened (") + SDL_GetError() + ")";
         return nullptr;
     }
-    const Uint32 wanted = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
-                          (options.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
-    state->renderer = SDL_CreateRenderer(state->window, -1, wanted);
-    if (!state->renderer) {
-        state->renderer =
-            SDL_CreateRenderer(state->window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    }
+    state->renderer = CreateFastestRenderer(state->window, options.vsync);
     if (!state->renderer) {
         error = std::string("nothing can draw into the window (") + SDL_GetError() + ")";
         return nullptr;
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(state->renderer, &info);
-    // SDL's software renderer reports the vsync it was asked for but never waits: the frame cap stays.
+    // SDL's software renderer reports the vsync it was asked for but never waits: the pacer does.
     state->vsync =
         (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !(info.name && std::string(info.name) == "software");
     state->drawer = std::make_unique<SdlRenderer>(state->renderer, 1, 1, options.fonts);
     state->SyncScreenSize();
+    state->SyncRefreshRate();
     if (options.audio) {
         state->OpenAudio();
     }
@@ -369,6 +475,17 @@ bool SdlPlatform::PollEvents(std::vector<PointerEvent>& events) {
             case SDL_WINDOWEVENT_MAXIMIZED:
             case SDL_WINDOWEVENT_SHOWN:
                 minimised = false;
+                state->repaint.RequestRepaint();
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_RESIZED:
+                // What the window showed may be gone: the next frame is drawn whole.
+                state->repaint.RequestRepaint();
+                break;
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                state->SyncRefreshRate();
+                state->repaint.RequestRepaint();
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 // Whatever was being dragged is let go, not left stuck to a pointer we no longer see.
@@ -457,6 +574,10 @@ bool SdlPlatform::PollEvents(std::vector<PointerEvent>& events) {
         case SDL_RENDER_DEVICE_RESET:
             // The device lost every texture: upload again from the pixels we keep.
             state->drawer->ForgetTextures();
+            state->repaint.RequestRepaint();
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            state->repaint.RequestRepaint();
             break;
         default:
             break;
@@ -492,6 +613,7 @@ bool SdlPlatform::PollEvents(std::vector<PointerEvent>& events) {
     }
     if (paused) {
         state->clock.Restart(Seconds());
+        state->pacer.Resync(Seconds());
     }
     return !quitRequested;
 }
@@ -499,33 +621,36 @@ bool SdlPlatform::PollEvents(std::vector<PointerEvent>& events) {
 void SdlPlatform::Present(Runtime&) {
     state->SyncScreenSize();
     FrameBuilder::Build(state->list);
-    SDL_SetRenderTarget(state->renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(state->renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(state->renderer, 0, 0, 0, 255);
-    SDL_RenderClear(state->renderer);
-    state->drawer->Draw(state->list);
-    if (screenshotRequested) {
-        screenshotRequested = false;
-        const std::filesystem::path path = NextScreenshotPath();
-        if (SaveScreenshot(path)) {
-            Log::Info("Screenshot saved to " + path.string());
+    // A frame that would show what the window already shows is neither drawn nor presented; the
+    // game's own frame (steps, routines, tweens, sound) has run all the same.
+    const bool draw = state->repaint.NeedsDrawing(state->list) || screenshotRequested;
+    if (draw) {
+        SDL_SetRenderTarget(state->renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(state->renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(state->renderer, 0, 0, 0, 255);
+        SDL_RenderClear(state->renderer);
+        state->drawer->Draw(state->list);
+        if (screenshotRequested) {
+            screenshotRequested = false;
+            const std::filesystem::path path = NextScreenshotPath();
+            if (SaveScreenshot(path)) {
+                Log::Info("Screenshot saved to " + path.string());
 #if defined(__EMSCRIPTEN__)
-            // The page offers the file as a download (and keeps it in the save folder).
-            lugaw_offer_download(path.c_str());
+                // The page offers the file as a download (and keeps it in the save folder).
+                lugaw_offer_download(path.c_str());
 #endif
+            }
         }
+        SDL_RenderPresent(state->renderer);
+        ++state->drawnFrames;
     }
-    SDL_RenderPresent(state->renderer);
 
     state->QueueAudio(Time::DeltaTime());
+    state->Pace(draw);
+}
 
-    // The browser paces the frames itself; a wait here would only block its page.
-    if (!state->vsync && !LUGAW_SINGLE_THREADED) {
-        const double wait = state->clock.WaitForInterval(Seconds(), FRAME_CAP_INTERVAL);
-        if (wait > 0.001) {
-            SDL_Delay(static_cast<Uint32>(wait * 1000.0));
-        }
-    }
+uint64_t SdlPlatform::DrawnFrames() const {
+    return state->drawnFrames;
 }
 
 bool SdlPlatform::SaveScreenshot(const std::filesystem::path& path) const {

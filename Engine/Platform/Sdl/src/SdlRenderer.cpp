@@ -170,6 +170,9 @@ SdlRenderer::CachedTexture* SdlRenderer::TextureFor(const Texture& texture) {
     const uint32_t* pixels = texture.Pixels();
     entry.opaque =
         std::all_of(pixels, pixels + convertScratch.size(), [](uint32_t p) { return (p >> 24) == 0xFF; });
+    entry.uniform =
+        std::all_of(pixels, pixels + convertScratch.size(), [&](uint32_t p) { return p == pixels[0]; });
+    entry.uniformPixel = entry.uniform ? pixels[0] : 0;
     ++textureUploads;
     return &entry;
 }
@@ -196,6 +199,10 @@ void SdlRenderer::DrawSprite(const DrawCommand& c) {
     } else {
         source = {0, 0, c.texture->Width(), c.texture->Height()};
     }
+    if (cached->uniform && c.rotationDegrees == 0.0f) {
+        FillUniform(c, cached->uniformPixel);
+        return;
+    }
     SDL_SetTextureColorMod(texture, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
     SDL_SetTextureAlphaMod(texture, Byte(c.color.a));
     // Opaque pictures at full alpha (backgrounds, mostly) are copied: the software renderer's fastest path.
@@ -210,6 +217,27 @@ void SdlRenderer::DrawSprite(const DrawCommand& c) {
     // Our angles turn counter-clockwise with y up; SDL's turn clockwise with y down: on screen, the same way.
     SDL_RenderCopyExF(renderer, texture, &source, &dest, -static_cast<double>(c.rotationDegrees), nullptr,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+// A picture of one colour (the plain white that panels and shades are cut from) stretched over a
+// rectangle: the software renderer scales and tints it a pixel at a time, far slower than it fills. The
+// fill gets the colour the tinted copy would have had, worked out as SDL's blitter does (tint, fade,
+// then weight the colour by its alpha), so the pixels come out the same.
+void SdlRenderer::FillUniform(const DrawCommand& c, uint32_t rgba) {
+    auto channel = [](uint32_t value, float tint) {
+        return static_cast<Uint8>((value & 0xFFu) * Byte(tint) / 255u);
+    };
+    const Uint8 a = channel(rgba >> 24, c.color.a);
+    if (a == 0) {
+        return;
+    }
+    Uint8 r = channel(rgba, c.color.r);
+    Uint8 g = channel(rgba >> 8, c.color.g);
+    Uint8 b = channel(rgba >> 16, c.color.b);
+    SDL_SetRenderDrawBlendMode(renderer, a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, r, g, b, a);
+    SDL_FRect rect = ToSdl(c.screenRect.x, c.screenRect.y, c.screenRect.width, c.screenRect.height);
+    SDL_RenderFillRectF(renderer, &rect);
 }
 
 void SdlRenderer::SetClip(const DrawCommand& c) {

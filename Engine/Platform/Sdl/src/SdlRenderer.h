@@ -65,6 +65,9 @@ private:
         uint64_t version = 0;
         // No see-through pixel: drawn untinted, it is copied instead of blended.
         bool opaque = false;
+        // Every pixel is this one (RGBA bytes): drawn unturned, it is filled instead of copied.
+        bool uniform = false;
+        uint32_t uniformPixel = 0;
         std::string name;
         uint64_t lastUsedFrame = 0;
     };
@@ -116,6 +119,7 @@ private:
 
     void FillRect(const DrawCommand& c);
     void DrawSprite(const DrawCommand& c);
+    void FillUniform(const DrawCommand& c, uint32_t rgba);
     void DrawText(const DrawCommand& c);
     void DrawGeometry(const DrawList& list, const DrawCommand& c);
     void SetClip(const DrawCommand& c);

@@ -15,8 +15,6 @@ public:
     float Tick(double now);
     // The time up to now does not count: after a pause the next tick measures from here.
     void Restart(double now);
-    // Seconds to wait, from now, so that frames start at least minInterval apart.
-    double WaitForInterval(double now, double minInterval) const;
 
 private:
     double last = 0.0;

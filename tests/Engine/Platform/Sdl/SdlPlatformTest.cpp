@@ -255,6 +255,33 @@ TEST_F(SdlPlatformTest, TypedTextAndKeysReachTheEngineAndWhileAFieldTakesTypingK
     EXPECT_EQ(SDL_IsTextInputActive(), SDL_FALSE);
 }
 
+TEST_F(SdlPlatformTest, AStillFrameIsDrawnOnceWhileTheGameRunsOnUntilTheWindowAsksForItAgain) {
+    Engine::Runtime runtime(*platform);
+    runtime.Step();
+    ASSERT_EQ(platform->DrawnFrames(), 1u);
+    const int64_t frames = Engine::Time::FrameCount();
+    runtime.Step();
+    runtime.Step();
+    EXPECT_EQ(platform->DrawnFrames(), 1u);
+    EXPECT_EQ(Engine::Time::FrameCount(), frames + 2);
+
+    uint64_t drawn = 1;
+    for (Uint8 event : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_RESTORED}) {
+        Window(event);
+        runtime.Step();
+        EXPECT_EQ(platform->DrawnFrames(), ++drawn) << "window event " << int{event};
+        runtime.Step();
+        EXPECT_EQ(platform->DrawnFrames(), drawn) << "after window event " << int{event};
+    }
+    for (Uint32 type : {SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET}) {
+        SDL_Event e{};
+        e.type = type;
+        Push(e);
+        runtime.Step();
+        EXPECT_EQ(platform->DrawnFrames(), ++drawn) << "render event " << type;
+    }
+}
+
 TEST_F(SdlPlatformTest, F12SavesThePresentedFrameIntoThePersistentFolder) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "lugaw-sdl-platform-test";
     std::filesystem::remove_all(folder);

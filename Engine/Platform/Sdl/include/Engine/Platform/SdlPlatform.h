@@ -19,6 +19,11 @@ namespace Engine {
 // Keyboard::TextInputWanted) Esc, F11 and M are left to it. Every key and all typed text also reach the
 // engine's Keyboard. While the window is minimised the game waits inside PollEvents: no frames run and
 // no frame time passes.
+//
+// Frames start at the display's refresh rate: a present that waits for vsync paces them where the
+// display offers it, a deadline on the clock does elsewhere. A frame whose draw list shows the same
+// picture as the last one drawn is not drawn or presented (a still screen costs next to nothing),
+// unless the window was uncovered, resized or lost its pictures; the game's frame runs either way.
 class SdlPlatform : public Platform {
 public:
     struct Options {
@@ -56,6 +61,8 @@ public:
     bool HasAudio() const;
     // Which SDL renderer draws ("software", "opengl", ...).
     const std::string& RendererName() const { return rendererName; }
+    // Frames drawn and presented so far: a frame that would show the same picture again is not.
+    uint64_t DrawnFrames() const;
 
     float NextFrameTime() override;
     bool PollEvents(std::vector<PointerEvent>& events) override;
