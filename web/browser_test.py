@@ -31,6 +31,8 @@ PAPER_BOWL_SOURCE = (75, 740)
 BOWL_SPOT = (230, 605)
 VOTER_SCORE_PLATE = (97, 62)
 COUNTDOWN_SECONDS = 4.4
+# The first-play hint covers the whole screen: a tap anywhere puts it away.
+HINT_TAP = (270, 480)
 
 
 class Page:
@@ -122,6 +124,13 @@ def check_layout(page):
     browser.wait_for("document.getElementById('canvas').width >= 700", what="the canvas to follow the new size")
 
 
+def dismiss_hint(page, game):
+    before = page.whole()
+    page.click(HINT_TAP)
+    page.wait_frames(5)
+    changed(before, page.whole(), 0.05, f"a tap puts the {game} game's first-play hint away")
+
+
 def play_porridge(page, out):
     print("Porridge:")
     chooser = page.whole()
@@ -134,6 +143,7 @@ def play_porridge(page, out):
                           what="the sound to start on the first click")
     title = page.whole()
     changed(chooser, title, 0.05, "clicking the porridge card leaves the chooser")
+    dismiss_hint(page, "porridge")
     page.click(PORRIDGE_START)
     time.sleep(COUNTDOWN_SECONDS)
     page.wait_frames(2)
@@ -149,6 +159,7 @@ def play_voter(page, out):
     print("Voter:")
     page.click(CHOOSE_VOTER)
     page.wait_frames(5)
+    dismiss_hint(page, "voter")
     page.click(VOTER_START)
     time.sleep(COUNTDOWN_SECONDS)
     page.wait_frames(2)
@@ -245,6 +256,8 @@ def run_bench(url, folder, runs):
             loads.append(browser.evaluate("window.lugawPage.firstFrameAt"))
             # Frame time while a game plays: the porridge game's counter after its countdown.
             page.click(CHOOSE_PORRIDGE)
+            page.wait_frames(5)
+            page.click(HINT_TAP)
             page.wait_frames(5)
             page.click(PORRIDGE_START)
             time.sleep(COUNTDOWN_SECONDS)
