@@ -158,6 +158,21 @@ Engine::AudioClipRef MakeDiscard() {
     return Clip("Discard", b);
 }
 
+// Quieter than every other effect: a miss is news, not a fault.
+Engine::AudioClipRef MakeBowlReturn() {
+    Buffer b(0.22f, false);
+    NoiseSource noise(7);
+    Svf band;
+    Render(b, 0.0f, 0.2f, [&](float t) {
+        band.Set(700.0f + 1600.0f * t / 0.2f, 1.4f);
+        band.Process(noise.Next());
+        return Pluck(t, 0.05f, 14.0f) * band.band;
+    });
+    b.Normalize(EFFECT_PEAK * 0.45f);
+    b.FadeEdges(0.004f);
+    return Clip("BowlReturn", b);
+}
+
 // ---- Music ----
 
 struct Note {
@@ -376,6 +391,7 @@ PorridgeSounds Build() {
     sounds.correctBowl = MakeCorrectBowl();
     sounds.wrongBowl = MakeWrongBowl();
     sounds.discard = MakeDiscard();
+    sounds.bowlReturn = MakeBowlReturn();
     sounds.mainGameMusic = MakeMainGameMusic();
     sounds.introOrEndMusic = MakeIntroOrEndMusic();
     return sounds;

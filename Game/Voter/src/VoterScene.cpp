@@ -65,6 +65,15 @@ constexpr Vector3 VOTER_COLLIDER_SIZE{0.8f, 1.0f, 0.2f};
 // so it never blocks a spot of the crowd.
 constexpr Vector3 POOL_POSITION{0, -20, 0};
 constexpr int32_t CROWD = 20;
+// The crowd stands where it is wholly seen and clear of the HUD plates at the top (about 120 pixels):
+// voters' centres from 0.65 units above the bottom edge to 1.75 below the top, and 0.5 in from the
+// sides. The placement area is centred on the world origin, so the camera looks at a point above it,
+// and a camera of its own, which draws nothing, gives the area's size.
+constexpr float CAMERA_Y = 0.55f;
+constexpr float PLACEMENT_HALF_HEIGHT = 3.6f;
+// Half-width 3.6 x 11 / 18 = 2.2.
+constexpr int32_t PLACEMENT_RATIO_WIDTH = 11;
+constexpr int32_t PLACEMENT_RATIO_HEIGHT = 18;
 // One pass through a voter's clip: four poses of 0.2 seconds.
 constexpr float CLIP_DURATION = 0.8f;
 constexpr float EFFECT_TIME = 1.0f;
@@ -205,7 +214,14 @@ void VoterScene::Build(Engine::Scene& scene) {
 
     // ---- camera and world ----
     auto& camera = AddMainCamera(scene, {0.75f, 0.89f, 0.95f, 1});
-    auto& background = scene.CreateObject("Background").AddComponent<Engine::SpriteRenderer>();
+    camera.GetTransform().SetPosition({0, CAMERA_Y, -10});
+    SceneObject& placementObject = scene.CreateObject("PlacementArea");
+    auto& placement = placementObject.AddComponent<Engine::Camera>();
+    placement.orthographicSize = PLACEMENT_HALF_HEIGHT + 0.1f; // the generator keeps 0.1 off its height
+    placement.SetEnabled(false);
+    SceneObject& backgroundObject = scene.CreateObject("Background");
+    backgroundObject.GetTransform().SetPosition({0, CAMERA_Y, 0});
+    auto& background = backgroundObject.AddComponent<Engine::SpriteRenderer>();
     background.sprite = art.background;
     background.sortingOrder = BACKGROUND;
 
@@ -216,7 +232,9 @@ void VoterScene::Build(Engine::Scene& scene) {
     auto& generator = generatorObject.AddComponent<VoterGenerator>();
     generator.clipSetPool = assets.clipSets;
     generator.pool = voterPool;
-    generator.referenceCamera = camera;
+    generator.referenceCamera = placement;
+    generator.aspectRatioWidth = PLACEMENT_RATIO_WIDTH;
+    generator.aspectRatioHeight = PLACEMENT_RATIO_HEIGHT;
     generator.count = CROWD;
     generator.voterColliderSize = VOTER_COLLIDER_SIZE;
 
@@ -241,8 +259,10 @@ void VoterScene::Build(Engine::Scene& scene) {
     auto& timeBar = barObject.AddComponent<Engine::UiSlider>();
     timeBar.backgroundColor = {1.0f, 0.97f, 0.9f, 1};
     timeBar.fillColor = PLUM;
-    SceneObject& countdownObject = UiElement(scene, hud, "CountdownLabel", {0, 60}, {420, 220});
-    auto& countdownLabel = AddText(countdownObject, "3", 160, {0.97f, 0.36f, 0.6f, 1});
+    // The countdown stands on a plate of its own, so that it reads as over the crowd.
+    SceneObject& countdownObject = UiElement(scene, hud, "CountdownLabel", {0, 60}, {200, 200});
+    AddImage(countdownObject, art.countdownPlate).raycastTarget = false;
+    auto& countdownLabel = AddText(countdownObject, "3", 100, {0.97f, 0.36f, 0.6f, 1});
     countdownObject.SetActive(false);
 
     // ---- title screen ----
@@ -331,6 +351,11 @@ void VoterScene::Build(Engine::Scene& scene) {
     // ---- input: the world, the HUD and the pause menu as layers; voters join the world's as made ----
     PlayInput input = BuildPlayInput(scene, hud, title, pauseLook, {-47, -44}, {});
     input.pause->hasPlayEnded = Common::Delegate<bool()>::Bind<&QuorlanController::GameEnded>(&controller);
+    // The pause button's touch area is placed for a camera on the origin: it goes up with this one.
+    if (SceneObject* area = input.pause->pauseButtonArea.Get()) {
+        Engine::Vector3 at = area->GetTransform().Position();
+        area->GetTransform().SetPosition({at.x, at.y + CAMERA_Y, at.z});
+    }
 }
 
 } // namespace Game

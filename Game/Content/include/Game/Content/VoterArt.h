@@ -30,6 +30,7 @@ struct VoterArt {
     Engine::SpriteRef megaphone;  // ~220 x 160, the title's picture
     Engine::SpriteRef heart;      // 32 x 32, white: the conversion burst's particle, tinted
     Engine::SpriteRef spark;      // 16 x 16, a soft white dot
+    Engine::SpriteRef countdownPlate; // 200 x 200, the round plate the start countdown stands on
     // The title's cheering voter: a pink voter's poses 0, 1, 2, 1, for the image animation.
     std::array<Engine::SpriteRef, 4> cheerFrames;
     Engine::SpriteRef white; // 4 x 4 white, for plain tinted rectangles
