@@ -130,7 +130,7 @@ public:
 // after it; "Finished" leads from one to the other, so a transition comes every 60 frames.
 class Walk {
 public:
-    explicit Walk(Engine::Transform& body) : body(&body), fsm("Customer") {
+    explicit Walk(Engine::Transform& walker) : body(&walker), fsm("Customer") {
         FsmState& in = fsm.AddState("MoveIn");
         FsmState& out = fsm.AddState("MoveOut");
         in.AddAction(

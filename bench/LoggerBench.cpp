@@ -2,7 +2,8 @@
 // - a ~200 MB log read backwards whole with ReverseLineReader, against GNU tac on the same file;
 // - its last 2000 lines in-process, against tail -n 2000 and against a forward std::getline;
 // - one Logger::Log call from 1, 4 and 16 threads, against spdlog's synchronous file sink and its
-//   asynchronous logger, and the messages per second that reach the file end to end.
+//   asynchronous logger and against fprintf behind a mutex, and the messages per second that reach
+//   the file end to end from 1, 4 and 16 threads.
 // Counters named vs<Peer> are our time over the peer's, measured earlier in the same run (or just
 // after ours where the peer was filtered out).
 
@@ -33,8 +34,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <latch>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -376,12 +379,62 @@ void BM_LoggerCall_Lugaw(benchmark::State& state) {
         const double seconds = SecondsSince(start);
         shared.reset();
         RecordCallTime(state, "lugaw", seconds);
-        const auto peer = PeerSeconds().find("spdlogSync/" + std::to_string(state.threads()));
-        if (peer != PeerSeconds().end()) {
-            state.counters["vsSpdlogSync"] = seconds / static_cast<double>(state.iterations()) / peer->second;
+        for (const auto& [peer, counter] :
+             {std::pair{"spdlogSync", "vsSpdlogSync"}, {"fprintfMutex", "vsFprintfMutex"}}) {
+            const auto found = PeerSeconds().find(std::string(peer) + "/" + std::to_string(state.threads()));
+            if (found != PeerSeconds().end()) {
+                state.counters[counter] = seconds / static_cast<double>(state.iterations()) / found->second;
+            }
         }
     }
 }
+
+// The plainest peer: a line of the same parts, level, clock reading and message, printed to a
+// buffered file under one mutex.
+class FprintfFile {
+public:
+    explicit FprintfFile(const std::string& name) : file(std::fopen((Folder() / name).c_str(), "w")) {}
+    ~FprintfFile() { std::fclose(file); }
+    FprintfFile(const FprintfFile&) = delete;
+    FprintfFile& operator=(const FprintfFile&) = delete;
+
+    void Log(std::string_view message) {
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
+        std::lock_guard lock(mutex);
+        std::fprintf(file, "NORMAL: %lld %.*s\n", static_cast<long long>(seconds),
+                     static_cast<int>(message.size()), message.data());
+    }
+    void Flush() {
+        std::lock_guard lock(mutex);
+        std::fflush(file);
+    }
+
+private:
+    std::FILE* file;
+    std::mutex mutex;
+};
+
+void BM_LoggerCall_FprintfMutex(benchmark::State& state) {
+    static std::unique_ptr<FprintfFile> shared;
+    if (state.thread_index() == 0) {
+        shared = std::make_unique<FprintfFile>("Fprintf.txt");
+    }
+    Clock::time_point start;
+    for (auto _ : state) {
+        if (state.thread_index() == 0 && start == Clock::time_point()) {
+            start = Clock::now();
+        }
+        shared->Log(MESSAGE);
+    }
+    if (state.thread_index() == 0) {
+        const double seconds = SecondsSince(start);
+        shared.reset();
+        RecordCallTime(state, "fprintfMutex", seconds);
+    }
+}
+BENCHMARK(BM_LoggerCall_FprintfMutex)->Threads(1)->Threads(4)->Threads(16)->UseRealTime();
 
 #if LUGAW_BENCH_HAS_SPDLOG
 
@@ -452,12 +505,59 @@ BENCHMARK(BM_LoggerCall_Lugaw)->Threads(1)->Threads(4)->Threads(16)->UseRealTime
 
 // ---- Messages per second that reach the file ----
 
-// Each iteration logs END_TO_END_MESSAGES messages to a fresh file from one thread and is timed until
-// all of them are in the file.
-void RecordToDisk(benchmark::State& state, const std::string& peerName, double total) {
-    state.SetItemsProcessed(state.iterations() * END_TO_END_MESSAGES);
-    PeerSeconds()[peerName + "/toDisk"] = total / static_cast<double>(state.iterations());
+// Each iteration logs END_TO_END_MESSAGES messages to a fresh file, shared out among range(0)
+// threads, and is timed from the moment all threads may start until all of them are in the file.
+template <typename LogAll, typename Finish>
+double TimeToDisk(int threads, const LogAll& logAll, const Finish& finish) {
+    std::latch ready(threads + 1);
+    std::vector<std::jthread> loggers;
+    loggers.reserve(static_cast<std::size_t>(threads));
+    for (int t = 0; t < threads; ++t) {
+        loggers.emplace_back([&] {
+            ready.arrive_and_wait();
+            logAll(END_TO_END_MESSAGES / threads);
+        });
+    }
+    ready.arrive_and_wait();
+    const Clock::time_point start = Clock::now();
+    loggers.clear();
+    finish();
+    return SecondsSince(start);
 }
+
+std::string ToDiskName(const std::string& peerName, const benchmark::State& state) {
+    return peerName + "/toDisk/" + std::to_string(state.range(0));
+}
+
+void RecordToDisk(benchmark::State& state, const std::string& peerName, double total) {
+    const int threads = static_cast<int>(state.range(0));
+    state.SetItemsProcessed(state.iterations() * (END_TO_END_MESSAGES / threads) * threads);
+    PeerSeconds()[ToDiskName(peerName, state)] = total / static_cast<double>(state.iterations());
+}
+
+void BM_LoggerToDisk_FprintfMutex(benchmark::State& state) {
+    double total = 0;
+    for (auto _ : state) {
+        FprintfFile file("EndToEndFprintf.txt");
+        const double seconds = TimeToDisk(
+            static_cast<int>(state.range(0)),
+            [&](int count) {
+                for (int k = 0; k < count; ++k) {
+                    file.Log(MESSAGE);
+                }
+            },
+            [&] { file.Flush(); });
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    RecordToDisk(state, "fprintfMutex", total);
+}
+BENCHMARK(BM_LoggerToDisk_FprintfMutex)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(16)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 #if LUGAW_BENCH_HAS_SPDLOG
 
@@ -465,18 +565,25 @@ void BM_LoggerToDisk_SpdlogSync(benchmark::State& state) {
     double total = 0;
     for (auto _ : state) {
         auto logger = std::make_shared<spdlog::logger>("sync", FreshSink("EndToEndSync.txt"));
-        const Clock::time_point start = Clock::now();
-        for (int k = 0; k < END_TO_END_MESSAGES; ++k) {
-            logger->info(MESSAGE);
-        }
-        logger->flush();
-        const double seconds = SecondsSince(start);
+        const double seconds = TimeToDisk(
+            static_cast<int>(state.range(0)),
+            [&](int count) {
+                for (int k = 0; k < count; ++k) {
+                    logger->info(MESSAGE);
+                }
+            },
+            [&] { logger->flush(); });
         state.SetIterationTime(seconds);
         total += seconds;
     }
     RecordToDisk(state, "spdlogSync", total);
 }
-BENCHMARK(BM_LoggerToDisk_SpdlogSync)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoggerToDisk_SpdlogSync)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(16)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_LoggerToDisk_SpdlogAsync(benchmark::State& state) {
     double total = 0;
@@ -484,21 +591,31 @@ void BM_LoggerToDisk_SpdlogAsync(benchmark::State& state) {
         auto pool = std::make_shared<spdlog::details::thread_pool>(ASYNC_QUEUE, 1);
         auto logger = std::make_shared<spdlog::async_logger>("async", FreshSink("EndToEndAsync.txt"), pool,
                                                              spdlog::async_overflow_policy::block);
-        const Clock::time_point start = Clock::now();
-        for (int k = 0; k < END_TO_END_MESSAGES; ++k) {
-            logger->info(MESSAGE);
-        }
-        logger->flush();
-        // The pool's thread writes everything queued before it ends; the sink closes its file after.
-        logger.reset();
-        pool.reset();
-        const double seconds = SecondsSince(start);
+        const double seconds = TimeToDisk(
+            static_cast<int>(state.range(0)),
+            [&](int count) {
+                for (int k = 0; k < count; ++k) {
+                    logger->info(MESSAGE);
+                }
+            },
+            [&] {
+                logger->flush();
+                // The pool's thread writes everything queued before it ends; the sink closes its
+                // file after.
+                logger.reset();
+                pool.reset();
+            });
         state.SetIterationTime(seconds);
         total += seconds;
     }
     RecordToDisk(state, "spdlogAsync", total);
 }
-BENCHMARK(BM_LoggerToDisk_SpdlogAsync)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoggerToDisk_SpdlogAsync)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(16)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 #endif
 
@@ -511,26 +628,29 @@ void BM_LoggerToDisk_Lugaw(benchmark::State& state) {
     double total = 0;
     for (auto _ : state) {
         std::filesystem::remove(file);
-        const Clock::time_point start = Clock::now();
-        for (int k = 0; k < END_TO_END_MESSAGES; ++k) {
-            logger.Log(LogLevel::NORMAL, MESSAGE);
-        }
-        logger.WriteRemainingLogs();
-        const double seconds = SecondsSince(start);
+        const double seconds = TimeToDisk(
+            static_cast<int>(state.range(0)),
+            [&](int count) {
+                for (int k = 0; k < count; ++k) {
+                    logger.Log(LogLevel::NORMAL, MESSAGE);
+                }
+            },
+            [&] { logger.WriteRemainingLogs(); });
         state.SetIterationTime(seconds);
         total += seconds;
     }
     RecordToDisk(state, "lugaw", total);
     state.counters["fileMiB"] = FileMiB(file);
-    const double ours = PeerSeconds()["lugaw/toDisk"];
-    for (const auto& [peer, counter] :
-         {std::pair{"spdlogSync", "vsSpdlogSync"}, {"spdlogAsync", "vsSpdlogAsync"}}) {
-        const auto found = PeerSeconds().find(std::string(peer) + "/toDisk");
+    const double ours = PeerSeconds()[ToDiskName("lugaw", state)];
+    for (const auto& [peer, counter] : {std::pair{"spdlogSync", "vsSpdlogSync"},
+                                        {"spdlogAsync", "vsSpdlogAsync"},
+                                        {"fprintfMutex", "vsFprintfMutex"}}) {
+        const auto found = PeerSeconds().find(ToDiskName(peer, state));
         if (found != PeerSeconds().end()) {
             state.counters[counter] = ours / found->second;
         }
     }
 }
-BENCHMARK(BM_LoggerToDisk_Lugaw)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoggerToDisk_Lugaw)->Arg(1)->Arg(4)->Arg(16)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,6 @@
 // Signal dispatch beside its peer, a plain loop over {object, trampoline} pairs, at the same listener
-// counts; and heap allocations per dispatch once the parameter pool is warm.
+// counts; a dispatch with one named parameter beside libsigc++ passing an int; and heap allocations
+// per dispatch once the parameter pool is warm.
 
 #include "AllocationCounter.h"
 
@@ -7,6 +8,10 @@
 #include "CommonCore/Signal/TypedSignal.h"
 
 #include <benchmark/benchmark.h>
+
+#if LUGAW_BENCH_HAS_SIGCXX
+#include <sigc++/sigc++.h>
+#endif
 
 #include <cstdint>
 #include <vector>
@@ -24,6 +29,7 @@ struct Listener {
         parameters->GetParameter<int>("Amount").Match([this](int amount) { hits += amount; });
     }
     void OnValue(const int& value) { hits += value; }
+    void OnInt(int value) { hits += value; }
 };
 
 // The peer: what a hand-written listener loop would be.
@@ -108,6 +114,50 @@ void BM_SignalDispatchWithParameters(benchmark::State& state) {
     benchmark::DoNotOptimize(TotalHits(listeners));
 }
 
+// ClearParameters, one AddParameter and Dispatch; each listener reads the value back.
+void BM_SignalDispatchOneParameter(benchmark::State& state) {
+    std::vector<Listener> listeners(static_cast<size_t>(state.range(0)));
+    Signal signal("BenchOneParameter");
+    for (Listener& listener : listeners) {
+        signal.AddListener(Signal::SignalListener::Bind<&Listener::OnParameters>(&listener));
+    }
+    signal.ClearParameters();
+    signal.AddParameter("Amount", 1);
+    signal.Dispatch();
+
+    const uint64_t before = Bench::AllocationCount();
+    int amount = 0;
+    for (auto _ : state) {
+        signal.ClearParameters();
+        signal.AddParameter("Amount", ++amount);
+        signal.Dispatch();
+        benchmark::ClobberMemory();
+    }
+    ReportAllocations(state, before);
+    benchmark::DoNotOptimize(TotalHits(listeners));
+}
+
+#if LUGAW_BENCH_HAS_SIGCXX
+
+void BM_SigcDispatchInt(benchmark::State& state) {
+    std::vector<Listener> listeners(static_cast<size_t>(state.range(0)));
+    sigc::signal<void(int)> signal;
+    for (Listener& listener : listeners) {
+        signal.connect(sigc::mem_fun(listener, &Listener::OnInt));
+    }
+    const uint64_t before = Bench::AllocationCount();
+    int amount = 0;
+    for (auto _ : state) {
+        signal.emit(++amount);
+        benchmark::ClobberMemory();
+    }
+    ReportAllocations(state, before);
+    benchmark::DoNotOptimize(TotalHits(listeners));
+}
+BENCHMARK(BM_SigcDispatchInt)->Arg(1)->Arg(16);
+
+#endif
+
 void BM_TypedSignalDispatch(benchmark::State& state) {
     std::vector<Listener> listeners(static_cast<size_t>(state.range(0)));
     TypedSignal<int> signal;
@@ -128,4 +178,5 @@ void BM_TypedSignalDispatch(benchmark::State& state) {
 BENCHMARK(BM_SignalDispatch)->Arg(1)->Arg(4)->Arg(16);
 BENCHMARK(BM_PlainDelegateLoop)->Arg(1)->Arg(4)->Arg(16);
 BENCHMARK(BM_SignalDispatchWithParameters)->Arg(1)->Arg(4)->Arg(16);
+BENCHMARK(BM_SignalDispatchOneParameter)->Arg(1)->Arg(16);
 BENCHMARK(BM_TypedSignalDispatch)->Arg(1)->Arg(4)->Arg(16);

@@ -4,7 +4,8 @@
 # Prints one table: work, ours, peer (medians over the rounds), ratio (ours / peer in time; below 1 is
 # faster), the spread of the ratio over the rounds, and our heap allocations per operation where the
 # benchmark counts them.
-# Usage: bench/compare.sh [rounds]   (at least 5; default 5)
+# Usage: [JOBS=N] bench/compare.sh [rounds]   (at least 5; default 5; JOBS: build jobs, default 6)
+# BENCH_FILTER=<regex> runs only the benchmarks it matches (rows without them say "not run").
 set -euo pipefail
 
 rounds=${1:-5}
@@ -13,12 +14,14 @@ if [ "$rounds" -lt 5 ]; then
 fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+default_jobs=6
+source scripts/jobs.sh
 
-# The peers: pugixml and spdlog from Debian (tail and tac come with coreutils).
-scripts/install-deps.sh libpugixml-dev libspdlog-dev coreutils >&2
+# The peers: pugixml, spdlog and libsigc++ from Debian (tail and tac come with coreutils).
+scripts/install-deps.sh libpugixml-dev libspdlog-dev libsigc++-3.0-dev coreutils >&2
 
 cmake --preset release >&2
-cmake --build --preset release --target lugaw-bench -j6 >&2
+cmake --build --preset release --target lugaw-bench -j "$jobs" >&2
 bench="$root/build/release/bench/lugaw-bench"
 
 out=$(mktemp -d)
@@ -26,8 +29,8 @@ trap 'rm -rf "$out"' EXIT
 for ((r = 1; r <= rounds; r++)); do
     echo "round $r of $rounds" >&2
     # From another folder: the benchmarks find their data themselves.
-    (cd "$out" && "$bench" --benchmark_format=json --benchmark_out="$out/round$r.json" \
-        --benchmark_out_format=json >/dev/null)
+    (cd "$out" && "$bench" --benchmark_filter="${BENCH_FILTER:-.}" --benchmark_format=json \
+        --benchmark_out="$out/round$r.json" --benchmark_out_format=json >/dev/null)
 done
 
 python3 - "$out" "$rounds" <<'PY'
@@ -64,6 +67,9 @@ ROWS = [
     ("Signal.Dispatch, 16 listeners", "BM_SignalDispatch/16", "BM_PlainDelegateLoop/16"),
     ("dispatch with parameters, 1 listener", "BM_SignalDispatchWithParameters/1", None),
     ("dispatch with parameters, 16 listeners", "BM_SignalDispatchWithParameters/16", None),
+    ("one named parameter, 1 listener, vs libsigc++ int", "BM_SignalDispatchOneParameter/1", "BM_SigcDispatchInt/1"),
+    ("one named parameter, 16 listeners, vs libsigc++ int", "BM_SignalDispatchOneParameter/16",
+     "BM_SigcDispatchInt/16"),
     ("Fsm.Update vs hand-written", "BM_FsmUpdate/0", "BM_FsmUpdate_HandWrittenPeer"),
     ("MoveAction frame vs hand-written", "BM_MoveActionFrame", "BM_MoveActionFrame_HandWrittenPeer"),
     ("pooled hand-out and return vs make and destroy", "BM_SwarmPooledHandOutAndReturn",
@@ -83,11 +89,25 @@ ROWS = [
     ("whole log backwards (mapped) vs tac", "BM_ReverseWhole_ReverseLineReader", "BM_ReverseWhole_Tac"),
     ("one Log call, 1 thread, vs spdlog sync", "BM_LoggerCall_Lugaw/real_time/threads:1",
      "BM_LoggerCall_SpdlogSync/real_time/threads:1"),
+    ("one Log call, 1 thread, vs fprintf + mutex", "BM_LoggerCall_Lugaw/real_time/threads:1",
+     "BM_LoggerCall_FprintfMutex/real_time/threads:1"),
     ("one Log call, 4 threads, vs spdlog sync", "BM_LoggerCall_Lugaw/real_time/threads:4",
      "BM_LoggerCall_SpdlogSync/real_time/threads:4"),
+    ("one Log call, 4 threads, vs fprintf + mutex", "BM_LoggerCall_Lugaw/real_time/threads:4",
+     "BM_LoggerCall_FprintfMutex/real_time/threads:4"),
     ("one Log call, 16 threads, vs spdlog sync", "BM_LoggerCall_Lugaw/real_time/threads:16",
      "BM_LoggerCall_SpdlogSync/real_time/threads:16"),
-    ("messages to the file vs spdlog sync", "BM_LoggerToDisk_Lugaw", "BM_LoggerToDisk_SpdlogSync"),
+    ("one Log call, 16 threads, vs fprintf + mutex", "BM_LoggerCall_Lugaw/real_time/threads:16",
+     "BM_LoggerCall_FprintfMutex/real_time/threads:16"),
+    ("messages to the file, 1 thread, vs spdlog sync", "BM_LoggerToDisk_Lugaw/1", "BM_LoggerToDisk_SpdlogSync/1"),
+    ("messages to the file, 1 thread, vs fprintf + mutex", "BM_LoggerToDisk_Lugaw/1",
+     "BM_LoggerToDisk_FprintfMutex/1"),
+    ("messages to the file, 4 threads, vs spdlog sync", "BM_LoggerToDisk_Lugaw/4", "BM_LoggerToDisk_SpdlogSync/4"),
+    ("messages to the file, 4 threads, vs fprintf + mutex", "BM_LoggerToDisk_Lugaw/4",
+     "BM_LoggerToDisk_FprintfMutex/4"),
+    ("messages to the file, 16 threads, vs spdlog sync", "BM_LoggerToDisk_Lugaw/16", "BM_LoggerToDisk_SpdlogSync/16"),
+    ("messages to the file, 16 threads, vs fprintf + mutex", "BM_LoggerToDisk_Lugaw/16",
+     "BM_LoggerToDisk_FprintfMutex/16"),
     ("whole porridge play, headless", "BM_PorridgeFullPlay", None),
     ("steady porridge frame", "BM_PorridgeSteadyFrame", None),
     ("software-rendered game frame vs empty frame", "BM_RenderGameFrame", "BM_RenderEmptyFrame"),

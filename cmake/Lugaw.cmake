@@ -6,7 +6,7 @@
 function(lugaw_settings target)
   cmake_parse_arguments(ARG "ALLOW_SDL" "" "" ${ARGN})
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wold-style-cast -Wnon-virtual-dtor
-                                             -Woverloaded-virtual -Werror)
+                                             -Woverloaded-virtual -Wshadow -Werror)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # GCC 12 reports overlapping copies inside std::string assignments at -O2 that cannot happen
     # (GCC bug 105329); the warning says nothing about our code there.
@@ -56,10 +56,13 @@ function(lugaw_module name)
 endfunction()
 
 # One test executable per module folder of tests/.
-#   lugaw_tests(<name> [ALLOW_SDL] [DIR <folder under tests/>] [EXCLUDE <folders under it>...] DEPS ...)
-# DIR defaults to <name>; EXCLUDE leaves out sub-folders that another test executable builds.
+#   lugaw_tests(<name> [ALLOW_SDL] [DIR <folder under tests/>] [EXCLUDE <folders under it>...]
+#               [THREADS <files or folders under it>...] DEPS ...)
+# DIR defaults to <name>; EXCLUDE leaves out sub-folders that another test executable builds. THREADS
+# names the sources whose tests start threads: they build into <name>ThreadTests, whose tests carry the
+# label "threads" that the ThreadSanitizer test preset selects.
 function(lugaw_tests name)
-  cmake_parse_arguments(ARG "ALLOW_SDL" "DIR" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "ALLOW_SDL" "DIR" "DEPS;EXCLUDE;THREADS" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR "${name}")
   endif()
@@ -67,16 +70,36 @@ function(lugaw_tests name)
   foreach(excluded ${ARG_EXCLUDE})
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}/${excluded}/")
   endforeach()
-  if(NOT sources)
-    return()
+  set(threaded_sources "")
+  foreach(threaded ${ARG_THREADS})
+    set(path "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}/${threaded}")
+    set(picked ${sources})
+    list(FILTER picked INCLUDE REGEX "^${path}(/|$)")
+    if(NOT picked)
+      message(FATAL_ERROR "lugaw_tests(${name}): THREADS ${threaded} names no test source")
+    endif()
+    list(APPEND threaded_sources ${picked})
+  endforeach()
+  if(threaded_sources)
+    list(REMOVE_ITEM sources ${threaded_sources})
   endif()
-  string(REPLACE "." "" exe "${name}Tests")
-  add_executable(${exe} ${sources})
+  string(REPLACE "." "" base "${name}")
+  if(sources)
+    lugaw_test_executable(${base}Tests "" ${sources})
+  endif()
+  if(threaded_sources)
+    lugaw_test_executable(${base}ThreadTests threads ${threaded_sources})
+  endif()
+endfunction()
+
+# Used by lugaw_tests, in its scope: one gtest executable whose tests carry the given labels.
+macro(lugaw_test_executable exe labels)
+  add_executable(${exe} ${ARGN})
   target_link_libraries(${exe} PRIVATE ${ARG_DEPS} TestSupport GTest::gtest GTest::gmock GTest::gtest_main)
   if(ARG_ALLOW_SDL)
     lugaw_settings(${exe} ALLOW_SDL)
   else()
     lugaw_settings(${exe})
   endif()
-  gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
-endfunction()
+  gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 LABELS "${labels}")
+endmacro()

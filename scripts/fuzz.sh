@@ -3,12 +3,12 @@
 # SECONDS (default 60) on its seed corpus under fuzz/corpus/ with its dictionary under fuzz/dict/.
 # New inputs go to build/fuzz/corpus/, never into the repository; a finding is kept under
 # build/fuzz/findings/ and fails the run.
-# Usage: scripts/fuzz.sh [SECONDS]
+# Usage: [JOBS=N] scripts/fuzz.sh [SECONDS]  (JOBS: build jobs, default every core)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/jobs.sh
 
 seconds=${1:-60}
-jobs=$(nproc)
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$jobs"
 

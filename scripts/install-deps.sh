@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, and says which ones it installs.
+# Installs the Debian packages the build needs (and xvfb, for a virtual display), and says which ones
+# it installs.
 # Usage: scripts/install-deps.sh [extra packages...]
 set -euo pipefail
 
-packages=(g++ cmake ninja-build ccache pkg-config libgtest-dev libgmock-dev libbenchmark-dev libspdlog-dev
-    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core clang libclang-rt-14-dev libpugixml-dev "$@")
+packages=(g++ cmake ninja-build ccache pkg-config clang-format git libgtest-dev libgmock-dev libbenchmark-dev libspdlog-dev
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core clang libclang-rt-14-dev libpugixml-dev
+    libsigc++-3.0-dev xvfb xauth "$@")
 
 missing=()
 for p in "${packages[@]}"; do

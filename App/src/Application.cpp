@@ -1,6 +1,7 @@
 #include "App/Application.h"
 
 #include "App/BootScene.h"
+#include "App/Monkey.h"
 #include "App/Script.h"
 #include "Common.Components/Logger/Logger.h"
 #include "Engine/Core/Browser.h"
@@ -8,9 +9,12 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Platform/HeadlessPlatform.h"
 #include "Engine/Platform/SdlPlatform.h"
+#include "Engine/Render/DrawList.h"
+#include "Engine/Render/FrameBuilder.h"
 #include "Engine/Render/OffscreenRenderer.h"
 #include "Game/Shared/PauseMenu.h"
 #include "Game/StartupHooks.h"
@@ -53,6 +57,16 @@ BootSettings BootSettingsOf(const Options& options) {
     return settings;
 }
 
+// The notes written while the game starts (where the log file is) go to the log file; the console shows
+// them with --verbose only. Warnings and errors, and what is logged later, are shown either way.
+void StartQuietly(Engine::Runtime& runtime, const Options& options) {
+    if (!options.verbose) {
+        Engine::Log::SetEchoLevel(Engine::LogType::Warning);
+    }
+    runtime.Start(BootScene::NAME);
+    Engine::Log::SetEchoLevel(Engine::LogType::Information);
+}
+
 int RunHeadless(const Options& options) {
     // Nobody watches a headless run: a browser started from it would only get in someone's way.
     if (!options.openLinks) {
@@ -73,7 +87,7 @@ int RunHeadless(const Options& options) {
     platform.SetFrameTime(options.frameTime);
     Engine::Runtime runtime(platform);
     BootScene::Register(runtime, BootSettingsOf(options));
-    runtime.Start(BootScene::NAME);
+    StartQuietly(runtime, options);
 
     int result = 0;
     if (scripted) {
@@ -82,24 +96,37 @@ int RunHeadless(const Options& options) {
             runtime.Step();
         }
         ScriptRunner runner(runtime, platform, std::cout);
-        // Pictures of headless runs come from the software renderer, made on the first screenshot.
+        // Pictures of headless runs come from the software renderer, made on the first screenshot and
+        // again for each new size.
         std::unique_ptr<Engine::OffscreenRenderer> offscreen;
-        runner.SetScreenshot([&offscreen](const std::string& path, std::string& error) {
-            if (!offscreen) {
-                offscreen = std::make_unique<Engine::OffscreenRenderer>();
-            }
-            if (!offscreen->IsReady()) {
-                error = "the offscreen renderer could not be made (see the log)";
-                return false;
-            }
-            offscreen->RenderScene();
-            if (!offscreen->SavePng(path)) {
-                error = "the screenshot could not be written to '" + path + "' (see the log)";
-                return false;
-            }
-            Engine::Log::Info("Screenshot saved to " + path);
-            return true;
-        });
+        Engine::DrawList refit;
+        runner.SetScreenshot(
+            [&offscreen, &refit](const std::string& path, int32_t width, int32_t height, std::string& error) {
+                const int screenWidth = Engine::Screen::Width();
+                const int screenHeight = Engine::Screen::Height();
+                const int w = width > 0 ? width : screenWidth;
+                const int h = height > 0 ? height : screenHeight;
+                if (!offscreen || offscreen->Width() != w || offscreen->Height() != h) {
+                    offscreen = std::make_unique<Engine::OffscreenRenderer>(w, h);
+                }
+                if (!offscreen->IsReady()) {
+                    error = "the offscreen renderer could not be made (see the log)";
+                    return false;
+                }
+                // The picture is of a screen of its own size: the game fits its cameras to it as it draws.
+                Engine::Screen::SetSize(w, h);
+                offscreen->RenderScene();
+                Engine::Screen::SetSize(screenWidth, screenHeight);
+                // Building a frame fits the cameras back, so that the script's next points land where they
+                // did.
+                Engine::FrameBuilder::Build(refit);
+                if (!offscreen->SavePng(path)) {
+                    error = "the screenshot could not be written to '" + path + "' (see the log)";
+                    return false;
+                }
+                Engine::Log::Info("Screenshot saved to " + path);
+                return true;
+            });
         std::string error;
         const bool read = ReadScriptFile(options.scriptPath, error, [&](ScriptCommand&& command) {
             result = runner.RunCommand(options.scriptPath, command, std::cerr);
@@ -110,6 +137,8 @@ int RunHeadless(const Options& options) {
             std::cerr << "lugaw: " << error << "\n";
             result = 2;
         }
+    } else if (options.monkeyFrames > 0) {
+        result = Monkey(runtime, platform).Run(options.monkeyFrames, options.seed.value_or(1), std::cerr);
     } else {
         runtime.Run(options.frames);
     }
@@ -120,12 +149,21 @@ int RunHeadless(const Options& options) {
 
 int RunWindowed(const Options& options) {
     std::string error;
-    std::unique_ptr<Engine::SdlPlatform> platform = Engine::SdlPlatform::Create({}, error);
+    Engine::SdlPlatform::Options windowOptions;
+    windowOptions.windowWidth = options.windowWidth;
+    windowOptions.windowHeight = options.windowHeight;
+    std::unique_ptr<Engine::SdlPlatform> platform = Engine::SdlPlatform::Create(windowOptions, error);
     if (!platform) {
-        std::cerr << "lugaw: cannot open the game window: " << error << ".\n"
-                  << "  To run without a window: lugaw --headless\n"
-                  << "  To run on a virtual display: xvfb-run -s \"-screen 0 1080x1920x24\" lugaw\n";
+        // Commands that work when pasted in the project folder (scripts/install-deps.sh installs xvfb).
+        std::cerr
+            << "lugaw: cannot open the game window: " << error << ".\n"
+            << "  To play, start it from a desktop session. From the project folder:\n"
+            << "  on a virtual display:     xvfb-run -a bash scripts/play.sh\n"
+            << "  without a window (a check that it runs): bash scripts/play.sh --headless --frames 600\n";
         return 3;
+    }
+    if (options.fullscreen) {
+        platform->ToggleFullscreen();
     }
     Engine::Runtime runtime(*platform);
     // Esc leaves a game for the chooser; at the chooser it quits. During a play it is the pause
@@ -142,7 +180,7 @@ int RunWindowed(const Options& options) {
         },
         platform.get());
     BootScene::Register(runtime, BootSettingsOf(options));
-    runtime.Start(BootScene::NAME);
+    StartQuietly(runtime, options);
     runtime.Run(options.frames);
     Common::Logger::Logger::GetInstance().WriteRemainingLogs();
     return 0;

@@ -1,13 +1,19 @@
 #include "App/BootScene.h"
 
+#include "App/DeveloperOverlay.h"
+#include "Common.Components/Comment.h"
 #include "Common.Components/DontDestroyOnLoadComponent.h"
+#include "Common.Components/Dummy.h"
 #include "Common.Components/FrameRateView.h"
 #include "Common.Components/GameVariables/DestroyByGameVariable.h"
 #include "Common.Components/GameVariables/GameVariables.h"
 #include "Common.Components/GameVariables/GameVariablesQuery.h"
 #include "Common.Components/GameVariables/SettableOverrideResolver.h"
+#include "Common.Components/HierarchyColor.h"
 #include "Common.Components/Logger/LoggerComponent.h"
 #include "Common.Components/SceneLoading/SceneLoadingSystem.h"
+#include "Common.Components/UrlOpener.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Scene.h"
@@ -18,8 +24,12 @@
 #include "Engine/Ui/UiImage.h"
 #include "Engine/Ui/UiRect.h"
 #include "Engine/Ui/UiText.h"
+#include "Game/Content/UiArt.h"
+#include "Game/Content/UiSounds.h"
 #include "Game/Porridge/PorridgeScene.h"
+#include "Game/Shared/MuteButton.h"
 #include "Game/Shared/SceneBuilding.h"
+#include "Game/Shared/ScoreBoardBuilding.h"
 #include "Game/Voter/VoterScene.h"
 
 namespace App {
@@ -35,6 +45,19 @@ constexpr const char* VOTER_PROFILE = "Voter";
 
 BootSettings settings;
 Common::SettableOverrideResolver overrideResolver;
+
+// Plays the chooser's click on a source outside the chooser, which hides itself on a choice.
+class ClickSound : public Engine::Component {
+public:
+    Engine::Weak<Engine::AudioSource> source;
+    Engine::AudioClipRef clip;
+
+    void Play() {
+        if (Engine::AudioSource* audio = source.Get()) {
+            audio->PlayOneShot(clip);
+        }
+    }
+};
 
 } // namespace
 
@@ -98,6 +121,13 @@ bool BootScene::BackToChooser() {
     return chooser && chooser->Back();
 }
 
+void BootScene::RunProfile(const std::string& profile) {
+    if (Chooser* chooser = Chooser::Current()) {
+        chooser->Back();
+        chooser->Choose(profile);
+    }
+}
+
 bool BootScene::IsGameRunning() {
     Chooser* chooser = Chooser::Current();
     return chooser && !chooser->runningProfile.empty();
@@ -107,6 +137,10 @@ namespace {
 
 void BuildBoot(Engine::Scene& scene) {
     Engine::SceneObject& boot = scene.CreateObject("Boot");
+    boot.AddComponent<Common::Comment>().SetText(
+        "Stays open for the whole run: the log, the game variables, the scene loader, the chooser, its "
+        "high-score board and the developer overlay. Games are scenes added beside it.");
+    boot.AddComponent<Common::HierarchyColor>().color = {0.3f, 0.55f, 0.7f, 1};
     auto& logger = boot.AddComponent<LoggerComponent>();
     logger.loggerName = "Lugaw";
 
@@ -123,8 +157,20 @@ void BuildBoot(Engine::Scene& scene) {
     chooserObject.AddComponent<Engine::UiImage>().color = {0.99f, 0.93f, 0.78f, 1};
     AddText(UiElement(scene, chooserObject, "Heading", {0, 260}, {480, 90}), "Pick a game", 56,
             {0.24f, 0.14f, 0.08f, 1});
+    chooserObject.AddComponent<Common::Comment>().SetText(
+        "Hidden while a game runs; Esc or the developer overlay brings it back.");
+    // Keeps the room of the banner that will go above the heading; gone at creation.
+    UiElement(scene, chooserObject, "BannerPlaceholder", {0, 400}, {480, 80}).AddComponent<Common::Dummy>();
     auto& chooser = chooserObject.AddComponent<Chooser>();
     Chooser::SetCurrent(chooser);
+    auto& chooserSound = scene.CreateObject("ChooserSound").AddComponent<Engine::AudioSource>();
+    auto& click = boot.AddComponent<ClickSound>();
+    click.source = chooserSound;
+    click.clip = Game::Content::GetUiSounds().click;
+    Game::SceneBuilding::AddMuteButton(scene, chooserObject, {-16, -16}, {1, 1},
+                                       {Game::Content::GetUiArt().soundOn, Game::Content::GetUiArt().soundOff,
+                                        Game::Content::GetUiSounds().click},
+                                       chooserSound);
     struct Choice {
         const char* name;
         const char* caption;
@@ -140,6 +186,7 @@ void BuildBoot(Engine::Scene& scene) {
         Engine::SceneObject& button = UiElement(scene, chooserObject, choice.name, {0, choice.y}, {340, 110});
         button.AddComponent<Engine::UiImage>().color = choice.color;
         auto& uiButton = button.AddComponent<Engine::UiButton>();
+        uiButton.Bind<&ClickSound::Play>(click);
         if (choice.choose == &Chooser::ChoosePorridge) {
             uiButton.Bind<&Chooser::ChoosePorridge>(chooser);
         } else {
@@ -149,10 +196,77 @@ void BuildBoot(Engine::Scene& scene) {
                 {1, 0.98f, 0.92f, 1});
     }
 
+    // High scores and About, below the games.
+    const Engine::Color buttonText{1, 0.98f, 0.92f, 1};
+    struct SmallButton {
+        const char* name;
+        const char* caption;
+        Engine::Vector2 position;
+        Engine::Color color;
+    };
+    const SmallButton small[] = {{"ScoresButton", "High scores", {-90, -230}, {0.3f, 0.62f, 0.35f, 1}},
+                                 {"AboutButton", "About", {110, -230}, {0.3f, 0.55f, 0.7f, 1}}};
+    Engine::UiButton* smallButtons[2] = {};
+    for (size_t i = 0; i < 2; ++i) {
+        Engine::SceneObject& button = UiElement(scene, chooserObject, small[i].name, small[i].position,
+                                                {small[i].name[0] == 'S' ? 200.0f : 160.0f, 70});
+        button.AddComponent<Engine::UiImage>().color = small[i].color;
+        smallButtons[i] = &button.AddComponent<Engine::UiButton>();
+        AddText(UiElement(scene, button, "Caption", {0, 0}, {200, 70}), small[i].caption, 28, buttonText);
+    }
+    // About goes through the engine's address check, as the voter game's web-site button does.
+    auto& about = smallButtons[1]->Owner().AddComponent<Common::UrlOpener>();
+    about.url = std::string(BootScene::ABOUT_URL);
+    smallButtons[1]->Bind<&Common::UrlOpener::Open>(about);
+
+    // The board of both games' best plays, over the chooser while it is open.
+    Engine::SceneObject& scores = UiElement(scene, chooserObject, "ScorePanel", {0, 0}, {540, 960});
+    scores.AddComponent<Engine::UiImage>().color = {0.99f, 0.93f, 0.78f, 1};
+    AddText(UiElement(scene, scores, "ScoresHeading", {0, 380}, {480, 70}), "High scores", 48,
+            {0.24f, 0.14f, 0.08f, 1});
+    Game::ScoreBoard& board =
+        Game::ScoreBoardBuilding::AddBoard(scene, scores, "ScoreBoard", {0, 250}, "Porridge");
+    const SmallButton tabs[] = {
+        {"ScoresFilter.Porridge", "Lugaw Stall", {-110, 300}, {0.93f, 0.45f, 0.25f, 1}},
+        {"ScoresFilter.Voter", "Win the Crowd", {110, 300}, {0.55f, 0.35f, 0.75f, 1}},
+        {"CloseScoresButton", "Back", {0, -330}, {0.3f, 0.62f, 0.35f, 1}}};
+    for (const SmallButton& tab : tabs) {
+        Engine::SceneObject& button = UiElement(scene, scores, tab.name, tab.position, {200, 60});
+        button.AddComponent<Engine::UiImage>().color = tab.color;
+        auto& uiButton = button.AddComponent<Engine::UiButton>();
+        AddText(UiElement(scene, button, "Caption", {0, 0}, {200, 60}), tab.caption, 26, buttonText);
+        if (tab.name[0] == 'C') {
+            uiButton.Bind<&Game::ScoreBoard::Hide>(board);
+        } else if (tab.name[13] == 'P') {
+            uiButton.Bind<&Game::ScoreBoard::ShowPorridge>(board);
+        } else {
+            uiButton.Bind<&Game::ScoreBoard::ShowVoter>(board);
+        }
+    }
+    board.panel = scores;
+    smallButtons[0]->Bind<&Game::ScoreBoard::Show>(board);
+    scores.SetActive(false);
+
     auto& loader = boot.AddComponent<Common::SceneLoadingSystem>();
     loader.configXml = Engine::TextAssets::Find("LoadProfiles");
     loader.SetShowLoadingTime(settings.showLoadingTime);
     chooser.loader = loader;
+
+    // The developer overlay: hidden until F1, where the game variables allow it.
+    Engine::SceneObject& overlay = UiRoot(scene, "DeveloperOverlay", {540, 960});
+    overlay.AddComponent<Engine::UiCanvas>().sortOrder = 20;
+    Engine::SceneObject& rate =
+        UiElement(scene, overlay, "DeveloperFrameRate", {-12, -76}, {140, 40}, {1, 1}, {1, 1});
+    rate.AddComponent<Engine::UiImage>().color = {0, 0, 0, 0.6f};
+    auto& rateLabel = AddText(UiElement(scene, rate, "DeveloperFrameRate.Text", {0, 0}, {130, 36}), "0", 28,
+                              {0.4f, 1, 0.4f, 1});
+    rate.AddComponent<Common::FrameRateView>().text = rateLabel;
+    auto& gui = overlay.AddComponent<DeveloperOverlay>();
+    gui.order = 10;
+    gui.loader = loader;
+    gui.variables = variables;
+    overlay.SetActive(false);
+    boot.AddComponent<DeveloperOverlaySwitch>().overlay = overlay;
     if (!settings.profile.empty()) {
         // Chosen on the command line: run it as the chooser would.
         chooser.runningProfile = settings.profile;

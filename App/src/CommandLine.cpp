@@ -11,13 +11,18 @@ std::string Usage() {
            "  --variables-override ID  apply that override set of the game variables\n"
            "  --show-loading-time    log how long the scenes took to load\n"
            "  --headless             run without a window or sound device\n"
+           "  --window WIDTHxHEIGHT  the window's first size (default 540x960)\n"
+           "  --fullscreen           start full screen (F11 toggles)\n"
            "  --seed N               seed of the random generator (a whole number)\n"
            "  --dt SECONDS           fixed frame time of headless runs (default 1/60)\n"
            "  --frames N             stop after N frames; -1 runs until quit\n"
            "  --script FILE          play the commands of FILE (headless)\n"
            "  --open-links           open web addresses in the browser in headless runs too\n"
+           "  --monkey FRAMES        random input for FRAMES frames (headless); fails on an error\n"
+           "                         in the log, objects kept out of their pools, growing memory\n"
            "  --data-dir DIR         the read-only data folder\n"
            "  --save-dir DIR         the folder the game writes to (log, screenshots)\n"
+           "  --verbose              also print the log's start-up notes on the console\n"
            "  --help                 this text\n"
            "  --version              the version\n";
 }
@@ -39,6 +44,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         };
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else if (arg == "--open-links") {
             options.openLinks = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -67,6 +74,23 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                 return std::nullopt;
             }
             options.variablesOverride = *v;
+        } else if (arg == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (arg == "--window") {
+            const std::string* v = value("a size WIDTHxHEIGHT");
+            if (!v) {
+                return std::nullopt;
+            }
+            const size_t x = v->find('x');
+            int64_t w = 0;
+            int64_t h = 0;
+            if (x == std::string::npos || !ParseWholeNumber(v->substr(0, x), w) ||
+                !ParseWholeNumber(v->substr(x + 1), h) || w < 1 || h < 1 || w > 16384 || h > 16384) {
+                error = "--window: '" + *v + "' is not a window size (WIDTHxHEIGHT, 1 to 16384 each)";
+                return std::nullopt;
+            }
+            options.windowWidth = static_cast<int32_t>(w);
+            options.windowHeight = static_cast<int32_t>(h);
         } else if (arg == "--show-loading-time") {
             options.showLoadingTime = true;
         } else if (arg == "--frames") {
@@ -108,6 +132,17 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                 return std::nullopt;
             }
             options.scriptPath = *v;
+        } else if (arg == "--monkey") {
+            const std::string* v = value("a number of frames");
+            if (!v) {
+                return std::nullopt;
+            }
+            int64_t frames = 0;
+            if (!ParseWholeNumber(*v, frames) || frames < 1) {
+                error = "--monkey: '" + *v + "' is not a frame count (a whole number, 1 or more)";
+                return std::nullopt;
+            }
+            options.monkeyFrames = frames;
         } else if (arg == "--data-dir") {
             const std::string* v = value("a folder");
             if (!v) {
@@ -125,8 +160,12 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             return std::nullopt;
         }
     }
-    if (!options.scriptPath.empty()) {
-        options.headless = true; // scripts drive the headless platform
+    if (!options.scriptPath.empty() && options.monkeyFrames > 0) {
+        error = "--monkey and --script cannot be used together";
+        return std::nullopt;
+    }
+    if (!options.scriptPath.empty() || options.monkeyFrames > 0) {
+        options.headless = true; // scripts and soaks drive the headless platform
     }
     return options;
 }

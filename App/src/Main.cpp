@@ -17,5 +17,9 @@ int main(int argc, char** argv) {
         std::fputs(App::Usage().c_str(), stdout);
         return 0;
     }
+    if (options->version) {
+        std::printf("%s\n", App::VersionText().c_str());
+        return 0;
+    }
     return App::Run(*options);
 }

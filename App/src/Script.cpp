@@ -1,6 +1,5 @@
 #include "App/Script.h"
 
-
 #include "Engine/Core/Keyboard.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Scene.h"
@@ -10,9 +9,13 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Platform/HeadlessPlatform.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/DrawList.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Ui/GuiPass.h"
+#include "Engine/Ui/ImmediateGui.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "Engine/Ui/UiImage.h"
+#include "Engine/Ui/UiInputField.h"
 #include "Engine/Ui/UiRect.h"
 #include "Engine/Ui/UiSlider.h"
 #include "Engine/Ui/UiText.h"
@@ -128,6 +131,12 @@ std::optional<std::string> ScriptRunner::Property(const Engine::SceneObject& obj
         if (const auto* text = object.GetComponent<Engine::UiText>()) {
             return text->text;
         }
+        // A text field reads as what it shows, caret included, wherever its label sits.
+        if (const auto* field = object.GetComponent<Engine::UiInputField>()) {
+            if (const Engine::UiText* shown = field->textLabel.Get()) {
+                return shown->text;
+            }
+        }
         return std::nullopt;
     }
     if (property == "value") {
@@ -135,6 +144,23 @@ std::optional<std::string> ScriptRunner::Property(const Engine::SceneObject& obj
             return Format(slider->Value(), 3);
         }
         return std::nullopt;
+    }
+    if (property == "gui") {
+        // Every text the immediate-mode GUI passes draw this frame, one a line.
+        if (!object.ActiveInHierarchy() || !object.GetComponent<Engine::ImmediateGui>()) {
+            return std::nullopt;
+        }
+        static Engine::DrawList list;
+        list.Clear();
+        Engine::GuiPass::Repaint(list);
+        std::string texts;
+        for (const Engine::DrawCommand& command : list.commands) {
+            if (command.kind == Engine::DrawCommand::Kind::Text && command.text) {
+                texts += *command.text;
+                texts += '\n';
+            }
+        }
+        return texts;
     }
     if (property == "sprite") {
         if (const auto* renderer = object.GetComponent<Engine::SpriteRenderer>()) {
@@ -182,6 +208,44 @@ std::string ScriptRunner::Dump() {
     return json;
 }
 
+std::string ScriptRunner::Digest() {
+    // FNV-1a over the fields, each ended by a zero byte so that neighbours cannot run together.
+    uint64_t hash = 14695981039346656037ull;
+    auto add = [&](std::string_view field) {
+        for (char c : field) {
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        }
+        hash *= 1099511628211ull;
+    };
+    auto addNumber = [&](float value) {
+        std::string text = Format(value, 2);
+        add(text == "-0.00" ? "0.00" : text);
+    };
+    Engine::Runtime& runtime = Engine::Runtime::Current();
+    for (size_t s = 0; s < runtime.SceneCount(); ++s) {
+        Engine::Scene& scene = runtime.GetScene(s);
+        add(scene.Name());
+        for (size_t i = 0; i < scene.ObjectCount(); ++i) {
+            const Engine::SceneObject& object = scene.GetObject(i);
+            add(object.Name());
+            add(object.ActiveInHierarchy() ? "1" : "0");
+            const Engine::Vector3 p = object.GetTransform().Position();
+            addNumber(p.x);
+            addNumber(p.y);
+            addNumber(p.z);
+            for (const char* property : {"text", "value", "sprite"}) {
+                if (auto value = Property(object, property)) {
+                    add(property);
+                    add(*value);
+                }
+            }
+        }
+    }
+    char buffer[17];
+    std::snprintf(buffer, sizeof buffer, "%016llx", static_cast<unsigned long long>(hash));
+    return buffer;
+}
+
 void ScriptRunner::Step(int64_t frames) {
     for (int64_t i = 0; i < frames && !runtime->QuitRequested(); ++i) {
         runtime->Step();
@@ -226,7 +290,7 @@ int ScriptRunner::RunCommand(const std::string& file, const ScriptCommand& c, st
             break;
         }
         case ScriptCommand::Kind::Press:
-            platform->Press(FromScriptPoint(c.point));
+            platform->Press(FromScriptPoint(c.point), c.clicks);
             Step();
             break;
         case ScriptCommand::Kind::Move:
@@ -234,7 +298,7 @@ int ScriptRunner::RunCommand(const std::string& file, const ScriptCommand& c, st
             Step();
             break;
         case ScriptCommand::Kind::Release:
-            platform->Release(FromScriptPoint(c.point));
+            platform->Release(FromScriptPoint(c.point), c.clicks);
             Step();
             break;
         case ScriptCommand::Kind::Tap: {
@@ -282,6 +346,16 @@ int ScriptRunner::RunCommand(const std::string& file, const ScriptCommand& c, st
                 err << where << "'" << object->Name() << "' has no " << c.property << "\n";
                 return 1;
             }
+            if (c.property == "gui") {
+                // One of the drawn texts, whole.
+                if (("\n" + *found).find("\n" + expected + "\n") == std::string::npos) {
+                    err << where << "expected the GUI of '" << object->Name() << "' to show '" << expected
+                        << "'; it shows:\n"
+                        << *found;
+                    return 1;
+                }
+                break;
+            }
             if (*found != expected) {
                 err << where << "expected " << c.property << " of '" << object->Name() << "' to be '"
                     << expected << "', found '" << *found << "'\n";
@@ -300,9 +374,15 @@ int ScriptRunner::RunCommand(const std::string& file, const ScriptCommand& c, st
         case ScriptCommand::Kind::Dump:
             *out << Dump() << "\n";
             break;
+        case ScriptCommand::Kind::Digest:
+            if (std::string found = Digest(); found != c.value) {
+                err << where << "expected digest " << c.value << ", found " << found << "\n";
+                return 1;
+            }
+            break;
         case ScriptCommand::Kind::Screenshot: {
             std::string error = "screenshots need the offscreen renderer, which this build lacks";
-            if (!screenshot || !screenshot(c.name, error)) {
+            if (!screenshot || !screenshot(c.name, c.width, c.height, error)) {
                 err << where << error << "\n";
                 return 1;
             }

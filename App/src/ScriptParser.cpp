@@ -59,6 +59,21 @@ bool ReadLine(std::istream& in, std::string& line, bool& tooLong) {
     return any;
 }
 
+// "1080x1920": two whole numbers of pixels, each from 1 to 8192.
+bool ParseSize(const std::string& text, int32_t& width, int32_t& height) {
+    const size_t x = text.find('x');
+    int64_t w = 0;
+    int64_t h = 0;
+    if (x == std::string::npos || !ParseWholeNumber(std::string_view(text).substr(0, x), w) ||
+        !ParseWholeNumber(std::string_view(text).substr(x + 1), h) || w < 1 || h < 1 || w > 8192 ||
+        h > 8192) {
+        return false;
+    }
+    width = static_cast<int32_t>(w);
+    height = static_cast<int32_t>(h);
+    return true;
+}
+
 // The command of one line, which has words; nothing with error set when the line is malformed.
 std::optional<ScriptCommand> ParseLine(const std::string& raw, const std::vector<std::string>& w,
                                        std::string& error) {
@@ -86,11 +101,19 @@ std::optional<ScriptCommand> ParseLine(const std::string& raw, const std::vector
         }
         c.kind = ScriptCommand::Kind::Wait;
     } else if (verb == "press" || verb == "move" || verb == "release") {
-        if (w.size() != 3) {
-            return fail(verb + " takes a screen point: " + verb + " X Y");
+        const bool clickable = verb != "move";
+        if (w.size() != 3 && !(clickable && w.size() == 4)) {
+            return fail(verb + " takes a screen point: " + verb + " X Y" + (clickable ? " [CLICKS]" : ""));
         }
         if (!ParseFiniteNumber(w[1], c.point.x) || !ParseFiniteNumber(w[2], c.point.y)) {
             return fail(verb + ": " + q(w[1] + " " + w[2]) + " is not a screen point");
+        }
+        if (w.size() == 4) {
+            int64_t clicks = 0;
+            if (!ParseWholeNumber(w[3], clicks) || clicks < 1 || clicks > 3) {
+                return fail(verb + ": " + q(w[3]) + " is not a click count (1 to 3)");
+            }
+            c.clicks = static_cast<int32_t>(clicks);
         }
         c.kind = verb == "press"  ? ScriptCommand::Kind::Press
                  : verb == "move" ? ScriptCommand::Kind::Move
@@ -116,8 +139,9 @@ std::optional<ScriptCommand> ParseLine(const std::string& raw, const std::vector
         c.name = w[1];
         c.property = w[2];
         if (c.property != "text" && c.property != "value" && c.property != "active" &&
-            c.property != "sprite") {
-            return fail("expect: " + q(c.property) + " is not a property (text, value, active or sprite)");
+            c.property != "sprite" && c.property != "gui") {
+            return fail("expect: " + q(c.property) +
+                        " is not a property (text, value, active, sprite or gui)");
         }
         // The value is the rest of the line, so texts may hold spaces.
         size_t at = raw.find(w[3], raw.find(w[2], raw.find(w[1]) + w[1].size()) + w[2].size());
@@ -161,11 +185,21 @@ std::optional<ScriptCommand> ParseLine(const std::string& raw, const std::vector
         }
         c.kind = ScriptCommand::Kind::Dump;
     } else if (verb == "screenshot") {
-        if (w.size() != 2) {
-            return fail("screenshot takes a file path: screenshot PATH");
+        if (w.size() != 2 && w.size() != 3) {
+            return fail("screenshot takes a file path and maybe a size: screenshot PATH [WIDTHxHEIGHT]");
         }
         c.kind = ScriptCommand::Kind::Screenshot;
         c.name = w[1];
+        if (w.size() == 3 && !ParseSize(w[2], c.width, c.height)) {
+            return fail("screenshot: " + q(w[2]) + " is not a size WIDTHxHEIGHT (1 to 8192 pixels each)");
+        }
+    } else if (verb == "digest") {
+        if (w.size() != 2 || w[1].size() != 16 ||
+            w[1].find_first_not_of("0123456789abcdef") != std::string::npos) {
+            return fail("digest takes the expected digest, 16 hex digits: digest HEX");
+        }
+        c.kind = ScriptCommand::Kind::Digest;
+        c.value = w[1];
     } else {
         return fail("unknown command " + q(verb));
     }

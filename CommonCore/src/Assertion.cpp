@@ -6,8 +6,7 @@
 
 namespace Common::Detail {
 
-void LogFailedCheck(std::string_view message, const Engine::Object* context,
-                    const SourceLocation& where) {
+void LogFailedCheck(std::string_view message, const Engine::Object* context, const SourceLocation& where) {
     std::string trace = "at ";
     trace += where.FileName();
     trace += ':';

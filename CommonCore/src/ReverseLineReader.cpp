@@ -94,10 +94,10 @@ std::int32_t BlockSizeFor(const TextEncoding& encoding, std::int32_t bufferSize)
 // front of them, are ever read in, so the last lines of a large file still cost only its tail.
 class MappedFile final : public std::streambuf {
 public:
-    MappedFile(void* address, std::size_t size)
-        : address(address), size(size), pageSize(static_cast<std::size_t>(sysconf(_SC_PAGESIZE))) {
-        char* const begin = static_cast<char*>(address);
-        setg(begin, begin + size, begin + size);
+    MappedFile(void* newAddress, std::size_t newSize)
+        : address(newAddress), size(newSize), pageSize(static_cast<std::size_t>(sysconf(_SC_PAGESIZE))) {
+        char* const begin = static_cast<char*>(newAddress);
+        setg(begin, begin + newSize, begin + newSize);
     }
     MappedFile(const MappedFile&) = delete;
     MappedFile& operator=(const MappedFile&) = delete;
@@ -313,22 +313,24 @@ bool CanRead(std::istream& stream) {
 ReverseLineReader::ReverseLineReader(std::filesystem::path filename)
     : ReverseLineReader(std::move(filename), TextEncoding::Utf8()) {}
 
-ReverseLineReader::ReverseLineReader(std::filesystem::path filename, TextEncoding encoding, FileAccess access)
-    : ReverseLineReader(FileSource(std::move(filename), access), std::move(encoding)) {}
+ReverseLineReader::ReverseLineReader(std::filesystem::path filename, TextEncoding newEncoding,
+                                     FileAccess access)
+    : ReverseLineReader(FileSource(std::move(filename), access), std::move(newEncoding)) {}
 
-ReverseLineReader::ReverseLineReader(StreamSource streamSource, TextEncoding encoding)
-    : ReverseLineReader(std::move(streamSource), std::move(encoding), DEFAULT_BUFFER_SIZE, MAX_BUFFER_SIZE) {}
+ReverseLineReader::ReverseLineReader(StreamSource newStreamSource, TextEncoding newEncoding)
+    : ReverseLineReader(std::move(newStreamSource), std::move(newEncoding), DEFAULT_BUFFER_SIZE,
+                        MAX_BUFFER_SIZE) {}
 
-ReverseLineReader::ReverseLineReader(StreamSource streamSource, TextEncoding encoding,
-                                     std::int32_t bufferSize)
-    : ReverseLineReader(std::move(streamSource), std::move(encoding), bufferSize, bufferSize) {}
+ReverseLineReader::ReverseLineReader(StreamSource newStreamSource, TextEncoding newEncoding,
+                                     std::int32_t newBufferSize)
+    : ReverseLineReader(std::move(newStreamSource), std::move(newEncoding), newBufferSize, newBufferSize) {}
 
-ReverseLineReader::ReverseLineReader(StreamSource streamSource, TextEncoding encoding,
-                                     std::int32_t bufferSize, std::int32_t maxBufferSize)
-    : streamSource(std::move(streamSource)), encoding(std::move(encoding)),
+ReverseLineReader::ReverseLineReader(StreamSource newStreamSource, TextEncoding newEncoding,
+                                     std::int32_t newBufferSize, std::int32_t newMaxBufferSize)
+    : streamSource(std::move(newStreamSource)), encoding(std::move(newEncoding)),
       characterStartDetector(DetectorFor(this->encoding)),
-      bufferSize(BlockSizeFor(this->encoding, bufferSize)),
-      maxBufferSize(std::max(this->bufferSize, BlockSizeFor(this->encoding, maxBufferSize))) {}
+      bufferSize(BlockSizeFor(this->encoding, newBufferSize)),
+      maxBufferSize(std::max(this->bufferSize, BlockSizeFor(this->encoding, newMaxBufferSize))) {}
 
 ReverseLineReader::Enumerator ReverseLineReader::GetEnumerator() const {
     // Returning on a failed check destroys, and so closes, the stream.
@@ -355,9 +357,9 @@ void ReverseLineReader::ReadExactly(std::streambuf& input, char* buffer, std::in
     }
 }
 
-ReverseLineReader::Enumerator::Enumerator(std::unique_ptr<std::istream> stream,
+ReverseLineReader::Enumerator::Enumerator(std::unique_ptr<std::istream> newStream,
                                           const ReverseLineReader& reader)
-    : stream(std::move(stream)), encoding(reader.encoding), blockSize(reader.bufferSize),
+    : stream(std::move(newStream)), encoding(reader.encoding), blockSize(reader.bufferSize),
       maxBlockSize(reader.maxBufferSize), characterStartDetector(reader.characterStartDetector),
       scanRawBytes(reader.encoding.IsAsciiTransparent()) {}
 

@@ -10,6 +10,8 @@ namespace Game {
 
 void RegisterStartupHooks() {
     Engine::Runtime::AddStartupHook(&CommonSignals::ResetStatic);
+    Engine::Runtime::AddStartupHook(&LugawSignals::ResetStatic);
+    Engine::Runtime::AddStartupHook(&LugawQueries::ResetStatic);
     Engine::Runtime::AddStartupHook(&QuorlanController::ResetStatic);
 }
 

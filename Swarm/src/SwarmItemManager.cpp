@@ -190,10 +190,10 @@ void SwarmItemManager::DeactiveItem(SwarmItem* item) {
     // handed out to two callers at once, so a second return is ignored. Only this unusual path
     // searches the stack.
     if (!lists.activeItems.Remove(*item)) {
-        const Engine::ObjectId id = item->Id();
+        const Engine::ObjectId itemId = item->Id();
         const bool alreadyInactive =
             std::any_of(lists.inactiveItems.begin(), lists.inactiveItems.end(),
-                        [id](const Engine::Weak<SwarmItem>& entry) { return entry.Id() == id; });
+                        [itemId](const Engine::Weak<SwarmItem>& entry) { return entry.Id() == itemId; });
         if (alreadyInactive) {
             if (debugEvents) {
                 SwarmLogLine::Write("Ignored a second return of ", item->Owner().Name());

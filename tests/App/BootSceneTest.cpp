@@ -1,17 +1,27 @@
 #include "App/BootScene.h"
+#include "App/Monkey.h"
 #include "App/Script.h"
+#include "Common.Components/Comment.h"
+#include "Common.Components/HierarchyColor.h"
+#include "Common.Components/LockTransform.h"
 #include "Engine/Audio/AudioMixer.h"
+#include "Engine/Core/Browser.h"
 #include "Engine/Core/DataFolders.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Core/SceneObject.h"
 #include "Engine/Platform/HeadlessPlatform.h"
+#include "Engine/Ui/UiButton.h"
 #include "Game/StartupHooks.h"
+#include "Game/Voter/QuorlanController.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -54,11 +64,31 @@ protected:
     }
 
     void TearDown() override { runtime.reset(); }
+
+    // A press and a release at the object's centre, if nothing has come over it meanwhile.
+    void TapIfReachable(Engine::SceneObject& object) {
+        Engine::Vector2 at = App::ScriptRunner::ScreenCentre(object);
+        if (!runtime->IsUnderPointer(object, at)) {
+            return;
+        }
+        platform.Press(at);
+        runtime->Step();
+        platform.Release(at);
+        runtime->Step();
+    }
 };
+
+bool CountLaunch(void* context, std::string_view) {
+    ++*static_cast<int*>(context);
+    return true;
+}
 
 TEST_F(BootSceneTest, LeavingAGameClosesItsScenesAndShowsTheChooserAgain) {
     Start("");
     Play("tap Choose.Porridge\nframes 2\nexpect TitleScreen active true\n");
+    // The choice clicks, on a source that is not hidden with the chooser, so the click plays out.
+    EXPECT_TRUE(Played("Click"));
+    EXPECT_TRUE(Engine::FindActiveObject("ChooserSound"));
     EXPECT_TRUE(App::BootScene::IsGameRunning());
     ASSERT_TRUE(App::BootScene::BackToChooser());
     runtime->Step();
@@ -99,6 +129,82 @@ TEST_F(BootSceneTest, GameVariablesSwitchTheScenesAndAnOverrideSetChangesThem) {
         EXPECT_EQ(App::ScriptRunner::Find("FrameRate", false) != nullptr, c.frameRate)
             << c.variablesOverride.value_or("defaults");
         runtime.reset();
+    }
+}
+
+TEST_F(BootSceneTest, NotesAndPlaceholdersOfTheScenesAreGoneOnceTheyRun) {
+    Start("");
+    for (const char* name : {"Boot", "Chooser"}) {
+        Engine::SceneObject* object = App::ScriptRunner::Find(name, false);
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_EQ(object->GetComponent<Common::Comment>(), nullptr) << name;
+        EXPECT_EQ(object->GetComponent<Common::HierarchyColor>(), nullptr) << name;
+    }
+    EXPECT_EQ(App::ScriptRunner::Find("BannerPlaceholder", false), nullptr);
+    for (const char* profile : {"Porridge", "Voter"}) {
+        App::BootScene::RunProfile(profile);
+        runtime->Step();
+        runtime->Step();
+        Engine::SceneObject* game = App::ScriptRunner::Find("Game", false);
+        ASSERT_NE(game, nullptr) << profile;
+        EXPECT_EQ(game->GetComponent<Common::Comment>(), nullptr) << profile;
+        // The colour tag is gone by the end of the first frame; the camera keeps its marker.
+        EXPECT_EQ(game->GetComponent<Common::HierarchyColor>(), nullptr) << profile;
+        Engine::SceneObject* camera = App::ScriptRunner::Find("Main Camera", false);
+        ASSERT_NE(camera, nullptr) << profile;
+        EXPECT_NE(camera->GetComponent<Common::LockTransform>(), nullptr) << profile;
+        // The end screen's board is made when its screen first shows; its note goes then.
+        Engine::SceneObject* board = App::ScriptRunner::Find("EndScoreBoard", false);
+        ASSERT_NE(board, nullptr) << profile;
+        EXPECT_EQ(board->ActiveInHierarchy(), board->GetComponent<Common::Comment>() == nullptr) << profile;
+    }
+}
+
+TEST_F(BootSceneTest, TheAboutButtonOpensItsAddressThroughTheAddressCheck) {
+    static std::vector<std::string> opened;
+    opened.clear();
+    Engine::Browser::SetLauncher([](void*, std::string_view url) {
+        opened.emplace_back(url);
+        return true;
+    });
+    Start("");
+    Play("tap AboutButton\n");
+    Engine::Browser::SetLauncher(nullptr);
+    EXPECT_EQ(opened, std::vector<std::string>{std::string(App::BootScene::ABOUT_URL)});
+}
+
+// Whatever opens a web address follows ShowWebsiteButton: every tappable thing on the title screen
+// (each in a fresh game, since one of them leaves the title) and then on the end screen is tapped.
+TEST_F(BootSceneTest, NothingOnTheVoterScreensOpensAWebAddressUnderTheKioskOverride) {
+    const struct {
+        std::optional<std::string> variablesOverride;
+        bool opens;
+    } cases[] = {{std::nullopt, true}, {"Kiosk", false}};
+    for (const auto& c : cases) {
+        int launches = 0;
+        Engine::Browser::SetLauncher(&CountLaunch, &launches);
+        Start("Voter", c.variablesOverride);
+        const size_t titleTargets = App::Monkey::TapTargets().size();
+        ASSERT_GE(titleTargets, 1u); // the start button at least
+        for (size_t t = 0; t < titleTargets; ++t) {
+            TapIfReachable(*App::Monkey::TapTargets()[t]);
+            runtime.reset();
+            Start("Voter", c.variablesOverride);
+        }
+        App::ScriptRunner::Find("StartButton")->GetComponent<Engine::UiButton>()->Click();
+        auto* controller = App::ScriptRunner::Find("Game")->GetComponent<Game::QuorlanController>();
+        for (int frame = 0; frame < 3600 && !controller->GameEnded(); ++frame) {
+            runtime->Step();
+        }
+        for (int frame = 0; frame < 120; ++frame) {
+            runtime->Step(); // the end screen slides in
+        }
+        for (Engine::SceneObject* target : App::Monkey::TapTargets()) {
+            TapIfReachable(*target);
+        }
+        EXPECT_EQ(launches > 0, c.opens) << c.variablesOverride.value_or("defaults") << ": " << launches;
+        runtime.reset();
+        Engine::Browser::SetLauncher(nullptr);
     }
 }
 

@@ -6,10 +6,10 @@ namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
-    auto options =
-        App::ParseCommandLine({"--game", "porridge", "--seed", "7", "--dt", "0.05", "--frames", "120",
-                               "--script", "play.txt", "--data-dir", "d", "--save-dir", "s", "--open-links"},
-                              error);
+    auto options = App::ParseCommandLine({"--game", "porridge", "--seed", "7", "--dt", "0.05", "--frames",
+                                          "120", "--script", "play.txt", "--data-dir", "d", "--save-dir", "s",
+                                          "--window", "1920x1080", "--fullscreen", "--open-links"},
+                                         error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->game, "porridge");
     EXPECT_EQ(options->seed, 7u);
@@ -21,6 +21,9 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(options->saveDir, "s");
     EXPECT_TRUE(options->openLinks);
     EXPECT_FALSE(App::ParseCommandLine({"--headless"}, error)->openLinks);
+    EXPECT_EQ(options->windowWidth, 1920);
+    EXPECT_EQ(options->windowHeight, 1080);
+    EXPECT_TRUE(options->fullscreen);
 }
 
 TEST(CommandLine, BadArgumentsNameWhatWasWrong) {
@@ -39,7 +42,11 @@ TEST(CommandLine, BadArgumentsNameWhatWasWrong) {
         {{"--dt", "fast"}, "--dt: 'fast' is not a frame time (seconds, above 0 and at most 1)"},
         {{"--seed", "-1"}, "--seed: '-1' is not a seed (a whole number, 0 or more)"},
         {{"--script"}, "--script needs a script file"},
+        {{"--monkey", "0"}, "--monkey: '0' is not a frame count (a whole number, 1 or more)"},
+        {{"--monkey", "9", "--script", "play.txt"}, "--monkey and --script cannot be used together"},
         {{"--fast"}, "unknown argument '--fast'"},
+        {{"--window", "1920"}, "--window: '1920' is not a window size (WIDTHxHEIGHT, 1 to 16384 each)"},
+        {{"--window", "0x100"}, "--window: '0x100' is not a window size (WIDTHxHEIGHT, 1 to 16384 each)"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -7,6 +7,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Platform/HeadlessPlatform.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/OffscreenRenderer.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "Engine/Ui/UiRect.h"
@@ -115,10 +116,13 @@ TEST_F(PorridgePictures, TitlePlayAndEndScreensShowWhatTheyShould) {
 
     Play("tap Source.PaperBowl\ntap Source.Lugaw\ntap Source.Kalamansi\ndrag Bowl *Customer*\n"
          "expect ScoreLabel text 1\n");
+    // The correct serving punches the picture in, and it settles back.
+    EXPECT_LT(Engine::Camera::Main()->orthographicSize, 4.8f);
     std::vector<uint32_t> served = Picture("served.png");
     EXPECT_GT(Changed(waiting, served, score), 50); // the digit changed from 0 to 1
 
     Play("wait 121\n");
+    EXPECT_EQ(Engine::Camera::Main()->orthographicSize, 4.8f);
     std::vector<uint32_t> end = Picture("end.png");
     // The end screen's panel covers the middle of the picture.
     EXPECT_GT(Changed(served, end, {120, 300, 300, 300}), 40000);

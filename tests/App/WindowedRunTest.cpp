@@ -18,8 +18,9 @@ TEST(WindowedRun, WithoutADisplayItSaysHowToRunAndExitsWithAnError) {
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, 3);
     EXPECT_NE(said.find("lugaw: cannot open the game window: no display"), std::string::npos) << said;
-    EXPECT_NE(said.find("lugaw --headless"), std::string::npos) << said;
-    EXPECT_NE(said.find("xvfb-run"), std::string::npos) << said;
+    // Commands a player can paste in the project folder (tests/CMakeLists.txt runs the headless one).
+    EXPECT_NE(said.find("xvfb-run -a bash scripts/play.sh\n"), std::string::npos) << said;
+    EXPECT_NE(said.find("bash scripts/play.sh --headless --frames 600\n"), std::string::npos) << said;
 }
 
 } // namespace

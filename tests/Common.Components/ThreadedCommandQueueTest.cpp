@@ -43,8 +43,8 @@ private:
 // Notes its start and end; the first one can be held until the test lets it finish.
 class Step : public Common::Command {
 public:
-    Step(Journal& journal, std::string name, std::latch* hold = nullptr)
-        : journal(journal), name(std::move(name)), hold(hold) {}
+    Step(Journal& newJournal, std::string newName, std::latch* newHold = nullptr)
+        : journal(newJournal), name(std::move(newName)), hold(newHold) {}
     void Execute() override {
         ranOn = std::this_thread::get_id();
         journal.Note(name + " start");

@@ -50,7 +50,7 @@ Script RandomScript(std::mt19937& random) {
 // The model: registrations are (listener, serial) in list order; removal takes the first of a listener.
 class Model {
 public:
-    Model(const Script& script, bool callsLateAdditions) : script(script), late(callsLateAdditions) {}
+    Model(const Script& newScript, bool callsLateAdditions) : script(newScript), late(callsLateAdditions) {}
 
     void Add(int listener) { entries.push_back({listener, nextSerial++}); }
 
@@ -114,7 +114,7 @@ private:
 // The real channel, driven by the same script through listeners bound to probes.
 template <typename Channel> class Driven {
 public:
-    explicit Driven(const Script& script) : script(script) {
+    explicit Driven(const Script& newScript) : script(newScript) {
         for (int k = 0; k < LISTENERS; ++k) {
             probes[static_cast<std::size_t>(k)] = {this, k};
         }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -75,6 +77,28 @@ TEST_F(PoolTest, RejectsDoubleAndMissingRecycles) {
     Scratch* next = pool.Request();
     EXPECT_NE(next, a);
     EXPECT_NE(next, nullptr);
+}
+
+TEST_F(PoolTest, CatchesEveryDoubleRecycleWhileObjectsComeAndGoInAnyOrder) {
+    // Enough objects that the check's set grows and its entries collide and are taken out of runs.
+    std::vector<Scratch*> items;
+    for (int i = 0; i < 300; ++i) {
+        items.push_back(pool.Request());
+    }
+    std::mt19937 random(18);
+    for (int round = 0; round < 3; ++round) {
+        std::shuffle(items.begin(), items.end(), random);
+        for (Scratch* item : items) {
+            pool.Recycle(item);
+        }
+        for (size_t i = 0; i < items.size(); i += 3) {
+            pool.Recycle(items[i]);
+        }
+        for (Scratch* item : items) {
+            ASSERT_EQ(pool.Request(), item);
+        }
+        EXPECT_EQ(AssertionErrors(), 100 * (round + 1));
+    }
 }
 
 TEST(Pool, ValueElementsAreComparedByEquality) {

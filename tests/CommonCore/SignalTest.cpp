@@ -146,6 +146,38 @@ TEST_F(SignalTest, ListenerErrorPopsParametersAndSkipsTheRest) {
     EXPECT_TRUE(StackIsEmpty());
 }
 
+// Each dispatch has its own number while it runs, a nested one included; after it, and after a
+// listener error, the outer number (or 0) is back.
+TEST_F(SignalTest, EachDispatchHasItsOwnNumberWhileItRuns) {
+    std::vector<uint64_t> seen;
+    bool nest = true;
+    bool fail = false;
+    auto listener = [&](const ISignalParameters*) {
+        seen.push_back(signal.CurrentDispatch());
+        if (nest) {
+            nest = false;
+            signal.Dispatch();
+            seen.push_back(signal.CurrentDispatch());
+        }
+        if (fail) {
+            throw std::runtime_error("listener failed");
+        }
+    };
+    signal.AddListener(Listener::FromCallable(&listener));
+    EXPECT_EQ(signal.CurrentDispatch(), 0u);
+    signal.Dispatch();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_NE(seen[0], 0u);
+    EXPECT_NE(seen[1], seen[0]); // the nested dispatch
+    EXPECT_EQ(seen[2], seen[0]); // back in the outer one
+    EXPECT_EQ(signal.CurrentDispatch(), 0u);
+    fail = true;
+    EXPECT_THROW(signal.Dispatch(), std::runtime_error);
+    EXPECT_EQ(signal.CurrentDispatch(), 0u);
+    EXPECT_NE(seen.back(), seen[0]); // a new dispatch, a new number
+    signal.RemoveListener(Listener::FromCallable(&listener));
+}
+
 TEST_F(SignalTest, GetParameterIsSomeOnlyForTheStoredType) {
     int target = 0;
     int bigLast = 0;

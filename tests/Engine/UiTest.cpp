@@ -74,6 +74,30 @@ TEST_F(UiTest, ElementsAreLaidOutFromTheCanvasCentreAndDrawnInHierarchyOrder) {
     EXPECT_EQ(list.commands[4].screenRect, Engine::Rect(70, 170, 100, 20));
 }
 
+TEST_F(UiTest, ACanvasLiesInItsCamerasPictureOrElseInTheLargestAreaOfItsShapeOnTheScreen) {
+    // A 540 x 960 element filling the canvas, on screens of other shapes.
+    Engine::SceneObject& whole = AddElement("Whole", *canvas, {0, 0}, {540, 960});
+    auto rectOf = [&] { return Engine::UiCanvas::ScreenRect(*whole.GetComponent<Engine::UiRect>()); };
+    platform.SetScreenSize(1080, 2340);
+    EXPECT_EQ(rectOf(), Engine::Rect(0, 210, 1080, 1920)); // centred, nothing off the sides
+    platform.SetScreenSize(1920, 1080);
+    EXPECT_EQ(rectOf(), Engine::Rect(656.25f, 0, 607.5f, 1080));
+
+    Engine::Camera* camera = Engine::Camera::Main();
+    camera->viewport = {0.25f, 0.1f, 0.5f, 0.8f};
+    canvas->GetComponent<Engine::UiCanvas>()->camera = *camera;
+    EXPECT_EQ(rectOf(), Engine::Rect(960 - 243, 108, 486, 864)); // in the picture's 960 x 864
+    Engine::DrawList list;
+    Engine::FrameBuilder::Build(list);
+    bool clipped = false;
+    for (const Engine::DrawCommand& c : list.commands) {
+        clipped =
+            clipped || (c.kind == Engine::DrawCommand::Kind::Clip && c.screenRect == camera->PixelRect());
+    }
+    EXPECT_TRUE(clipped) << "a camera's canvas draws nothing on the bars";
+    platform.SetScreenSize(540, 960);
+}
+
 TEST_F(UiTest, ButtonClickNeedsPressAndReleaseOnItAndTakesThePointerBeforeTheWorld) {
     // A world collider right under the button must not get the press.
     Engine::SceneObject& world = Engine::CreateObject("World");

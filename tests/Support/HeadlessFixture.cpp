@@ -2,6 +2,11 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Ui/UiCanvas.h"
+#include "Engine/Ui/UiRect.h"
+#include "Engine/Ui/UiText.h"
+
+#include <cmath>
 
 void HeadlessFixture::SetUp() {
     Engine::Log::SetEchoLevel(Engine::LogType::Warning);
@@ -22,6 +27,10 @@ void HeadlessFixture::StepFrames(int count) {
     for (int i = 0; i < count; ++i) {
         runtime->Step();
     }
+}
+
+void HeadlessFixture::StepSeconds(float seconds) {
+    StepFrames(static_cast<int>(std::lround(seconds / platform.FrameTime())) + 1);
 }
 
 Engine::Camera& HeadlessFixture::AddMainCamera(float orthographicSize) {
@@ -46,4 +55,21 @@ void HeadlessFixture::TapAt(Engine::Vector3 world) {
     StepFrames(1);
     ReleaseAt(world);
     StepFrames(1);
+}
+
+void HeadlessFixture::Click(const char* name) {
+    Engine::SceneObject* object = Engine::FindActiveObject(name);
+    Engine::UiRect* rect = object ? object->GetComponent<Engine::UiRect>() : nullptr;
+    ASSERT_NE(rect, nullptr) << "no active UI element " << name;
+    const Engine::Vector2 at = Engine::UiCanvas::ScreenRect(*rect).Center();
+    platform.Press(at);
+    StepFrames(1);
+    platform.Release(at);
+    StepFrames(1);
+}
+
+std::string HeadlessFixture::TextOf(const char* name) const {
+    Engine::SceneObject* object = Engine::FindActiveObject(name);
+    Engine::UiText* text = object ? object->GetComponent<Engine::UiText>() : nullptr;
+    return text ? text->text : "(inactive)";
 }

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 // A headless engine for one test: builds a scene in code, steps frames with a fixed frame time and
 // injects pointer events by screen or world position.
@@ -23,6 +24,9 @@ protected:
     // Registers the builder as scene "Test" and starts the runtime with it.
     void StartScene(std::function<void(Engine::Scene&)> builder);
     void StepFrames(int count = 1);
+    // The frames that make up this many seconds at the platform's frame time, and one more, so that
+    // what falls due at that moment has run.
+    void StepSeconds(float seconds);
 
     // A main camera at (0, 0, -10) showing orthographicSize world units above and below the centre.
     Engine::Camera& AddMainCamera(float orthographicSize = 5.0f);
@@ -33,6 +37,11 @@ protected:
     void ReleaseAt(Engine::Vector3 world) { platform.Release(WorldToScreen(world)); }
     // Press, one frame, release, one frame.
     void TapAt(Engine::Vector3 world);
+    // A tap at the centre of the active UI element of that name, as a player would click it; fails the
+    // test when there is none.
+    void Click(const char* name);
+    // The text of the active UI text of that name, "(inactive)" when there is none.
+    std::string TextOf(const char* name) const;
 
     Engine::HeadlessPlatform platform;
     std::unique_ptr<Engine::Runtime> runtime;

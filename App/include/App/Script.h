@@ -22,7 +22,9 @@ namespace App {
 // Plays a script against a headless runtime.
 class ScriptRunner {
 public:
-    using Screenshot = std::function<bool(const std::string& path, std::string& error)>;
+    // Width and height are 0 for the screen's own size.
+    using Screenshot =
+        std::function<bool(const std::string& path, int32_t width, int32_t height, std::string& error)>;
 
     ScriptRunner(Engine::Runtime& runtime, Engine::HeadlessPlatform& platform, std::ostream& out);
 
@@ -45,6 +47,9 @@ public:
     static std::optional<std::string> Property(const Engine::SceneObject& object, std::string_view property);
     // One JSON line: the frame, the time and every active object.
     static std::string Dump();
+    // Sixteen hex digits that change when the scenes' state does: a hash over every object in order, its
+    // name, whether it is active, its position to two decimals and its text, value and sprite.
+    static std::string Digest();
 
 private:
     void Step(int64_t frames = 1);

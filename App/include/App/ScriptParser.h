@@ -26,6 +26,7 @@ struct ScriptCommand {
         Expect,
         Dump,
         Screenshot,
+        Digest,
         Type,
         Key
     };
@@ -34,11 +35,15 @@ struct ScriptCommand {
     int64_t frames = 0;
     float seconds = 0.0f;
     Engine::Vector2 point; // screen pixels, origin top left, as written
+    int32_t clicks = 1;    // press and release: 2 for the second click of a double click
     std::string name;      // object pattern, or the screenshot path
     std::string target;    // drag target pattern
-    std::string property;  // text, value, active, sprite
-    std::string value;     // expected value, or the typed text
+    std::string property;  // text, value, active, sprite, gui
+    std::string value;     // expected value, the typed text, or the expected digest
     uint8_t key = 0;       // Engine::Key of a key press
+    // Screenshot: the picture's size; 0 for the screen's own.
+    int32_t width = 0;
+    int32_t height = 0;
 };
 
 struct Script {

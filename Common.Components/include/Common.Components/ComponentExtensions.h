@@ -13,20 +13,17 @@ namespace Common {
 class ComponentExtensions {
 public:
     // The component of type T on the same scene object; asserts ("AssertionError") that it is there.
-    template <typename T>
-    static T* GetRequiredComponent(const Engine::Component& self) {
+    template <typename T> static T* GetRequiredComponent(const Engine::Component& self) {
         return GetRequiredComponent<T>(self.Owner());
     }
-    template <typename T>
-    static T* GetRequiredComponent(const Engine::SceneObject& object) {
+    template <typename T> static T* GetRequiredComponent(const Engine::SceneObject& object) {
         T* found = object.GetComponent<T>();
         Assertion::NotNull(found, &object);
         return found;
     }
     // Finds the active scene object of that name (asserting with the name as the message), then
     // fetches its required component.
-    template <typename T>
-    static T* GetRequiredComponent(std::string_view objectName) {
+    template <typename T> static T* GetRequiredComponent(std::string_view objectName) {
         Engine::SceneObject* object = Engine::FindActiveObject(objectName);
         if (!Assertion::NotNull(object, objectName)) {
             return nullptr;

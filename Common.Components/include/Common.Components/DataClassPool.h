@@ -29,18 +29,18 @@ requires std::derived_from<T, Identifiable>
 class DataClassPool : public Engine::Component {
 public:
     // The record with that id; a missing id logs the id itself as an error and gives nullptr.
-    T* Find(std::string_view id) {
+    T* Find(std::string_view soughtId) {
         PopulateMap();
-        auto found = map.find(id);
-        if (!Assertion::IsTrue(found != map.end(), id, this)) {
+        auto found = map.find(soughtId);
+        if (!Assertion::IsTrue(found != map.end(), soughtId, this)) {
             return nullptr;
         }
         return found->second;
     }
 
-    bool Contains(std::string_view id) {
+    bool Contains(std::string_view soughtId) {
         PopulateMap();
-        return map.contains(id);
+        return map.contains(soughtId);
     }
 
     int32_t Count() const { return static_cast<int32_t>(dataList.size()); }
@@ -70,11 +70,11 @@ public:
     }
 
     // Removes every record whose id is exactly id.
-    void Remove(std::string_view id) {
-        if (!Detail::RemoveRecordsWithId(dataList, removeList, id)) {
+    void Remove(std::string_view soughtId) {
+        if (!Detail::RemoveRecordsWithId(dataList, removeList, soughtId)) {
             return;
         }
-        if (auto found = map.find(id); found != map.end()) {
+        if (auto found = map.find(soughtId); found != map.end()) {
             map.erase(found);
         }
     }

@@ -10,8 +10,8 @@ namespace Common {
 class PreloadData {
 public:
     PreloadData() = default;
-    PreloadData(std::string prefabName, int32_t preloadCount)
-        : prefabName(std::move(prefabName)), preloadCount(preloadCount) {}
+    PreloadData(std::string newPrefabName, int32_t newPreloadCount)
+        : prefabName(std::move(newPrefabName)), preloadCount(newPreloadCount) {}
 
     const std::string& PrefabName() const { return prefabName; }
     int32_t PreloadCount() const { return preloadCount; }

@@ -10,8 +10,8 @@ namespace Common {
 class PruneData {
 public:
     PruneData() = default;
-    PruneData(std::string prefabName, int32_t maxInactiveCount)
-        : maxInactiveCount(maxInactiveCount), prefabName(std::move(prefabName)) {}
+    PruneData(std::string newPrefabName, int32_t newMaxInactiveCount)
+        : maxInactiveCount(newMaxInactiveCount), prefabName(std::move(newPrefabName)) {}
 
     const std::string& PrefabName() const { return prefabName; }
     int32_t MaxInactiveCount() const { return maxInactiveCount; }

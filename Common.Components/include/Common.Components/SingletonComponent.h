@@ -13,8 +13,7 @@ namespace Common {
 // The single component of type T: the first request makes a scene object named after the type,
 // marks it to survive scene loads and adds T; later requests return the same component while it
 // lives. If the object is destroyed (a runtime closes), the next request makes a new one.
-template <typename T>
-class SingletonComponent {
+template <typename T> class SingletonComponent {
 public:
     static T& GetInstance() {
         if (T* existing = instance.Get()) {

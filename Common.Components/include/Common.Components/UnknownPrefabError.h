@@ -10,8 +10,9 @@ namespace Common {
 // Raised when a pool is asked for a template by a name it does not know.
 class UnknownPrefabError : public FrameworkError {
 public:
-    explicit UnknownPrefabError(std::string_view prefabName)
-        : FrameworkError("No prefab is named \"" + std::string(prefabName) + "\""), prefabName(prefabName) {}
+    explicit UnknownPrefabError(std::string_view newPrefabName)
+        : FrameworkError("No prefab is named \"" + std::string(newPrefabName) + "\""),
+          prefabName(newPrefabName) {}
 
     const std::string& PrefabName() const { return prefabName; }
 

@@ -13,7 +13,7 @@ namespace {
 // Marks an exit pass for its whole run, however it ends.
 class ExitPassScope {
 public:
-    explicit ExitPassScope(bool& exiting) : exiting(exiting) { exiting = true; }
+    explicit ExitPassScope(bool& newExiting) : exiting(newExiting) { newExiting = true; }
     ~ExitPassScope() { exiting = false; }
     ExitPassScope(const ExitPassScope&) = delete;
     ExitPassScope& operator=(const ExitPassScope&) = delete;
@@ -24,8 +24,8 @@ private:
 
 } // namespace
 
-Fsm::Fsm(std::string name, bool delayTransitionToNextFrame)
-    : name(std::move(name)), delayTransitionToNextFrame(delayTransitionToNextFrame),
+Fsm::Fsm(std::string newName, bool newDelayTransitionToNextFrame)
+    : name(std::move(newName)), delayTransitionToNextFrame(newDelayTransitionToNextFrame),
       changeStateMatcher(DelegateOptionMatcher<FsmState*>::SomeProcessor::Bind<&Fsm::ApplyTransition>(this)) {
 }
 

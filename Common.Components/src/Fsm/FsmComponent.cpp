@@ -10,7 +10,9 @@ namespace Common::Fsm {
 // action replaced meanwhile.
 class FsmComponent::UpdateScope {
 public:
-    explicit UpdateScope(FsmComponent& component) : component(component) { component.updating = true; }
+    explicit UpdateScope(FsmComponent& newComponent) : component(newComponent) {
+        newComponent.updating = true;
+    }
     ~UpdateScope() {
         component.updating = false;
         component.retiredFsm.reset();

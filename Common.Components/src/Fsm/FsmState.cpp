@@ -7,7 +7,7 @@
 
 namespace Common::Fsm {
 
-FsmState::FsmState(std::string name, Fsm& owner) : name(std::move(name)), owner(&owner) {}
+FsmState::FsmState(std::string newName, Fsm& newOwner) : name(std::move(newName)), owner(&newOwner) {}
 
 FsmState::~FsmState() = default;
 

@@ -36,7 +36,7 @@ using Xml::SimpleXmlNode;
 // that follow are in.
 class ProblemHeader {
 public:
-    explicit ProblemHeader(std::string source) : source(std::move(source)) {}
+    explicit ProblemHeader(std::string newSource) : source(std::move(newSource)) {}
 
     void Write() {
         if (!written) {

@@ -49,8 +49,8 @@ void InputProcessor::OnFirstFrame() {
 }
 
 void InputProcessor::OnDestroying() {
-    if (InputProcessorManager* owner = manager.Get()) {
-        owner->Remove(*this);
+    if (InputProcessorManager* current = manager.Get()) {
+        current->Remove(*this);
     }
 }
 

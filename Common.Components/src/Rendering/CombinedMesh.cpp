@@ -7,8 +7,8 @@
 
 namespace Common {
 
-CombinedMesh::HandleRef CombinedMesh::Add(Engine::Transform& owner, Engine::MeshRef partMesh) {
-    const uint64_t key = KeyOf(owner.Owner().Id());
+CombinedMesh::HandleRef CombinedMesh::Add(Engine::Transform& partOwner, Engine::MeshRef partMesh) {
+    const uint64_t key = KeyOf(partOwner.Owner().Id());
     const int32_t count = partMesh ? static_cast<int32_t>(partMesh->VertexCount()) : 0;
     auto handle = std::make_shared<MeshPartHandle>(count);
     auto found = partIndex.find(key);
@@ -18,7 +18,8 @@ CombinedMesh::HandleRef CombinedMesh::Add(Engine::Transform& owner, Engine::Mesh
         meshMap[found->second].handle = handle;
     } else {
         partIndex.emplace(key, meshMap.size());
-        meshMap.push_back({Engine::Weak<Engine::SceneObject>(owner.Owner()), std::move(partMesh), handle});
+        meshMap.push_back(
+            {Engine::Weak<Engine::SceneObject>(partOwner.Owner()), std::move(partMesh), handle});
     }
     return handle;
 }
@@ -40,13 +41,13 @@ void CombinedMesh::Build() {
     uvs2.clear();
     triangles.clear();
     for (Part& part : meshMap) {
-        Engine::SceneObject* owner = part.owner.Get();
-        if (!owner || !part.mesh) {
+        Engine::SceneObject* partObject = part.owner.Get();
+        if (!partObject || !part.mesh) {
             // Its owner has gone: nothing to place. The handle names no vertices any more.
             part.handle->SetStartIndex(-1);
             continue;
         }
-        Append(owner->GetTransform(), *part.mesh, *part.handle);
+        Append(partObject->GetTransform(), *part.mesh, *part.handle);
     }
     mesh = std::make_shared<Engine::Mesh>(Owner().Name());
     mesh->SetVertices(vertices);
@@ -67,7 +68,7 @@ void CombinedMesh::Build() {
     FindMeshRenderer();
 }
 
-void CombinedMesh::Append(Engine::Transform& owner, const Engine::Mesh& part, MeshPartHandle& handle) {
+void CombinedMesh::Append(Engine::Transform& partOwner, const Engine::Mesh& part, MeshPartHandle& handle) {
     const int32_t start = static_cast<int32_t>(vertices.size());
     handle.SetStartIndex(start);
     const size_t n = part.VertexCount();
@@ -91,7 +92,7 @@ void CombinedMesh::Append(Engine::Transform& owner, const Engine::Mesh& part, Me
     for (int32_t index : part.Triangles()) {
         triangles.push_back(index + start);
     }
-    const Engine::Matrix4x4 toSelf = SelfTransform().WorldToLocalMatrix() * owner.LocalToWorldMatrix();
+    const Engine::Matrix4x4 toSelf = SelfTransform().WorldToLocalMatrix() * partOwner.LocalToWorldMatrix();
     for (const Engine::Vector3& v : part.Vertices()) {
         vertices.push_back(toSelf.MultiplyPoint(v));
     }

@@ -65,8 +65,8 @@ void SceneLoadingSystem::Parse() {
 }
 
 void SceneLoadingSystem::ParseLoadProfile(const Xml::SimpleXmlNode& node) {
-    std::string id = node.GetAttribute(ID);
-    LoadProfile profile(id);
+    std::string profileId = node.GetAttribute(ID);
+    LoadProfile profile(profileId);
     for (const auto& child : node.Children()) {
         if (child->tagName == SCENE_SET) {
             profile.AddSceneSet(child->GetAttribute(ID));
@@ -74,18 +74,18 @@ void SceneLoadingSystem::ParseLoadProfile(const Xml::SimpleXmlNode& node) {
             profile.AddScene(child->GetAttribute(NAME));
         }
     }
-    profileMap.insert_or_assign(std::move(id), std::move(profile));
+    profileMap.insert_or_assign(std::move(profileId), std::move(profile));
 }
 
 void SceneLoadingSystem::ParseSceneSet(const Xml::SimpleXmlNode& node) {
-    std::string id = node.GetAttribute(ID);
-    SceneSet set(id);
+    std::string setId = node.GetAttribute(ID);
+    SceneSet set(setId);
     for (const auto& child : node.Children()) {
         if (child->tagName == SCENE) {
             set.Add(child->GetAttribute(NAME));
         }
     }
-    sceneSetMap.insert_or_assign(std::move(id), std::move(set));
+    sceneSetMap.insert_or_assign(std::move(setId), std::move(set));
 }
 
 void SceneLoadingSystem::Load(std::string_view loadProfileId, ActionAfterLoading actionAfterLoading) {
@@ -137,14 +137,22 @@ void SceneLoadingSystem::LoadSceneAdditively(const std::string& sceneName) {
     Engine::Runtime::Current().LoadScene(sceneName, Engine::SceneLoadMode::Additive);
 }
 
-const LoadProfile* SceneLoadingSystem::FindProfile(std::string_view id) const {
-    auto found = profileMap.find(id);
+const LoadProfile* SceneLoadingSystem::FindProfile(std::string_view wantedId) const {
+    auto found = profileMap.find(wantedId);
     return found == profileMap.end() ? nullptr : &found->second;
 }
 
-const SceneSet* SceneLoadingSystem::FindSceneSet(std::string_view id) const {
-    auto found = sceneSetMap.find(id);
+const SceneSet* SceneLoadingSystem::FindSceneSet(std::string_view wantedId) const {
+    auto found = sceneSetMap.find(wantedId);
     return found == sceneSetMap.end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> SceneLoadingSystem::ProfileIds() const {
+    std::vector<std::string> ids;
+    for (const auto& [profileId, profile] : profileMap) {
+        ids.push_back(profileId);
+    }
+    return ids;
 }
 
 } // namespace Common

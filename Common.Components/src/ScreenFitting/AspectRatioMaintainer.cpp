@@ -16,6 +16,10 @@ void AspectRatioMaintainer::OnDisabled() {
 }
 
 void AspectRatioMaintainer::OnFirstFrame() {
+    Fit();
+}
+
+void AspectRatioMaintainer::Fit() {
     Engine::Camera* target = camera.Get();
     if (!Assertion::NotNull(target, this) ||
         !Assertion::IsTrue(targetResolutionWidth > 0 && targetResolutionHeight > 0, this)) {

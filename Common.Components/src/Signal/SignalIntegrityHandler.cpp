@@ -5,18 +5,18 @@
 namespace Common::Signal {
 
 void SignalIntegrityHandler::Add(Signal& signal, Signal::SignalListener listener,
-                                 const Engine::Component* owner) {
-    OwnedPair entry{&signal, listener, owner ? owner->Id() : Engine::ObjectId{}};
+                                 const Engine::Component* listenerOwner) {
+    OwnedPair entry{&signal, listener, listenerOwner ? listenerOwner->Id() : Engine::ObjectId{}};
     entry.Pair().AddListener();
     pairList.Add(entry);
 }
 
-void SignalIntegrityHandler::RemoveOwnedBy(const Engine::Component& owner) {
-    Engine::ObjectId id = owner.Id();
+void SignalIntegrityHandler::RemoveOwnedBy(const Engine::Component& listenerOwner) {
+    Engine::ObjectId ownerId = listenerOwner.Id();
     int32_t kept = 0;
     for (int32_t i = 0; i < pairList.Count(); ++i) {
         const OwnedPair& entry = pairList[i];
-        if (entry.owner == id) {
+        if (entry.owner == ownerId) {
             entry.Pair().RemoveListener();
         } else {
             pairList.Buffer()[kept++] = entry;

@@ -29,23 +29,23 @@ int32_t TruncateToInt(float value) {
 
 } // namespace
 
-CountdownTimer::CountdownTimer(float countdownTime)
-    : CountdownTimer(countdownTime, Time::TimeReference::GetDefaultInstance()) {}
+CountdownTimer::CountdownTimer(float newCountdownTime)
+    : CountdownTimer(newCountdownTime, Time::TimeReference::GetDefaultInstance()) {}
 
-CountdownTimer::CountdownTimer(float countdownTime, std::shared_ptr<Time::TimeReference> timeReference)
-    : countdownTime(countdownTime), timeReference(std::move(timeReference)) {
+CountdownTimer::CountdownTimer(float newCountdownTime, std::shared_ptr<Time::TimeReference> newTimeReference)
+    : countdownTime(newCountdownTime), timeReference(std::move(newTimeReference)) {
     if (!this->timeReference) {
         throw CantBeNullException("timeReference");
     }
     // A set-up fault, not a misuse: log it and make the timer anyway. Written as "not greater" so that
     // NaN fails too.
-    if (!(countdownTime > 0.0f)) {
+    if (!(newCountdownTime > 0.0f)) {
         Engine::Log::Error("The specified time must be greater than zero.");
     }
 }
 
-CountdownTimer::CountdownTimer(float countdownTime, std::string_view timeReferenceName)
-    : CountdownTimer(countdownTime, Time::TimeReferencePool::GetInstance().Get(timeReferenceName)) {}
+CountdownTimer::CountdownTimer(float newCountdownTime, std::string_view timeReferenceName)
+    : CountdownTimer(newCountdownTime, Time::TimeReferencePool::GetInstance().Get(timeReferenceName)) {}
 
 void CountdownTimer::Update() {
     polledTime += timeReference->DeltaTime();

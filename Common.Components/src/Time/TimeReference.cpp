@@ -6,7 +6,7 @@
 
 namespace Common::Time {
 
-TimeReference::TimeReference(std::string name) : name(std::move(name)) {}
+TimeReference::TimeReference(std::string newName) : name(std::move(newName)) {}
 
 float TimeReference::DeltaTime() const {
     return Engine::Time::DeltaTime() * timeScale;

@@ -12,8 +12,8 @@ public:
     using SomeProcessor = Delegate<void(const T&)>;
     using NoneProcessor = Delegate<void()>;
 
-    explicit DelegateOptionMatcher(SomeProcessor someProcessor, NoneProcessor noneProcessor = nullptr)
-        : someProcessor(someProcessor), noneProcessor(noneProcessor) {}
+    explicit DelegateOptionMatcher(SomeProcessor newSomeProcessor, NoneProcessor newNoneProcessor = nullptr)
+        : someProcessor(newSomeProcessor), noneProcessor(newNoneProcessor) {}
 
     void OnSome(const T& value) override { someProcessor(value); }
 

@@ -13,7 +13,7 @@ namespace Common {
 // An ordered list with a string id. Duplicates are kept: the order of addition is what matters.
 template <typename T> class IdentifiableSet : public Identifiable {
 public:
-    explicit IdentifiableSet(std::string id) : id(std::move(id)) {}
+    explicit IdentifiableSet(std::string newId) : id(std::move(newId)) {}
 
     const std::string& Id() const override { return id; }
     void SetId(std::string value) override { id = std::move(value); }

@@ -13,7 +13,7 @@ namespace Common {
 // assignment; usable as a key of ordered and hashed maps.
 class IntId {
 public:
-    constexpr explicit IntId(int32_t value) : value(value) {}
+    constexpr explicit IntId(int32_t newValue) : value(newValue) {}
 
     constexpr int32_t Value() const { return value; }
 

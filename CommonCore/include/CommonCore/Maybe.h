@@ -8,7 +8,7 @@ namespace Common {
 template <typename T> class Maybe {
 public:
     constexpr Maybe() = default;
-    constexpr explicit Maybe(T value) : hasValue(true), value(std::move(value)) {}
+    constexpr explicit Maybe(T newValue) : hasValue(true), value(std::move(newValue)) {}
 
     static constexpr Maybe Nothing() { return Maybe(); }
 

@@ -91,7 +91,7 @@ public:
     }
 
 private:
-    constexpr explicit Option(T value) : hasValue(true), value(std::move(value)) {}
+    constexpr explicit Option(T newValue) : hasValue(true), value(std::move(newValue)) {}
 
     bool hasValue = false;
     T value{};

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CommonCore/Detail/FailedCheck.h"
+#include "CommonCore/Detail/FlatHashSet.h"
+#include "CommonCore/Detail/SpinLock.h"
 #include "CommonCore/NullTraits.h"
 
 #include <concepts>
@@ -9,7 +11,6 @@
 #include <memory>
 #include <mutex>
 #include <type_traits>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -31,7 +32,7 @@ concept Poolable = std::copyable<T> && std::equality_comparable<T> && requires(c
 // For a pointer T = U*, an empty pool makes a new U and owns it for as long as the pool lives; the
 // caller borrows it between Request and Recycle. For any other T, an empty pool hands out T{}.
 //
-// A hash set beside the queue keeps the double-recycle check constant time. Spare set nodes are kept,
+// A hash set beside the queue keeps the double-recycle check constant time. Both live in flat arrays,
 // so a pool that reached its working size no longer allocates.
 template <Detail::Poolable T> class Pool {
 public:
@@ -45,9 +46,9 @@ public:
             return MakeNew();
         }
         T instance = queue[head];
-        head = (head + 1) % queue.size();
+        head = head + 1 == queue.size() ? 0 : head + 1;
         --count;
-        spareNodes.push_back(hashSet.extract(instance));
+        hashSet.Erase(instance);
         return instance;
     }
 
@@ -55,10 +56,15 @@ public:
         bool failed = false;
         {
             std::lock_guard lock(SyncLock());
-            if (NullTraits<T>::IsNull(instance) || hashSet.contains(instance)) {
-                failed = true;
-            } else {
-                PushBack(instance);
+            // One probe of the set both checks and records the instance.
+            failed = NullTraits<T>::IsNull(instance) || !hashSet.Insert(instance);
+            if (!failed) {
+                try {
+                    PushBack(instance);
+                } catch (...) {
+                    hashSet.Erase(instance);
+                    throw;
+                }
             }
         }
         // Logged after unlocking: a log callback may itself use a pool of this type.
@@ -68,9 +74,10 @@ public:
 private:
     static constexpr std::size_t INITIAL_QUEUE_SIZE = 10;
 
-    // One lock per element type, shared by every pool of that type.
-    static std::mutex& SyncLock() {
-        static std::mutex lock;
+    // One lock per element type, shared by every pool of that type. It guards a few stores and is
+    // nearly always free, so it is a spin lock rather than a mutex.
+    static Detail::SpinLock& SyncLock() {
+        static Detail::SpinLock lock;
         return lock;
     }
 
@@ -92,16 +99,9 @@ private:
             queue = std::move(grown);
             head = 0;
         }
-        queue[(head + count) % queue.size()] = instance;
+        const std::size_t tail = head + count;
+        queue[tail < queue.size() ? tail : tail - queue.size()] = instance;
         ++count;
-        if (spareNodes.empty()) {
-            hashSet.insert(instance);
-        } else {
-            auto node = std::move(spareNodes.back());
-            spareNodes.pop_back();
-            node.value() = instance;
-            hashSet.insert(std::move(node));
-        }
     }
 
     struct NoOwnership {};
@@ -112,8 +112,7 @@ private:
     std::vector<T> queue;
     std::size_t head = 0;
     std::size_t count = 0;
-    std::unordered_set<T> hashSet;
-    std::vector<typename std::unordered_set<T>::node_type> spareNodes;
+    Detail::FlatHashSet<T> hashSet;
     std::vector<Owned> made;
 };
 

@@ -164,7 +164,7 @@ public:
 
     private:
         friend class ReverseLineReader;
-        explicit Iterator(Enumerator enumerator) : enumerator(std::move(enumerator)) {
+        explicit Iterator(Enumerator newEnumerator) : enumerator(std::move(newEnumerator)) {
             hasCurrent = this->enumerator.MoveNext();
         }
 

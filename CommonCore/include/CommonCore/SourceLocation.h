@@ -17,8 +17,8 @@ public:
     constexpr const char* FunctionName() const noexcept { return function; }
 
 private:
-    constexpr SourceLocation(const char* file, int line, const char* function) noexcept
-        : file(file), line(line), function(function) {}
+    constexpr SourceLocation(const char* fileName, int lineNumber, const char* functionName) noexcept
+        : file(fileName), line(lineNumber), function(functionName) {}
 
     const char* file;
     int line;

@@ -2,6 +2,9 @@
 
 #include "CommonCore/SimpleList.h"
 
+#include <cstdint>
+#include <mutex>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,20 +29,53 @@ concept HasClearProvider = requires(T& member) {
 // its channels explicitly, in declaration order, since C++ cannot enumerate static members. A name
 // runs on every member whose type has that operation and silently skips the rest; the operations
 // that can be asked for by name are "ClearListeners" and "ClearProvider".
+//
+// Every invoker in the program is listed (All) with where it was declared and how often it ran, so a
+// test can prove that each channel class's start-up operation is registered: a channel class whose
+// invokers never run at start-up has been forgotten.
 class StaticFieldsInvoker {
 public:
-    explicit StaticFieldsInvoker(std::string methodName) : methodNames(1) {
-        methodNames.Add(std::move(methodName));
+    // The first operation's name; where the invoker is declared is taken from the declaration.
+    struct FirstMethod {
+        FirstMethod(const char* methodName, std::source_location place = std::source_location::current())
+            : name(methodName), where(place) {}
+        FirstMethod(std::string methodName, std::source_location place = std::source_location::current())
+            : name(std::move(methodName)), where(place) {}
+        std::string name;
+        std::source_location where;
+    };
+
+    explicit StaticFieldsInvoker(FirstMethod methodName) : methodNames(1), where(methodName.where) {
+        methodNames.Add(std::move(methodName.name));
+        std::lock_guard lock(RegistryLock());
+        Registry().push_back(this);
     }
 
     template <typename... TFields>
-    StaticFieldsInvoker(std::string methodName, TFields&... fields)
+    StaticFieldsInvoker(FirstMethod methodName, TFields&... newFields)
         : StaticFieldsInvoker(std::move(methodName)) {
-        (AddField(fields), ...);
+        (AddField(newFields), ...);
+    }
+
+    ~StaticFieldsInvoker() {
+        std::lock_guard lock(RegistryLock());
+        std::erase(Registry(), this);
     }
 
     StaticFieldsInvoker(const StaticFieldsInvoker&) = delete;
     StaticFieldsInvoker& operator=(const StaticFieldsInvoker&) = delete;
+
+    // Every invoker that exists now, in the order they were made.
+    static std::vector<const StaticFieldsInvoker*> All() {
+        std::lock_guard lock(RegistryLock());
+        return Registry();
+    }
+
+    // How many times Execute has run.
+    int64_t Executions() const { return executions; }
+    // "file:line" of the declaration.
+    std::string Where() const { return std::string(where.file_name()) + ":" + std::to_string(where.line()); }
+    std::string_view FirstMethodName() const { return methodNames[0]; }
 
     template <typename TField> StaticFieldsInvoker& AddField(TField& field) {
         fields.push_back({&field, &InvokeNamed<TField>});
@@ -52,7 +88,8 @@ public:
     }
 
     // Every name in order, each over every field in order.
-    void Execute() const {
+    void Execute() {
+        ++executions;
         for (int32_t n = 0; n < methodNames.Count(); ++n) {
             for (const Field& field : fields) {
                 field.invoke(field.target, methodNames[n]);
@@ -80,8 +117,19 @@ private:
         }
     }
 
+    static std::vector<const StaticFieldsInvoker*>& Registry() {
+        static std::vector<const StaticFieldsInvoker*> invokers;
+        return invokers;
+    }
+    static std::mutex& RegistryLock() {
+        static std::mutex lock;
+        return lock;
+    }
+
     std::vector<Field> fields;
     SimpleList<std::string> methodNames;
+    std::source_location where;
+    int64_t executions = 0;
 };
 
 } // namespace Common

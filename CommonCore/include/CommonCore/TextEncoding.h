@@ -57,8 +57,9 @@ public:
     std::string Decode(std::string_view bytes) const;
 
 private:
-    TextEncoding(Form form, bool asciiTransparent, std::shared_ptr<const CodePage> codePage = nullptr)
-        : form(form), asciiTransparent(asciiTransparent), codePage(std::move(codePage)) {}
+    TextEncoding(Form newForm, bool newAsciiTransparent,
+                 std::shared_ptr<const CodePage> newCodePage = nullptr)
+        : form(newForm), asciiTransparent(newAsciiTransparent), codePage(std::move(newCodePage)) {}
 
     Form form;
     bool asciiTransparent;

@@ -6,26 +6,10 @@
 
 namespace Common::Signal {
 
-Pool<ParameterMap*>& ConcreteSignalParameters::POOL() {
-    static Pool<ParameterMap*>& pool = *new Pool<ParameterMap*>();
-    return pool;
-}
-
 ConcreteSignalParameters::~ConcreteSignalParameters() {
     while (HasParameters()) {
         PopParameters();
     }
-}
-
-void ConcreteSignalParameters::PushParameters() {
-    ParameterMap* map = POOL().Request();
-    map->Clear();
-    parameterStack.push_back(map);
-}
-
-void ConcreteSignalParameters::PopParameters() {
-    POOL().Recycle(parameterStack.back());
-    parameterStack.pop_back();
 }
 
 void ConcreteSignalParameters::ThrowNothingToAddTo(std::string_view key) {

@@ -57,9 +57,9 @@ void ChildDeleter::operator()(SimpleXmlNode* node) const noexcept {
 
 } // namespace XmlStorage
 
-SimpleXmlNode::SimpleXmlNode(XmlStorage::Arena& arena)
-    : arena(&arena), attributes(XmlStorage::Allocator<Attribute>(&arena)),
-      children(XmlStorage::Allocator<ChildPointer>(&arena)), inArena(true) {}
+SimpleXmlNode::SimpleXmlNode(XmlStorage::Arena& owner)
+    : arena(&owner), attributes(XmlStorage::Allocator<Attribute>(&owner)),
+      children(XmlStorage::Allocator<ChildPointer>(&owner)), inArena(true) {}
 
 XmlStorage::Arena& SimpleXmlNode::Storage() {
     if (!arena) {
@@ -120,12 +120,12 @@ std::string SimpleXmlNode::GetAttribute(std::string_view attributeKey) const {
     throw XmlError("Attribute '" + std::string(attributeKey) + "' can't be found.");
 }
 
-SimpleXmlNode& SimpleXmlNode::FindFirstNodeInChildren(std::string_view tagName) {
-    return FindFirstNodeInChildren(*this, tagName);
+SimpleXmlNode& SimpleXmlNode::FindFirstNodeInChildren(std::string_view wantedTagName) {
+    return FindFirstNodeInChildren(*this, wantedTagName);
 }
 
-const SimpleXmlNode& SimpleXmlNode::FindFirstNodeInChildren(std::string_view tagName) const {
-    return FindFirstNodeInChildren(*this, tagName);
+const SimpleXmlNode& SimpleXmlNode::FindFirstNodeInChildren(std::string_view wantedTagName) const {
+    return FindFirstNodeInChildren(*this, wantedTagName);
 }
 
 SimpleXmlNode& SimpleXmlNode::FindFirstNodeInChildren(SimpleXmlNode& node, std::string_view tagName) {

@@ -24,7 +24,7 @@ constexpr size_t NPOS = std::string_view::npos;
 // the whole scan linear however many warnings there are.
 class LineCounter {
 public:
-    explicit LineCounter(std::string_view text) : text(text) {}
+    explicit LineCounter(std::string_view newText) : text(newText) {}
 
     size_t LineAt(size_t position) {
         line += static_cast<size_t>(std::count(text.begin() + countedTo, text.begin() + position, '\n'));

@@ -16,7 +16,23 @@ struct Voice {
     float volumeScale = 1.0f;
     bool oneShot = false;
     bool loop = false;
+    // A cross-fade: the voice rises over fadeIn samples from its start; a replaced main voice keeps
+    // playing and falls over fadeOut samples (fadeOutDone of them passed), then ends.
+    size_t fadeIn = 0;
+    size_t fadeInDone = 0;
+    size_t fadeOut = 0;
+    size_t fadeOutDone = 0;
+    bool fading = false;
 };
+
+// Gain of a cross-fade after `done` of `total` samples: a quarter sine (equal power), so that two
+// unrelated tunes keep their loudness through the change.
+float FadeUp(size_t done, size_t total) {
+    if (done >= total) {
+        return 1.0f;
+    }
+    return std::sin(1.57079633f * static_cast<float>(done) / static_cast<float>(total));
+}
 
 struct MixerState {
     std::vector<Voice> voices;
@@ -24,6 +40,8 @@ struct MixerState {
     bool muted = false;
     float master = 1.0f;
     double fraction = 0.0;
+    // The limiter's envelope: the recent peak, falling slowly, that sets the master's gain.
+    float envelope = 0.0f;
 };
 
 MixerState& State() {
@@ -32,6 +50,12 @@ MixerState& State() {
 }
 
 constexpr size_t HISTORY_LIMIT = 256;
+// The loudest the mix may come out. Many effects at once are turned down together to stay below it
+// instead of being clipped flat.
+constexpr float LIMIT = 0.9f;
+// How fast the limiter lets the level back up once a loud moment has passed: slow enough that the
+// gain does not follow the wave within a cycle.
+constexpr float LIMITER_RELEASE_SECONDS = 0.25f;
 
 } // namespace
 
@@ -51,10 +75,40 @@ void AudioMixer::StopVoices(const AudioSource& source, bool mainOnly) {
                   [&](const Voice& v) { return v.source.Id() == id && (!mainOnly || !v.oneShot); });
 }
 
+void AudioMixer::CrossFade(AudioSource& source, AudioClipRef clip, float seconds) {
+    const size_t samples = static_cast<size_t>(std::max(seconds, 0.0f) * AudioClip::SAMPLE_RATE);
+    ObjectId id = source.Id();
+    MixerState& s = State();
+    // Only one tune fades out at a time: an older fade still running is dropped.
+    std::erase_if(s.voices, [&](const Voice& v) { return v.source.Id() == id && v.fading; });
+    bool replaced = false;
+    for (Voice& v : s.voices) {
+        if (v.source.Id() == id && !v.oneShot && samples > 0) {
+            // Falls from where it stands now, so a tune still rising does not jump up first.
+            float now = FadeUp(v.fadeInDone, v.fadeIn);
+            v.fading = true;
+            v.fadeOut = samples;
+            v.fadeOutDone =
+                static_cast<size_t>((1.0f - std::asin(now) / 1.57079633f) * static_cast<float>(samples));
+            replaced = true;
+        }
+    }
+    if (!replaced) {
+        StopVoices(source, true);
+    }
+    if (!clip) {
+        return;
+    }
+    StartVoice(source, std::move(clip), false, 1.0f);
+    if (replaced) {
+        s.voices.back().fadeIn = samples;
+    }
+}
+
 const void* AudioMixer::MainVoiceOf(const AudioSource& source, float* positionSeconds) {
     ObjectId id = source.Id();
     for (const Voice& v : State().voices) {
-        if (v.source.Id() == id && !v.oneShot) {
+        if (v.source.Id() == id && !v.oneShot && !v.fading) {
             if (positionSeconds) {
                 *positionSeconds =
                     static_cast<float>(v.position) / static_cast<float>(AudioClip::SAMPLE_RATE);
@@ -85,6 +139,10 @@ void AudioMixer::Mix(float* out, int frameCount) {
         float gain = s.muted ? 0.0f : std::clamp(source->volume * v.volumeScale, 0.0f, 1.0f) * s.master;
         bool loop = !v.oneShot && source->loop;
         if (samples.empty()) {
+            if (v.fading) {
+                v.clip = nullptr; // nothing to hear fade
+                continue;
+            }
             // A clip without samples still takes its length to play out.
             v.position += static_cast<size_t>(frameCount);
             if (static_cast<float>(v.position) >= v.clip->length * AudioClip::SAMPLE_RATE && !loop) {
@@ -93,7 +151,18 @@ void AudioMixer::Mix(float* out, int frameCount) {
             continue;
         }
         for (int f = 0; f < frameCount && v.position < samples.size(); ++f) {
-            float sample = samples[v.position++] * gain;
+            float fade = 1.0f;
+            if (v.fadeInDone < v.fadeIn) {
+                fade = FadeUp(v.fadeInDone++, v.fadeIn);
+            }
+            if (v.fading) {
+                if (v.fadeOutDone >= v.fadeOut) {
+                    v.position = samples.size();
+                    break;
+                }
+                fade *= FadeUp(v.fadeOut - v.fadeOutDone++, v.fadeOut);
+            }
+            float sample = samples[v.position++] * gain * fade;
             out[2 * f] += sample;
             out[2 * f + 1] += sample;
             if (loop && v.position >= samples.size()) {
@@ -105,9 +174,29 @@ void AudioMixer::Mix(float* out, int frameCount) {
         }
     }
     std::erase_if(s.voices, [](const Voice& v) { return !v.clip; });
-    for (int i = 0; i < frameCount * 2; ++i) {
-        out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    Limit(out, frameCount);
+}
+
+void AudioMixer::Limit(float* out, int frameCount) {
+    // A peak limiter on the master: the envelope jumps up to any louder sample at once and falls back
+    // slowly, and the gain keeps envelope × gain at LIMIT. Below LIMIT nothing changes.
+    MixerState& s = State();
+    static const float release =
+        std::exp(-1.0f / (LIMITER_RELEASE_SECONDS * static_cast<float>(AudioClip::SAMPLE_RATE)));
+    float envelope = s.envelope;
+    for (int f = 0; f < frameCount; ++f) {
+        float& left = out[2 * f];
+        float& right = out[2 * f + 1];
+        float level = std::max(std::fabs(left), std::fabs(right));
+        envelope = std::max(level, envelope * release);
+        if (envelope > LIMIT) {
+            float gain = LIMIT / envelope;
+            left *= gain;
+            right *= gain;
+        }
     }
+    // Not a number would stick in the envelope forever.
+    s.envelope = std::isfinite(envelope) ? envelope : 0.0f;
 }
 
 void AudioMixer::SetMuted(bool value) {
@@ -134,6 +223,7 @@ void AudioMixer::Reset() {
     s.voices.clear();
     s.history.clear();
     s.fraction = 0.0;
+    s.envelope = 0.0f;
 }
 
 } // namespace Engine

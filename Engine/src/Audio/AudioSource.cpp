@@ -5,6 +5,10 @@
 namespace Engine {
 
 void AudioSource::Play() {
+    if (crossFadeSeconds > 0.0f) {
+        AudioMixer::CrossFade(*this, clip, crossFadeSeconds);
+        return;
+    }
     AudioMixer::StopVoices(*this, true);
     if (clip) {
         AudioMixer::StartVoice(*this, clip, false, 1.0f);

@@ -40,8 +40,8 @@ RoutineId Component::StartRoutine(Routine routine) {
     return Runtime::Current().StartRoutine(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineId id) {
-    Runtime::Current().StopRoutine(id);
+void Component::StopRoutine(RoutineId routineId) {
+    Runtime::Current().StopRoutine(routineId);
 }
 
 void Component::StopAllRoutines() {

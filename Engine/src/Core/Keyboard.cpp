@@ -26,10 +26,10 @@ KeyboardState& State() {
 
 constexpr std::string_view NAMES[KEY_COUNT] = {
     "Other", "Backspace", "Delete", "Enter", "Escape", "Tab", "Space", "Left", "Right", "Up", "Down",
-    "Home",  "End",       "F11",    "F12",   "A",      "B",   "C",     "D",    "E",     "F",  "G",
-    "H",     "I",         "J",      "K",     "L",      "M",   "N",     "O",    "P",     "Q",  "R",
-    "S",     "T",         "U",      "V",     "W",      "X",   "Y",     "Z",    "0",     "1",  "2",
-    "3",     "4",         "5",      "6",     "7",      "8",   "9"};
+    "Home",  "End",       "F1",     "F11",   "F12",    "A",   "B",     "C",    "D",     "E",  "F",
+    "G",     "H",         "I",      "J",     "K",      "L",   "M",     "N",    "O",     "P",  "Q",
+    "R",     "S",         "T",      "U",     "V",      "W",   "X",     "Y",    "Z",     "0",  "1",
+    "2",     "3",         "4",      "5",     "6",      "7",   "8",     "9"};
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {

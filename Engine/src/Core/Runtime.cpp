@@ -7,7 +7,6 @@
 #include "Engine/Core/StackTrace.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Platform/Platform.h"
-#include "Engine/Ui/GuiPass.h"
 
 #include <algorithm>
 #include <exception>
@@ -233,6 +232,27 @@ void Runtime::AddPicker(Picker picker, void* context, int priority) {
 
 void Runtime::RemovePicker(Picker picker, void* context) {
     std::erase_if(pickers, [&](const PickerEntry& e) { return e.picker == picker && e.context == context; });
+}
+
+void Runtime::AddPointerHook(PointerHook hook, void* context) {
+    if (std::none_of(pointerHooks.begin(), pointerHooks.end(),
+                     [&](const PointerHookEntry& e) { return e.hook == hook && e.context == context; })) {
+        pointerHooks.push_back({hook, context});
+    }
+}
+
+void Runtime::RemovePointerHook(PointerHook hook, void* context) {
+    std::erase_if(pointerHooks,
+                  [&](const PointerHookEntry& e) { return e.hook == hook && e.context == context; });
+}
+
+bool Runtime::DeliverToHooks(const PointerEvent& event) const {
+    for (const PointerHookEntry& entry : pointerHooks) {
+        if (entry.hook(entry.context, event)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 SceneObject* Runtime::PickAt(Vector2 screenPosition) const {
@@ -565,11 +585,11 @@ void Runtime::ProcessPointerEvents() {
     }
     for (const PointerEvent& event : events) {
         Input::Apply(event);
-        // The immediate-mode GUI draws over everything, so it sees the press first; a press it uses
-        // reaches nothing beneath.
-        const bool usedByGui = GuiPass::Deliver(event);
+        // A hook (the immediate-mode GUI, which draws over everything) sees the press first; a press it
+        // uses reaches nothing beneath.
+        const bool usedByHook = DeliverToHooks(event);
         if (event.kind == PointerEvent::Kind::Press) {
-            if (usedByGui) {
+            if (usedByHook) {
                 pressedObject.Reset();
                 continue;
             }

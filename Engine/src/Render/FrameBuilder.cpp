@@ -217,7 +217,20 @@ void FrameBuilder::Build(DrawList& list) {
         list.commands.push_back(c);
     }
     for (const UiCanvas* canvas : UiCanvas::EnabledInDrawOrder()) {
+        // A canvas of a camera draws nothing on the bars beside that camera's picture.
+        const bool clip = canvas->camera.Get() != nullptr;
+        if (clip) {
+            DrawCommand c;
+            c.kind = DrawCommand::Kind::Clip;
+            c.screenRect = canvas->PixelRect();
+            list.commands.push_back(c);
+        }
         AddUiTree(list, canvas->Owner(), canvas->Scale());
+        if (clip) {
+            DrawCommand c;
+            c.kind = DrawCommand::Kind::Clip;
+            list.commands.push_back(c);
+        }
     }
     // The immediate-mode GUI draws last, over the world and the canvases.
     GuiPass::Repaint(list);

@@ -1,5 +1,8 @@
 #include "Engine/Ui/ImmediateGui.h"
 
+#include "Engine/Core/Runtime.h"
+#include "Engine/Ui/GuiPass.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -10,6 +13,10 @@ std::vector<ImmediateGui*>& EnabledGuis() {
     static std::vector<ImmediateGui*> enabled;
     return enabled;
 }
+
+bool DeliverToGui(void*, const PointerEvent& event) {
+    return GuiPass::Deliver(event);
+}
 } // namespace
 
 size_t ImmediateGui::EnabledCount() {
@@ -19,6 +26,8 @@ ImmediateGui& ImmediateGui::EnabledAt(size_t index) {
     return *EnabledGuis()[index];
 }
 void ImmediateGui::OnEnabled() {
+    // The core knows pointer hooks, not the GUI: the first panel of a runtime adds the GUI's.
+    Runtime::Current().AddPointerHook(&DeliverToGui, nullptr);
     EnabledGuis().push_back(this);
 }
 void ImmediateGui::OnDisabled() {

@@ -8,6 +8,7 @@
 #include "Engine/Ui/UiImage.h"
 #include "Engine/Ui/UiRect.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "Render/StableSortShort.h"
@@ -61,8 +62,26 @@ void FindTopmost(const SceneObject& object, Vector2 point, const SceneObject*& f
 }
 } // namespace
 
+Rect UiCanvas::PixelRect() const {
+    const Camera* own = camera.Get();
+    if (own && own->IsActiveAndEnabled()) {
+        return own->PixelRect();
+    }
+    // Without a camera: the largest area of the reference shape that the screen holds, centred, so
+    // that nothing laid out in the reference size falls off a screen of another shape.
+    const float width = static_cast<float>(Screen::Width());
+    const float height = static_cast<float>(Screen::Height());
+    if (referenceSize.x <= 0.0f || referenceSize.y <= 0.0f) {
+        return {0, 0, width, height};
+    }
+    const float scale = std::min(width / referenceSize.x, height / referenceSize.y);
+    const float w = referenceSize.x * scale;
+    const float h = referenceSize.y * scale;
+    return {(width - w) * 0.5f, (height - h) * 0.5f, w, h};
+}
+
 float UiCanvas::Scale() const {
-    return referenceSize.y > 0.0f ? static_cast<float>(Screen::Height()) / referenceSize.y : 1.0f;
+    return referenceSize.y > 0.0f ? PixelRect().height / referenceSize.y : 1.0f;
 }
 
 UiCanvas* UiCanvas::CanvasOf(const SceneObject& object) {
@@ -77,15 +96,16 @@ UiCanvas* UiCanvas::CanvasOf(const SceneObject& object) {
 Rect UiCanvas::ScreenRect(const UiRect& element) {
     const UiCanvas* canvas = CanvasOf(element.Owner());
     float scale = canvas ? canvas->Scale() : 1.0f;
-    // Centre the reference picture on the screen when the screen is wider than it.
-    float offsetX =
-        canvas ? (static_cast<float>(Screen::Width()) - canvas->referenceSize.x * scale) * 0.5f : 0.0f;
+    // Centre the reference picture in the canvas's area when the area is wider than it.
+    const Rect area = canvas ? canvas->PixelRect() : Rect{};
+    float offsetX = canvas ? area.x + (area.width - canvas->referenceSize.x * scale) * 0.5f : 0.0f;
+    float offsetY = area.y;
     Vector2 pivot = element.Owner().GetComponent<UiCanvas>() ? Vector2{} : CanvasPivot(element);
     Rect local = element.LocalRect();
     if (element.Owner().GetComponent<UiCanvas>()) {
         local = {0, 0, local.width, local.height};
     }
-    return {offsetX + (pivot.x + local.x) * scale, (pivot.y + local.y) * scale, local.width * scale,
+    return {offsetX + (pivot.x + local.x) * scale, offsetY + (pivot.y + local.y) * scale, local.width * scale,
             local.height * scale};
 }
 

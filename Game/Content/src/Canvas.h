@@ -48,15 +48,15 @@ public:
 
     // The dark line around a shape: drawn first, then the shape over it, so touching parts drawn the
     // same way merge into one silhouette.
-    template <class S> void Outline(const S& shape, float width, const Color& c) {
-        Fill(Grown<S>{shape, width}, c);
+    template <class S> void Outline(const S& shape, float lineWidth, const Color& c) {
+        Fill(Grown<S>{shape, lineWidth}, c);
     }
     template <class S> void Shadow(const S& shape, Vector2 offset, float blur, const Color& c) {
         Soft(Moved<S>{shape, offset}, blur, c);
     }
     // A band of `width` centred on the shape's edge.
-    template <class S, class P> void Stroke(const S& shape, float width, const P& paint) {
-        float h = width * 0.5f;
+    template <class S, class P> void Stroke(const S& shape, float lineWidth, const P& paint) {
+        float h = lineWidth * 0.5f;
         Draw(
             shape.Bounds().Grown(h + 1.0f), paint,
             [&](Vector2 p) { return std::clamp(0.5f - (std::fabs(shape.Distance(p)) - h), 0.0f, 1.0f); },
@@ -64,8 +64,8 @@ public:
                 return Classify(std::fabs(shape.Distance(c)) - h, r + 1.0f, r + 1.0f);
             });
     }
-    template <class S> void Stroke(const S& shape, float width, const Color& c) {
-        Stroke(shape, width, Solid{c});
+    template <class S> void Stroke(const S& shape, float lineWidth, const Color& c) {
+        Stroke(shape, lineWidth, Solid{c});
     }
     // Shading inside a shape along the edge facing away from `offset`: the shape less a blurred copy
     // of itself moved by `offset`.
@@ -80,9 +80,9 @@ public:
                 }
                 return inside * SmoothStep(-b, b, shape.Distance(p - offset));
             },
-            [&](Vector2 c, float r) {
+            [&](Vector2 centre, float r) {
                 // Outside the shape, or deep inside the moved copy: nothing to shade.
-                bool none = shape.Distance(c) > r + 1.0f || shape.Distance(c - offset) < -(r + b);
+                bool none = shape.Distance(centre) > r + 1.0f || shape.Distance(centre - offset) < -(r + b);
                 return none ? Block::EMPTY : Block::MIXED;
             });
     }

@@ -1,5 +1,6 @@
 #include "Game/Content/PorridgeSounds.h"
 
+#include "Instruments.h"
 #include "Synth.h"
 
 #include <algorithm>
@@ -11,10 +12,12 @@ namespace Game::Content {
 namespace {
 
 using namespace Synth;
+using namespace Instruments;
 
-// Effects peak a little higher than the music, and both low enough that a few can overlap unclipped.
+// Music peaks near the effects (its drums are its peaks: it is quieter on average), and both low enough
+// that a few can overlap before the mixer's limiter has to turn them down.
 constexpr float EFFECT_PEAK = 0.42f;
-constexpr float MUSIC_PEAK = 0.36f;
+constexpr float MUSIC_PEAK = 0.5f;
 
 Engine::AudioClipRef Clip(const char* name, Buffer& b) {
     return Engine::AudioClip::FromSamples(name, b.Take());
@@ -78,25 +81,6 @@ Engine::AudioClipRef MakeRefill() {
     b.FadeEdges(0.003f);
     return Clip("Refill", b);
 }
-
-// A bell: a sine with a few faster-dying partials, one slightly out of tune for the shimmer.
-struct Bell {
-    SineOsc p1;
-    SineOsc p2;
-    SineOsc p3;
-    SineOsc p4;
-    Decay d1;
-    Decay d2;
-    Decay d3;
-    Decay d4;
-    Bell(float hz, float decay)
-        : p1(hz), p2(2.0f * hz), p3(3.01f * hz), p4(4.23f * hz), d1(0.003f, decay), d2(0.002f, decay * 2.2f),
-          d3(0.002f, decay * 3.5f), d4(0.001f, decay * 6.0f) {}
-    float operator()(float) {
-        return p1.Next() * d1.Next() + 0.45f * p2.Next() * d2.Next() + 0.2f * p3.Next() * d3.Next() +
-               0.08f * p4.Next() * d4.Next();
-    }
-};
 
 Engine::AudioClipRef MakeCorrectBowl() {
     Buffer b(1.1f, false);
@@ -173,96 +157,15 @@ Engine::AudioClipRef MakeBowlReturn() {
     return Clip("BowlReturn", b);
 }
 
-// ---- Music ----
-
-struct Note {
-    float beat;
-    float beats;
-    float midi;
-};
-
-struct Song {
-    float bpm;
-    int beats;
-    float Seconds(float b) const { return b * 60.0f / bpm; }
-    int Samples() const { return static_cast<int>(std::lround(Seconds(static_cast<float>(beats)) * RATE)); }
-};
-
-void Marimba(Buffer& out, const Song& song, const Note& n, float gain) {
-    float hz = MidiToHz(n.midi);
-    float held = song.Seconds(n.beats);
-    Adsr body{0.01f, 0.1f, 0.5f, 0.08f};
-    Decay tone(0.002f, 7.0f);
-    Decay click(0.001f, 22.0f);
-    SineOsc fundamental(hz);
-    SineOsc overtone(4.0f * hz);
-    Render(out, song.Seconds(n.beat), std::min(held + 0.45f, 0.9f), [=](float t) mutable {
-        return gain * (fundamental.Next() * (tone.Next() + 0.25f * body.At(t, held)) +
-                       0.3f * click.Next() * overtone.Next());
-    });
-}
-
-void Bass(Buffer& out, const Song& song, const Note& n, float gain) {
-    float hz = MidiToHz(n.midi);
-    float held = song.Seconds(n.beats);
-    Adsr env{0.005f, 0.12f, 0.6f, 0.06f};
-    SineOsc h1(hz);
-    SineOsc h2(2.0f * hz);
-    SineOsc h3(3.0f * hz);
-    Render(out, song.Seconds(n.beat), env.Length(held), [=](float t) mutable {
-        return gain * env.At(t, held) * (h1.Next() + 0.15f * h2.Next() + 0.08f * h3.Next());
-    });
-}
-
-void Strum(Buffer& out, const Song& song, float beat, const float* chord, int notes, float seconds,
-           float gain, uint32_t seed) {
-    for (int i = 0; i < notes; ++i) {
-        // Strings sound one after another as the hand sweeps across them.
-        PluckedString(out, song.Seconds(beat) + 0.011f * static_cast<float>(i), MidiToHz(chord[i]), seconds,
-                      gain, 0.45f, seed + static_cast<uint32_t>(i) * 31u);
-    }
-}
-
-void Kick(Buffer& out, float start, float gain) {
-    Decay env(0.002f, 9.0f);
-    Decay sweep(0.0f, 30.0f);
-    Render(out, start, 0.3f, [=](float t) mutable {
-        // Pitch falls from 138 to 48 Hz: the integral of 48 + 90 e^(-30 t).
-        float ph = 48.0f * t + 90.0f * (1.0f - sweep.Next()) / 30.0f;
-        return gain * env.Next() * Sine(ph);
-    });
-}
-
-void Snare(Buffer& out, float start, float gain, uint32_t seed) {
-    NoiseSource noise(seed);
-    Svf band;
-    band.Set(1800.0f, 1.2f);
-    Decay rattle(0.001f, 22.0f);
-    Decay body(0.001f, 30.0f);
-    Render(out, start, 0.22f, [&](float t) {
-        band.Process(noise.Next());
-        return gain * (rattle.Next() * band.band + 0.3f * body.Next() * Sine(190.0f * t));
-    });
-}
-
-void Hat(Buffer& out, float start, float gain, float decay, uint32_t seed) {
-    NoiseSource noise(seed);
-    Svf filter;
-    filter.Set(7000.0f, 1.0f);
-    Decay env(0.004f, decay);
-    Render(out, start, 0.08f, [&](float) {
-        filter.Process(noise.Next());
-        return gain * env.Next() * filter.high;
-    });
-}
-
 Engine::AudioClipRef MakeMainGameMusic() {
-    // 144 beats a minute, eight bars of C - G - Am - F - C - G - F G - C.
-    const Song song{144.0f, 32};
+    // 144 beats a minute, 40 seconds heard three times a round: the tune (C - G - Am - F - C - G - F G - C),
+    // a bridge in the minor (Am - F - C - G - Am - F - Dm - G) that starts without the kick, and the tune
+    // again with a bell answering it.
+    const Song song{144.0f, 96};
     Buffer mix(song.Samples(), true);
     Buffer lead(song.Samples(), true);
 
-    const Note melody[] = {
+    const Note tune[] = {
         {0, .5f, 76},     {.5f, .5f, 79},   {1, 1, 84},       {2, .5f, 79},     {2.5f, .5f, 76},
         {3, 1, 79},       {4, .5f, 74},     {4.5f, .5f, 79},  {5, 1, 83},       {6, .5f, 81},
         {6.5f, .5f, 79},  {7, 1, 74},       {8, .5f, 72},     {8.5f, .5f, 76},  {9, 1, 81},
@@ -274,56 +177,66 @@ Engine::AudioClipRef MakeMainGameMusic() {
         {27, 1, 86},      {28, 1.5f, 84},   {29.5f, .5f, 79}, {30, .5f, 76},    {30.5f, .5f, 74},
         {31, 1, 72},
     };
-    for (const Note& n : melody) {
-        Marimba(lead, song, n, 0.5f);
+    const Note bridge[] = {
+        {0, 1, 72},    {1, .5f, 76},     {1.5f, .5f, 77},  {2, 1, 76},       {3, 1, 72},       {4, 1, 77},
+        {5, .5f, 76},  {5.5f, .5f, 74},  {6, 2, 72},       {8, .5f, 79},     {8.5f, .5f, 76},  {9, 1, 72},
+        {10, .5f, 74}, {10.5f, .5f, 76}, {11, 1, 79},      {12, 1.5f, 79},   {13.5f, .5f, 81}, {14, 1, 83},
+        {15, 1, 79},   {16, 1, 81},      {17, .5f, 84},    {17.5f, .5f, 83}, {18, 1, 81},      {19, 1, 76},
+        {20, 1, 77},   {21, .5f, 81},    {21.5f, .5f, 79}, {22, 1, 77},      {23, 1, 72},      {24, 1, 74},
+        {25, .5f, 77}, {25.5f, .5f, 81}, {26, 1, 79},      {27, 1, 77},      {28, 1, 79},      {29, 1, 74},
+        {30, 1, 71},   {31, 1, 74},
+    };
+    for (float section : {0.0f, 64.0f}) {
+        for (const Note& n : tune) {
+            Marimba(lead, song, {section + n.beat, n.beats, n.midi}, 0.5f);
+        }
+    }
+    for (const Note& n : bridge) {
+        Marimba(lead, song, {32.0f + n.beat, n.beats, n.midi}, 0.5f);
     }
     lead.Echo(song.Seconds(0.75f), 0.28f, 0.3f);
+    // The bell's answers in the last section: a chord tone on the third beat of every bar.
+    const float answers[] = {88, 86, 84, 84, 88, 86, 84, 84};
+    for (int bar = 0; bar < 8; ++bar) {
+        float hz = MidiToHz(answers[bar]);
+        Render(mix, song.Seconds(64.0f + 4.0f * static_cast<float>(bar) + 2.5f), 1.2f,
+               [voice = Bell(hz, 4.0f)](float t) mutable { return 0.22f * voice(t); });
+    }
 
-    struct Chord {
-        float beat;
-        float beats;
-        float root;
-        float notes[4];
-    };
     const float C[] = {60, 64, 67, 72};
     const float G[] = {59, 62, 67, 71};
     const float AM[] = {57, 64, 69, 72};
     const float F[] = {57, 60, 65, 69};
-    const Chord chords[] = {
-        {0, 4, 48, {C[0], C[1], C[2], C[3]}},     {4, 4, 43, {G[0], G[1], G[2], G[3]}},
-        {8, 4, 45, {AM[0], AM[1], AM[2], AM[3]}}, {12, 4, 41, {F[0], F[1], F[2], F[3]}},
-        {16, 4, 48, {C[0], C[1], C[2], C[3]}},    {20, 4, 43, {G[0], G[1], G[2], G[3]}},
-        {24, 2, 41, {F[0], F[1], F[2], F[3]}},    {26, 2, 43, {G[0], G[1], G[2], G[3]}},
-        {28, 4, 48, {C[0], C[1], C[2], C[3]}},
+    const float DM[] = {57, 62, 65, 69};
+    auto chord = [](float beat, float beats, float root, const float* n) {
+        return Chord{beat, beats, root, {n[0], n[1], n[2], n[3]}};
     };
-    uint32_t seed = 100;
-    for (const Chord& ch : chords) {
-        // Bass: root, fifth, root, octave, fifth within each two beats.
-        for (float b = 0; b < ch.beats; b += 2.0f) {
-            Bass(mix, song, {ch.beat + b, 0.9f, ch.root}, 0.55f);
-            Bass(mix, song, {ch.beat + b + 1.0f, 0.4f, ch.root + 12.0f}, 0.35f);
-            Bass(mix, song, {ch.beat + b + 1.5f, 0.4f, ch.root + 7.0f}, 0.4f);
-        }
-        // Ukulele: a full strum on the beat, short chops on the off-beats.
-        for (float b = 0; b < ch.beats; b += 1.0f) {
-            Strum(mix, song, ch.beat + b, ch.notes, 4, 0.35f, b == 0.0f ? 0.22f : 0.12f, seed++);
-            Strum(mix, song, ch.beat + b + 0.5f, ch.notes + 1, 3, 0.18f, 0.16f, seed++);
+    std::vector<Chord> chords;
+    for (float section : {0.0f, 64.0f}) {
+        for (const Chord& c : {chord(0, 4, 48, C), chord(4, 4, 43, G), chord(8, 4, 45, AM),
+                               chord(12, 4, 41, F), chord(16, 4, 48, C), chord(20, 4, 43, G),
+                               chord(24, 2, 41, F), chord(26, 2, 43, G), chord(28, 4, 48, C)}) {
+            chords.push_back(
+                {section + c.beat, c.beats, c.root, {c.notes[0], c.notes[1], c.notes[2], c.notes[3]}});
         }
     }
-    for (int beat = 0; beat < song.beats; ++beat) {
+    for (const Chord& c :
+         {chord(32, 4, 45, AM), chord(36, 4, 41, F), chord(40, 4, 48, C), chord(44, 4, 43, G),
+          chord(48, 4, 45, AM), chord(52, 4, 41, F), chord(56, 4, 38, DM), chord(60, 4, 43, G)}) {
+        chords.push_back(c);
+    }
+    Accompany(mix, song, chords.data(), static_cast<int>(chords.size()), 100);
+    Drums(mix, song, 0, 32, 1.0f, 0);
+    // The bridge's first half keeps only the hats and a soft snare; the kit comes back half way.
+    for (int beat = 32; beat < 48; ++beat) {
         float t = song.Seconds(static_cast<float>(beat));
-        if (beat % 2 == 0) {
-            Kick(mix, t, 0.7f);
-        } else {
-            Snare(mix, t, 0.3f, 300u + static_cast<uint32_t>(beat));
+        if (beat % 2 == 1) {
+            Snare(mix, t, 0.15f, 700u + static_cast<uint32_t>(beat));
         }
-        if (beat % 8 == 6) {
-            Kick(mix, song.Seconds(static_cast<float>(beat) + 0.75f), 0.45f);
-        }
-        Hat(mix, t, 0.05f, 80.0f, 500u + static_cast<uint32_t>(beat));
         Hat(mix, song.Seconds(static_cast<float>(beat) + 0.5f), 0.1f, 50.0f,
-            600u + static_cast<uint32_t>(beat));
+            800u + static_cast<uint32_t>(beat));
     }
+    Drums(mix, song, 48, 96, 1.0f, 0);
     for (int i = 0; i < mix.Size(); ++i) {
         mix[i] += lead[i];
     }

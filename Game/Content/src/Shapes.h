@@ -34,7 +34,6 @@ struct Box {
     }
 };
 
-
 struct Circle {
     Vector2 c;
     float r = 1.0f;

@@ -329,24 +329,6 @@ Engine::TextureRef DrawBackground() {
             c.Fill(Field{Box::Around(at, 37, 24), tile}, Hex(0xFFF4DE, 0.35f));
         }
     }
-    // Bunting strung across the top.
-    const Color flags[] = {Hex(0xF27BB0), Hex(0xF5C33B), Hex(0x6CC3C1), Hex(0xA98BD9)};
-    auto ropeY = [](float x) { return 96.0f + 26.0f * std::sin(x / 540.0f * PI); };
-    auto rope = [&](Vector2 p) { return std::fabs(p.y - ropeY(p.x)) - 1.5f; };
-    c.Fill(Field{{0, 88, 540, 128}, rope}, Shade(OUTLINE, 1.2f));
-    for (int i = 0; i < 13; ++i) {
-        float x = 20.0f + static_cast<float>(i) * 42.0f;
-        float y = ropeY(x);
-        // A downward triangle hanging from the rope.
-        auto flag = [&](Vector2 p) {
-            Vector2 d = p - Vector2{x, y};
-            float side = (std::fabs(d.x) * 1.6f + d.y - 30.0f) * 0.53f;
-            return std::max(side, -d.y);
-        };
-        const Box flagArea{x - 22, y - 4, x + 22, y + 34};
-        c.Outline(Field{flagArea, flag}, 1.8f, OUTLINE);
-        c.Fill(Field{flagArea, flag}, flags[i % 4]);
-    }
     return c.ToTexture("VoterBackground");
 }
 

@@ -1,8 +1,11 @@
 #include "Game/Content/VoterSounds.h"
 
+#include "Instruments.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <numbers>
 #include <vector>
 
@@ -71,12 +74,116 @@ std::vector<float> Chime() {
     return out;
 }
 
+// ---- Music: the porridge game's band (marimba, ukulele, bass, drums, bells) in G major ----
+
+constexpr float MUSIC_PEAK = 0.5f;
+
+std::vector<float> TitleMusic() {
+    using namespace Instruments;
+    // 112 beats a minute in half notes: G - Em - C - D, a marimba arpeggio under a bell tune.
+    const Song song{112.0f, 32};
+    Synth::Buffer mix(song.Samples(), true);
+    struct Bar {
+        float root;
+        float notes[4];
+    };
+    const Bar bars[] = {
+        {43, {55, 59, 62, 67}}, {40, {52, 55, 59, 64}}, {36, {48, 55, 60, 64}}, {38, {50, 54, 57, 62}}};
+    const int arpeggio[] = {0, 1, 2, 3, 2, 1, 2, 3};
+    for (int bar = 0; bar < 8; ++bar) {
+        const Bar& chord = bars[bar % 4];
+        float b0 = 4.0f * static_cast<float>(bar);
+        for (int i = 0; i < 8; ++i) {
+            Marimba(mix, song, {b0 + 0.5f * static_cast<float>(i), 0.5f, chord.notes[arpeggio[i]] + 12.0f},
+                    0.22f);
+        }
+        Bass(mix, song, {b0, 1.8f, chord.root + 12.0f}, 0.45f);
+        Bass(mix, song, {b0 + 2.0f, 1.8f, chord.root + 19.0f}, 0.35f);
+        for (int i = 0; i < 8; ++i) {
+            Hat(mix, song.Seconds(b0 + 0.5f * static_cast<float>(i)), i % 2 == 1 ? 0.05f : 0.025f, 35.0f,
+                1900u + static_cast<uint32_t>(bar * 8 + i));
+        }
+        if (bar >= 4) {
+            Strum(mix, song, b0, chord.notes, 4, 0.6f, 0.12f, 2100u + static_cast<uint32_t>(bar));
+        }
+    }
+    Synth::Buffer bell(song.Samples(), true);
+    const Note tune[] = {{0, 2, 83},  {2, 2, 86},  {4, 2, 83},  {6, 2, 79},  {8, 2, 84},  {10, 1, 83},
+                         {11, 1, 81}, {12, 3, 78}, {15, 1, 81}, {16, 2, 83}, {18, 2, 79}, {20, 2, 76},
+                         {22, 2, 79}, {24, 2, 76}, {26, 1, 79}, {27, 1, 81}, {28, 4, 79}};
+    for (const Note& n : tune) {
+        Synth::Render(
+            bell, song.Seconds(n.beat), 2.2f,
+            [voice = Bell(Synth::MidiToHz(n.midi), 2.5f)](float t) mutable { return 0.4f * voice(t); });
+    }
+    bell.Echo(song.Seconds(1.5f), 0.3f, 0.35f);
+    for (int i = 0; i < mix.Size(); ++i) {
+        mix[i] += bell[i];
+    }
+    mix.Normalize(MUSIC_PEAK);
+    return mix.Take();
+}
+
+std::vector<float> PlayMusic() {
+    using namespace Instruments;
+    // 152 beats a minute, 64 beats (25 s): a bouncy tune over G - D - Em - C twice, then a second
+    // section over C - D - Bm - Em - C - D - G.
+    const Song song{152.0f, 64};
+    Synth::Buffer mix(song.Samples(), true);
+    Synth::Buffer lead(song.Samples(), true);
+    const Note tune[] = {
+        {0, .5f, 79},     {.5f, .5f, 83},   {1, 1, 86},       {2, .5f, 83},     {2.5f, .5f, 79},
+        {3, 1, 83},       {4, .5f, 81},     {4.5f, .5f, 78},  {5, 1, 81},       {6, 1, 86},
+        {7, 1, 81},       {8, .5f, 79},     {8.5f, .5f, 83},  {9, 1, 88},       {10, .5f, 86},
+        {10.5f, .5f, 83}, {11, 1, 79},      {12, 1, 76},      {13, .5f, 79},    {13.5f, .5f, 81},
+        {14, 1, 84},      {15, 1, 83},      {16, .5f, 79},    {16.5f, .5f, 83}, {17, 1, 86},
+        {18, .5f, 88},    {18.5f, .5f, 86}, {19, 1, 83},      {20, .5f, 81},    {20.5f, .5f, 83},
+        {21, 1, 86},      {22, 1, 90},      {23, 1, 86},      {24, .5f, 88},    {24.5f, .5f, 86},
+        {25, 1, 83},      {26, 1, 79},      {27, 1, 83},      {28, 1, 84},      {29, 1, 81},
+        {30, 2, 79},      {32, 1, 84},      {33, .5f, 83},    {33.5f, .5f, 84}, {34, 1, 88},
+        {35, 1, 84},      {36, 1, 86},      {37, .5f, 84},    {37.5f, .5f, 83}, {38, 2, 81},
+        {40, 1, 83},      {41, .5f, 81},    {41.5f, .5f, 83}, {42, 1, 86},      {43, 1, 83},
+        {44, 1, 79},      {45, 1, 83},      {46, 2, 88},      {48, 1, 84},      {49, .5f, 86},
+        {49.5f, .5f, 88}, {50, 1, 91},      {51, 1, 88},      {52, 1, 86},      {53, .5f, 84},
+        {53.5f, .5f, 83}, {54, 2, 81},      {56, .5f, 79},    {56.5f, .5f, 81}, {57, .5f, 83},
+        {57.5f, .5f, 86}, {58, 1, 88},      {59, 1, 86},      {60, 1, 83},      {61, 1, 81},
+        {62, 2, 79},
+    };
+    for (const Note& n : tune) {
+        Marimba(lead, song, n, 0.5f);
+    }
+    lead.Echo(song.Seconds(0.75f), 0.25f, 0.3f);
+    const float G[] = {55, 59, 62, 67};
+    const float D[] = {54, 57, 62, 66};
+    const float EM[] = {55, 59, 64, 67};
+    const float C[] = {55, 60, 64, 67};
+    const float BM[] = {54, 59, 62, 66};
+    auto chord = [](float beat, float beats, float root, const float* n) {
+        return Chord{beat, beats, root, {n[0], n[1], n[2], n[3]}};
+    };
+    const Chord chords[] = {
+        chord(0, 4, 43, G),  chord(4, 4, 38, D),  chord(8, 4, 40, EM),  chord(12, 4, 36, C),
+        chord(16, 4, 43, G), chord(20, 4, 38, D), chord(24, 4, 36, C),  chord(28, 4, 38, D),
+        chord(32, 4, 36, C), chord(36, 4, 38, D), chord(40, 4, 47, BM), chord(44, 4, 40, EM),
+        chord(48, 4, 36, C), chord(52, 4, 38, D), chord(56, 4, 36, C),  chord(60, 4, 43, G),
+    };
+    Accompany(mix, song, chords, static_cast<int>(std::size(chords)), 3100);
+    Drums(mix, song, 0, 64, 1.0f, 4000);
+    for (int i = 0; i < mix.Size(); ++i) {
+        mix[i] += lead[i];
+    }
+    mix.Normalize(MUSIC_PEAK);
+    return mix.Take();
+}
+
 } // namespace
 
 const VoterSounds& GetVoterSounds() {
     static const VoterSounds sounds{
         Engine::AudioClip::FromSamples("Engaged", Boop()),
         Engine::AudioClip::FromSamples("Converted", Chime()),
+        Engine::AudioClip::FromSamples("VoterTitleMusic", TitleMusic()),
+        Engine::AudioClip::FromSamples("VoterPlayMusic", PlayMusic()),
     };
     return sounds;
 }

@@ -134,6 +134,11 @@ void Customer::SetHighlighted(bool on) {
     }
 }
 
+bool Customer::IsOutOfPool() const {
+    const SwarmItem* item = swarm.Get();
+    return item && item->State() == SwarmItem::STATE::Active;
+}
+
 void Customer::Recycle() {
     if (SwarmItem* item = swarm.Get()) {
         item->Recycle();

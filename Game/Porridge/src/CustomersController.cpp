@@ -68,11 +68,18 @@ void CustomersController::OnBowlGiven(const ISignalParameters*) {
     fsm.SendEvent(BOWL_GIVEN);
 }
 void CustomersController::OnResetGame(const ISignalParameters*) {
+    // The previous play's customer goes back to its pool before the new play makes its own: a reset
+    // leaves no customer of its own out, however many resets come in a row.
+    RecycleCurrentCustomer();
     fsm.Start(INITIAL_CUSTOMER);
 }
 
 void CustomersController::OnGameEnded(const ISignalParameters*) {
-    if (Customer* customer = currentCustomer.Get()) {
+    RecycleCurrentCustomer();
+}
+
+void CustomersController::RecycleCurrentCustomer() {
+    if (Customer* customer = currentCustomer.Get(); customer && customer->IsOutOfPool()) {
         customer->Recycle();
     }
 }

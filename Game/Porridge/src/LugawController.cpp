@@ -30,7 +30,12 @@ void LugawController::OnCreated() {
 }
 
 void LugawController::StartGame() {
-    if (Engine::SceneObject* title = titleScreenRoot.Get()) {
+    // Acts once: a second tap before the title has gone would start the play over.
+    Engine::SceneObject* title = titleScreenRoot.Get();
+    if (title && !title->ActiveSelf()) {
+        return;
+    }
+    if (title) {
         title->SetActive(false);
     }
     ResetGame();
@@ -59,6 +64,10 @@ void LugawController::OnGameEnded(const ISignalParameters*) {
 }
 
 void LugawController::PlayAgain() {
+    // Acts once per end screen: a second tap while the screen slides out would reset the new play.
+    if (!gameEnded) {
+        return;
+    }
     if (Engine::Animation* animation = gameEndScreenAnimation.Get()) {
         animation->Play(TRANSITION_OUT_GAME_END);
     }

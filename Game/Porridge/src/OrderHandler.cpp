@@ -18,10 +18,12 @@ void OrderHandler::OnCreated() {
         Common::Signal::TypedSignal<BowlValue>::SignalListener::Bind<&OrderHandler::ShowOrder>(this));
     AddSignalListener(LugawSignals::HIDE_ORDER, Signal::SignalListener::Bind<&OrderHandler::Hide>(this));
     AddSignalListener(LugawSignals::GAME_ENDED, Signal::SignalListener::Bind<&OrderHandler::Hide>(this));
-    AddSignalListener(LugawSignals::RESET_GAME, Signal::SignalListener::Bind<&OrderHandler::Hide>(this));
+    AddSignalListener(LugawSignals::RESET_GAME,
+                      Signal::SignalListener::Bind<&OrderHandler::HideOnReset>(this));
 }
 
 void OrderHandler::ShowOrder(const BowlValue& bowl) {
+    shownDuringReset = LugawSignals::RESET_GAME.CurrentDispatch();
     if (Engine::SceneObject* root = viewRoot.Get()) {
         root->SetActive(true);
     }
@@ -34,6 +36,16 @@ void OrderHandler::Hide(const ISignalParameters*) {
     if (Engine::SceneObject* root = viewRoot.Get()) {
         root->SetActive(false);
     }
+}
+
+// A reset hides what the previous play showed. A customer made by this very reset that is already
+// waiting (its waiting point is its start point) showed its order inside the reset: that order belongs
+// to the new play and stays, whether the customers' controller heard the reset before or after us.
+void OrderHandler::HideOnReset(const ISignalParameters* parameters) {
+    if (shownDuringReset != 0 && shownDuringReset == LugawSignals::RESET_GAME.CurrentDispatch()) {
+        return;
+    }
+    Hide(parameters);
 }
 
 } // namespace Game

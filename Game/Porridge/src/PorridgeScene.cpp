@@ -2,7 +2,11 @@
 
 #include "Game/Shared/SceneBuilding.h"
 
+#include "Common.Components/Comment.h"
+#include "Common.Components/HierarchyColor.h"
 #include "Common.Components/PrefabManager.h"
+#include "Common.Components/ScreenFitting/HudOrthoAutoScale.h"
+#include "Common.Components/ScreenFitting/PixelTransform.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Core/Runtime.h"
@@ -21,6 +25,8 @@
 #include "Engine/Ui/UiText.h"
 #include "Game/Content/PorridgeArt.h"
 #include "Game/Content/PorridgeSounds.h"
+#include "Game/Content/UiArt.h"
+#include "Game/Content/UiSounds.h"
 #include "Game/Porridge/BackgroundMusicHandler.h"
 #include "Game/Porridge/BowlPreparationHandler.h"
 #include "Game/Porridge/BowlReturnGlide.h"
@@ -33,18 +39,26 @@
 #include "Game/Porridge/IngredientSourceView.h"
 #include "Game/Porridge/IngredientSourcesHandler.h"
 #include "Game/Porridge/LugawController.h"
+#include "Game/Porridge/LugawQueries.h"
+#include "Game/Porridge/LugawSignals.h"
 #include "Game/Porridge/OrderHandler.h"
 #include "Game/Porridge/ScoreHandler.h"
 #include "Game/Porridge/ServeHighlight.h"
 #include "Game/Porridge/SpriteSwapIngredientSourceView.h"
+#include "Game/Porridge/StallScenery.h"
 #include "Game/Porridge/StartCountdownHandler.h"
 #include "Game/Porridge/TimeHandler.h"
+#include "Game/Shared/MusicSettings.h"
+#include "Game/Shared/MuteButton.h"
 #include "Game/Shared/PlayInputBuilding.h"
+#include "Game/Shared/ScoreBoardBuilding.h"
 #include "Game/Shared/SoundEffectManager.h"
 #include "Game/Shared/SoundEffectsIds.h"
+#include "Game/Shared/ZoomPunch.h"
 #include "Swarm/SwarmItem.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -97,6 +111,7 @@ enum Order : int32_t {
     // The stall's posts stand in front of the street the customers walk along.
     STALL_POST = -15,
     COUNTER = -10,
+    SCENERY = -9,
     TRASH = 0,
     SOURCE = 5,
     SOURCE_PIP = 6,
@@ -116,6 +131,16 @@ Engine::UiButton& AddButton(Engine::Scene& scene, SceneObject& parent, std::stri
                             Vector2 position, Vector2 size, Color tint) {
     return SceneBuilding::AddButton(scene, parent, std::move(name), std::move(caption), position, size, tint,
                                     {Content::GetPorridgeArt().button, TEXT_LIGHT, 0.45f, 4.0f});
+}
+
+// The icons' art is drawn at 100 pixels a unit: kept on whole reference pixels, its texels meet the
+// screen's pixels instead of being smeared across two.
+void KeepOnPixelGrid(SceneObject& object, Vector3 world) {
+    auto& grid = object.AddComponent<Common::PixelTransform>();
+    grid.orthographicSize = MAIN_CAMERA_SIZE;
+    grid.targetResolutionHeight = 960;
+    grid.x = static_cast<int32_t>(std::lround(world.x / grid.UnitsPerPixel()));
+    grid.y = static_cast<int32_t>(std::lround(world.y / grid.UnitsPerPixel()));
 }
 
 // Canvas position of a world point (the camera is centred on the origin, 100 canvas units a world unit).
@@ -200,20 +225,18 @@ void PorridgeScene::Build(Engine::Scene& scene) {
 
     // ---- camera and world ----
     auto& camera = AddMainCamera(scene, {0.45f, 0.78f, 0.86f, 1});
+    // A correct serving punches the picture in a little.
+    auto& punch = camera.Owner().AddComponent<ZoomPunch>();
+    punch.orthoCamera = *camera.Owner().GetComponent<OrthographicCamera>();
+    punch.trigger = &LugawSignals::CUSTOMER_CORRECTLY_SERVED;
+    punch.restSize = MAIN_CAMERA_SIZE;
 
     AddSprite(scene.CreateObject("Background"), art.background, BACKGROUND);
     SceneObject& counter = scene.CreateObject("Counter");
     counter.GetTransform().SetPosition(COUNTER_POSITION);
     AddSprite(counter, art.counter, COUNTER);
-    for (size_t i = 0; i < art.stallPosts.size(); ++i) {
-        // The posts' pixels of the background, drawn again at the same place.
-        SceneObject& post = scene.CreateObject(i == 0 ? "StallPost.Left" : "StallPost.Right");
-        const float x = (Content::PorridgeArt::POST_WIDTH / 2 - 270.0f) / 100.0f;
-        post.GetTransform().SetPosition(
-            {i == 0 ? x : -x,
-             (480.0f - (Content::PorridgeArt::POST_TOP + Content::PorridgeArt::POST_BOTTOM) / 2) / 100.0f, 0});
-        AddSprite(post, art.stallPosts[i], STALL_POST);
-    }
+    BuildStallScenery(scene, SCENERY);
+    BuildStallPosts(scene, STALL_POST);
 
     SceneObject& start = scene.CreateObject("CustomerStart");
     start.GetTransform().SetPosition(CUSTOMER_START);
@@ -234,6 +257,7 @@ void PorridgeScene::Build(Engine::Scene& scene) {
     SceneObject& trash = scene.CreateObject("TrashBin");
     trash.GetTransform().SetPosition(TRASH_POSITION);
     AddSprite(trash, art.trashBin, TRASH);
+    KeepOnPixelGrid(trash, TRASH_POSITION);
     auto& trashCollider = trash.AddComponent<Engine::BoxCollider2D>();
     trashCollider.size = {1.3f, 1.2f};
 
@@ -264,12 +288,12 @@ void PorridgeScene::Build(Engine::Scene& scene) {
     SceneObject& orderBowl = Child(scene, orderDisplay, "OrderBowl", {0.05f, 0.12f, 0});
     orderBowl.GetTransform().SetLocalScale({0.8f, 0.8f, 1});
     BowlView& orderView = BuildBowlPicture(scene, orderBowl, "Order.", ORDER_BOWL);
+    // The order bubble is read like the HUD: it keeps its place and size through a zoom.
+    orderDisplay.AddComponent<Common::HudOrthoAutoScale>().selfCamera = camera;
     orderDisplay.SetActive(false);
 
     // ---- UI ----
-    SceneObject& canvasObject = scene.CreateObject("Canvas");
-    canvasObject.AddComponent<Engine::UiCanvas>();
-    AddRect(canvasObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {540, 960});
+    SceneObject& canvasObject = AddCanvas(scene).Owner();
 
     // ---- ingredient sources with their refill buttons ----
     std::array<Engine::Weak<IngredientSource>, 7> sources;
@@ -279,6 +303,7 @@ void PorridgeScene::Build(Engine::Scene& scene) {
         SceneObject& sourceObject = scene.CreateObject("Source." + id);
         sourceObject.GetTransform().SetPosition(SOURCE_POSITIONS[i]);
         auto& tile = AddSprite(sourceObject, art.sourceTiles[i], SOURCE);
+        KeepOnPixelGrid(sourceObject, SOURCE_POSITIONS[i]);
         auto& sourceCollider = sourceObject.AddComponent<Engine::BoxCollider2D>();
         sourceCollider.size = {1.1f, 1.1f};
         worldColliders.emplace_back(sourceCollider);
@@ -360,12 +385,13 @@ void PorridgeScene::Build(Engine::Scene& scene) {
     SceneObject& endScreen = UiElement(scene, canvasObject, "EndScreen", {0, 0}, {540, 960});
     SceneObject& shade = UiElement(scene, endScreen, "Shade", {0, 0}, {540, 960});
     AddImage(shade, art.white, {0.1f, 0.05f, 0.02f, 0.0f}).raycastTarget = false;
-    SceneObject& panel = UiElement(scene, endScreen, "Panel", {0, 960}, {440, 520});
+    // The panel holds the score, the name entry and the game's high-score board.
+    SceneObject& panel = UiElement(scene, endScreen, "Panel", {0, 960}, {500, 900});
     AddImage(panel, art.panel);
-    AddText(UiElement(scene, panel, "Heading", {0, 170}, {400, 70}), "Time's up!", 52, TEXT_DARK);
-    AddText(UiElement(scene, panel, "ServedCaption", {0, 90}, {400, 40}), "Bowls served", 30, TEXT_DARK,
+    AddText(UiElement(scene, panel, "Heading", {0, 395}, {400, 60}), "Time's up!", 48, TEXT_DARK);
+    AddText(UiElement(scene, panel, "ServedCaption", {0, 345}, {400, 34}), "Bowls served", 28, TEXT_DARK,
             false);
-    auto& endScoreLabel = AddText(UiElement(scene, panel, "EndScoreLabel", {0, 10}, {300, 110}), "0", 96,
+    auto& endScoreLabel = AddText(UiElement(scene, panel, "EndScoreLabel", {0, 285}, {300, 80}), "0", 72,
                                   {0.85f, 0.35f, 0.15f, 1});
     const PauseMenuLook pauseLook{art.white,
                                   art.panel,
@@ -375,8 +401,14 @@ void PorridgeScene::Build(Engine::Scene& scene) {
                                   {0.3f, 0.62f, 0.35f, 1},
                                   {0.93f, 0.45f, 0.25f, 1},
                                   {0.93f, 0.45f, 0.25f, 1}};
-    NameEntry& nameEntry = AddNameField(scene, panel, {0, -80}, {320, 52}, pauseLook);
-    auto& playAgainButton = AddButton(scene, panel, "PlayAgainButton", "Play again", {0, -160}, {300, 90},
+    ScoreBoard& board = ScoreBoardBuilding::AddBoard(scene, panel, "EndScoreBoard", {0, 170}, "Porridge");
+    board.openAtStart = true;
+    ScoreSubmitter& submitter = ScoreBoardBuilding::AddNameEntry(
+        scene, panel, {0, 210}, board, "Porridge", [] { return LugawQueries::GET_SCORE.Execute(); },
+        {Content::GetPorridgeArt().button, TEXT_LIGHT, 0.45f, 4.0f}, {0.93f, 0.45f, 0.25f, 1});
+    // The board's name field also keeps the input processors still while the player types.
+    NameEntry& nameEntry = AddNameEntry(scene, *submitter.nameField.Get(), {184, 40}, TEXT_DARK);
+    auto& playAgainButton = AddButton(scene, panel, "PlayAgainButton", "Play again", {0, -330}, {300, 84},
                                       {0.3f, 0.62f, 0.35f, 1});
     auto& endAnimation = endScreen.AddComponent<Engine::Animation>();
     endAnimation.AddClip(assets.transitionIn);
@@ -396,10 +428,20 @@ void PorridgeScene::Build(Engine::Scene& scene) {
         {std::string(BowlReturnGlide::RETURN_SOUND), sounds.bowlReturn, 0.6f},
         {std::string(PauseMenu::OPEN_SOUND), sounds.refill, 0.7f},
     };
+    // The mute button, on a canvas of its own above the game's screens so that it can be reached from
+    // the title, the play and the end screen alike.
+    SceneObject& muteCanvas = scene.CreateObject("MuteCanvas");
+    muteCanvas.AddComponent<Engine::UiCanvas>().sortOrder = 5;
+    AddRect(muteCanvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {540, 960});
+    // Under the time plate at the right, clear of the pause button between the plates.
+    AddMuteButton(scene, muteCanvas, {-14, -96}, {1.0f, 1.0f},
+                  {Content::GetUiArt().soundOn, Content::GetUiArt().soundOff, Content::GetUiSounds().click},
+                  *soundObject.GetComponent<Engine::AudioSource>());
     SceneObject& musicObject = scene.CreateObject("Music");
     auto& musicSource = musicObject.AddComponent<Engine::AudioSource>();
     musicSource.loop = true;
-    musicSource.volume = 0.45f;
+    musicSource.volume = MUSIC_VOLUME;
+    musicSource.crossFadeSeconds = MUSIC_CROSS_FADE_SECONDS;
     auto& music = musicObject.AddComponent<BackgroundMusicHandler>();
     music.mainGameClip = sounds.mainGameMusic;
     music.introOrEndClip = sounds.introOrEndMusic;
@@ -409,12 +451,17 @@ void PorridgeScene::Build(Engine::Scene& scene) {
 
     // ---- the game's flow ----
     SceneObject& game = scene.CreateObject("Game");
+    game.AddComponent<Common::Comment>().SetText(
+        "The flow of a porridge play: title, countdown, play timer, score and the end screen with its "
+        "high-score board. Customers come from the pool on CustomerPool.");
+    game.AddComponent<Common::HierarchyColor>().color = {0.93f, 0.45f, 0.25f, 1};
     auto& controller = game.AddComponent<LugawController>();
     controller.titleScreenRoot = title;
     controller.gameEndScreenAnimation = endAnimation;
     controller.gameEndScreenScoreLabel = endScoreLabel;
     startButton.Bind<&LugawController::StartGame>(controller);
     playAgainButton.Bind<&LugawController::PlayAgain>(controller);
+    playAgainButton.Bind<&ScoreSubmitter::Rearm>(submitter);
 
     game.AddComponent<StartCountdownHandler>().countdownLabel = countdownLabel;
     auto& timeHandler = game.AddComponent<TimeHandler>();

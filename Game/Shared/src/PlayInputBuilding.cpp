@@ -122,10 +122,15 @@ NameEntry& AddNameField(Engine::Scene& scene, Engine::SceneObject& parent, Engin
     Engine::SceneObject& field = UiElement(scene, parent, "NameField", position, size);
     AddImage(field, look.white, {1, 1, 1, 0.9f});
     AddText(field, "", size.y * 0.6f, look.textColor, false);
-    auto& input = field.AddComponent<Engine::UiInputField>();
+    return AddNameEntry(scene, field.AddComponent<Engine::UiInputField>(), size, look.textColor);
+}
+
+NameEntry& AddNameEntry(Engine::Scene& scene, Engine::UiInputField& input, Engine::Vector2 size,
+                        Engine::Color textColor) {
+    Engine::SceneObject& field = input.Owner();
     Engine::SceneObject& hint = UiElement(scene, field, "NameHint", {0, 0}, size);
-    AddText(hint, "Tap to type your name", size.y * 0.45f,
-            {look.textColor.r, look.textColor.g, look.textColor.b, 0.45f}, false);
+    AddText(hint, "Tap to type your name", size.y * 0.45f, {textColor.r, textColor.g, textColor.b, 0.45f},
+            false);
     auto& entry = field.AddComponent<NameEntry>();
     entry.field = input;
     entry.hint = hint;

@@ -84,13 +84,22 @@ void QuorlanController::OnDestroying() {
 }
 
 void QuorlanController::StartGame() {
-    if (Engine::SceneObject* title = titleScreen.Get()) {
+    // Acts once: a second tap before the title has gone would start the play over.
+    Engine::SceneObject* title = titleScreen.Get();
+    if (title && !title->ActiveSelf()) {
+        return;
+    }
+    if (title) {
         title->SetActive(false);
     }
     Reset();
 }
 
 void QuorlanController::PlayAgain() {
+    // Acts once per end screen: a second tap while the screen slides out would reset the new play.
+    if (!gameEnded) {
+        return;
+    }
     if (Engine::Animation* animation = gameEndAnimation.Get()) {
         animation->Play(TRANSITION_OUT_GAME_END);
     }
@@ -103,6 +112,7 @@ void QuorlanController::GoToWebsite() {
 
 void QuorlanController::Reset() {
     playing = true;
+    ++plays;
     started = false;
     gameEnded = false;
     startCountTimer->Reset(startCountdownDuration);

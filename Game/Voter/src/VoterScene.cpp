@@ -6,6 +6,8 @@
 
 #include "Common.Components/GameVariables/SetActiveByGameVariable.h"
 
+#include "Common.Components/Comment.h"
+#include "Common.Components/HierarchyColor.h"
 #include "Common.Components/ImageAnimation.h"
 #include "Common.Components/PrefabManager.h"
 #include "Common.Components/TimedRecycle.h"
@@ -26,17 +28,25 @@
 #include "Engine/Ui/UiRect.h"
 #include "Engine/Ui/UiSlider.h"
 #include "Engine/Ui/UiText.h"
+#include "Game/Content/UiArt.h"
+#include "Game/Content/UiSounds.h"
 #include "Game/Content/VoterArt.h"
 #include "Game/Content/VoterSounds.h"
+#include "Game/Shared/MusicSettings.h"
+#include "Game/Shared/MuteButton.h"
+#include "Game/Shared/ScoreBoardBuilding.h"
 #include "Game/Shared/SoundEffectManager.h"
 #include "Game/Shared/SoundEffectsIds.h"
 #include "Game/Shared/SpriteAnimationClips.h"
 #include "Game/Shared/SpriteClipAnimator.h"
 #include "Game/Shared/UrlLinkOpener.h"
+#include "Game/Shared/ZoomPunch.h"
 #include "Game/Voter/QuorlanController.h"
+#include "Game/Voter/TownScenery.h"
 #include "Game/Voter/Voter.h"
 #include "Game/Voter/VoterClipSetPool.h"
 #include "Game/Voter/VoterGenerator.h"
+#include "Game/Voter/VoterMusicHandler.h"
 #include "Swarm/SwarmItem.h"
 
 #include <memory>
@@ -65,15 +75,14 @@ constexpr Vector3 VOTER_COLLIDER_SIZE{0.8f, 1.0f, 0.2f};
 // so it never blocks a spot of the crowd.
 constexpr Vector3 POOL_POSITION{0, -20, 0};
 constexpr int32_t CROWD = 20;
-// The crowd stands where it is wholly seen and clear of the HUD plates at the top (about 120 pixels):
-// voters' centres from 0.65 units above the bottom edge to 1.75 below the top, and 0.5 in from the
-// sides. The placement area is centred on the world origin, so the camera looks at a point above it,
-// and a camera of its own, which draws nothing, gives the area's size.
-constexpr float CAMERA_Y = 0.55f;
-constexpr float PLACEMENT_HALF_HEIGHT = 3.6f;
-// Half-width 3.6 x 11 / 18 = 2.2.
-constexpr int32_t PLACEMENT_RATIO_WIDTH = 11;
-constexpr int32_t PLACEMENT_RATIO_HEIGHT = 18;
+// The crowd stands where it is wholly seen and clear of the HUD plates along the top (120 pixels, 1.2
+// units): a voter's picture is 1.1 tall and 0.9 wide, so its centre stays 3.05 units from the middle
+// up and down (the area is centred on the world origin, where the camera looks) and 2.25 from it
+// sideways. A camera of its own, which draws nothing, gives the area's height.
+constexpr float PLACEMENT_HALF_HEIGHT = 3.05f;
+// Half-width 3.05 x 45 / 61 = 2.25.
+constexpr int32_t PLACEMENT_RATIO_WIDTH = 45;
+constexpr int32_t PLACEMENT_RATIO_HEIGHT = 61;
 // One pass through a voter's clip: four poses of 0.2 seconds.
 constexpr float CLIP_DURATION = 0.8f;
 constexpr float EFFECT_TIME = 1.0f;
@@ -81,6 +90,8 @@ constexpr float END_SLIDE_TIME = 0.45f;
 
 enum Order : int32_t {
     BACKGROUND = -100,
+    CLOUDS = -99,
+    BUNTING = -98,
     VOTER = 10,
     EFFECT = 20,
 };
@@ -205,6 +216,15 @@ Common::PrefabManager& MakePool(Engine::Scene& scene, std::string name, const En
     return AddPool(object, {{&prefab, 0, preload}});
 }
 
+// A camera that draws nothing: its height is the crowd's placement area.
+Engine::Camera& AddPlacementArea(Engine::Scene& scene, float halfHeight) {
+    auto& placement = scene.CreateObject("PlacementArea").AddComponent<Engine::Camera>();
+    placement.orthographic = true;
+    placement.orthographicSize = halfHeight + 0.1f; // the generator keeps 0.1 off its height
+    placement.SetEnabled(false);
+    return placement;
+}
+
 } // namespace
 
 void VoterScene::Build(Engine::Scene& scene) {
@@ -214,16 +234,16 @@ void VoterScene::Build(Engine::Scene& scene) {
 
     // ---- camera and world ----
     auto& camera = AddMainCamera(scene, {0.75f, 0.89f, 0.95f, 1});
-    camera.GetTransform().SetPosition({0, CAMERA_Y, -10});
-    SceneObject& placementObject = scene.CreateObject("PlacementArea");
-    auto& placement = placementObject.AddComponent<Engine::Camera>();
-    placement.orthographicSize = PLACEMENT_HALF_HEIGHT + 0.1f; // the generator keeps 0.1 off its height
-    placement.SetEnabled(false);
-    SceneObject& backgroundObject = scene.CreateObject("Background");
-    backgroundObject.GetTransform().SetPosition({0, CAMERA_Y, 0});
-    auto& background = backgroundObject.AddComponent<Engine::SpriteRenderer>();
+    // A conversion punches the picture in a little.
+    auto& punch = camera.Owner().AddComponent<ZoomPunch>();
+    punch.orthoCamera = *camera.Owner().GetComponent<OrthographicCamera>();
+    punch.trigger = &QuorlanController::VOTER_ENGAGED;
+    punch.restSize = MAIN_CAMERA_SIZE;
+    Engine::Camera& placement = AddPlacementArea(scene, PLACEMENT_HALF_HEIGHT);
+    auto& background = scene.CreateObject("Background").AddComponent<Engine::SpriteRenderer>();
     background.sprite = art.background;
     background.sortingOrder = BACKGROUND;
+    BuildTownScenery(scene, camera, CLOUDS, BUNTING);
 
     // ---- pools and the crowd ----
     Common::PrefabManager& voterPool = MakePool(scene, "VoterPool", *assets.voter, CROWD);
@@ -239,9 +259,7 @@ void VoterScene::Build(Engine::Scene& scene) {
     generator.voterColliderSize = VOTER_COLLIDER_SIZE;
 
     // ---- UI ----
-    SceneObject& canvasObject = scene.CreateObject("Canvas");
-    canvasObject.AddComponent<Engine::UiCanvas>();
-    AddRect(canvasObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {540, 960});
+    SceneObject& canvasObject = AddCanvas(scene).Owner();
 
     // ---- HUD ----
     SceneObject& hud = UiElement(scene, canvasObject, "Hud", {0, 0}, {540, 960});
@@ -296,27 +314,37 @@ void VoterScene::Build(Engine::Scene& scene) {
     SceneObject& endRoot = UiElement(scene, canvasObject, "EndScreenRoot", {0, 0}, {540, 960});
     SceneObject& shade = UiElement(scene, endRoot, "Shade", {0, 0}, {540, 960});
     AddImage(shade, art.white, {0.16f, 0.08f, 0.14f, 0.0f}).raycastTarget = false;
-    SceneObject& endScreen = UiElement(scene, endRoot, "EndScreen", {0, 960}, {440, 560});
+    // The card holds the score, the name entry and the game's high-score board; the top row of the crowd
+    // stays above it.
+    SceneObject& endScreen = UiElement(scene, endRoot, "EndScreen", {0, 960}, {480, 820});
     AddImage(endScreen, art.panel);
-    AddText(UiElement(scene, endScreen, "Heading", {0, 195}, {400, 70}), "Time's up!", 54, TEXT_DARK);
-    AddText(UiElement(scene, endScreen, "FinalScoreCaption", {0, 118}, {400, 40}), "Voters won over", 30,
+    AddText(UiElement(scene, endScreen, "Heading", {0, 362}, {400, 60}), "Time's up!", 48, TEXT_DARK);
+    AddText(UiElement(scene, endScreen, "FinalScoreCaption", {0, 316}, {400, 34}), "Voters won over", 28,
             TEXT_DARK, false);
     auto& finalScoreLabel =
-        AddText(UiElement(scene, endScreen, "FinalScoreLabel", {0, 42}, {300, 100}), "0", 96, PINK);
+        AddText(UiElement(scene, endScreen, "FinalScoreLabel", {0, 258}, {300, 80}), "0", 72, PINK);
     const PauseMenuLook pauseLook{
         art.white, art.panel, {art.button, TEXT_LIGHT, 0.4f, 3.0f}, TEXT_DARK, {0.16f, 0.08f, 0.14f, 1}, PINK,
         TEAL,      PLUM};
-    NameEntry& nameEntry = AddNameField(scene, endScreen, {0, -36}, {320, 48}, pauseLook);
+    ScoreBoard& board = ScoreBoardBuilding::AddBoard(scene, endScreen, "EndScoreBoard", {0, 145}, "Voter");
+    board.openAtStart = true;
+    ScoreSubmitter& submitter =
+        ScoreBoardBuilding::AddNameEntry(scene, endScreen, {0, 185}, board, "Voter", nullptr,
+                                         {Content::GetVoterArt().button, TEXT_LIGHT, 0.42f, 3.0f}, PINK);
+    // The board's name field also keeps the input processors still while the player types.
+    NameEntry& nameEntry = AddNameEntry(scene, *submitter.nameField.Get(), {184, 40}, TEXT_DARK);
     auto& playAgainButton =
-        AddButton(scene, endScreen, "PlayAgainButton", "Play again", {0, -112}, {300, 86}, PLUM);
+        AddButton(scene, endScreen, "PlayAgainButton", "Play again", {0, -255}, {300, 76}, PLUM);
     auto& websiteButton =
-        AddButton(scene, endScreen, "WebsiteButton", "Visit our site", {0, -208}, {300, 72}, TEAL);
+        AddButton(scene, endScreen, "WebsiteButton", "Visit our site", {0, -342}, {300, 66}, TEAL);
     endScreen.SetActive(false);
-    // The web-site button shows only where the game variables allow it (not on kiosks).
+    // The web-site button and the title's web-site link show only where the game variables allow it
+    // (not on kiosks): nothing else opens a web address.
     auto& websiteSwitch = endRoot.AddComponent<SetActiveByGameVariable>();
     websiteSwitch.gameVariableId = "ShowWebsiteButton";
     websiteSwitch.active = true;
     websiteSwitch.targets.push_back(websiteButton.Owner());
+    websiteSwitch.targets.push_back(link);
     auto& endAnimation = endRoot.AddComponent<Engine::Animation>();
     endAnimation.AddClip(assets.transitionIn);
     endAnimation.AddClip(assets.transitionOut);
@@ -330,9 +358,22 @@ void VoterScene::Build(Engine::Scene& scene) {
         {std::string(SoundEffectsIds::CONVERTED), sounds.converted, 1.0f},
         {std::string(PauseMenu::OPEN_SOUND), sounds.engaged, 0.7f},
     };
+    // The mute button, on a canvas of its own above the game's screens so that it can be reached from
+    // the title, the play and the end screen alike.
+    SceneObject& muteCanvas = scene.CreateObject("MuteCanvas");
+    muteCanvas.AddComponent<Engine::UiCanvas>().sortOrder = 5;
+    AddRect(muteCanvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {540, 960});
+    // Under the time plate at the right, clear of the pause button between the plates.
+    AddMuteButton(scene, muteCanvas, {-12, -90}, {1.0f, 1.0f},
+                  {Content::GetUiArt().soundOn, Content::GetUiArt().soundOff, Content::GetUiSounds().click},
+                  *soundObject.GetComponent<Engine::AudioSource>());
 
     // ---- the game's flow ----
     SceneObject& game = scene.CreateObject("Game");
+    game.AddComponent<Common::Comment>().SetText(
+        "The flow of a voter play: title, countdown, game timer, score and the end screen with its "
+        "high-score board. Voters and effects come from the pools beside it.");
+    game.AddComponent<Common::HierarchyColor>().color = {0.93f, 0.45f, 0.25f, 1};
     auto& controller = game.AddComponent<QuorlanController>();
     controller.voterGenerator = generator;
     controller.scoreLabel = scoreLabel;
@@ -346,16 +387,30 @@ void VoterScene::Build(Engine::Scene& scene) {
     startButton.Bind<&QuorlanController::StartGame>(controller);
     playAgainButton.Bind<&QuorlanController::PlayAgain>(controller);
     websiteButton.Bind<&QuorlanController::GoToWebsite>(controller);
+    playAgainButton.Bind<&ScoreSubmitter::Rearm>(submitter);
+    submitter.score = [played = Engine::Weak<QuorlanController>(controller)] {
+        const QuorlanController* finished = played.Get();
+        return finished ? finished->Score() : 0;
+    };
     nameEntry.score = Common::Delegate<int32_t()>::Bind<&QuorlanController::Score>(&controller);
 
     // ---- input: the world, the HUD and the pause menu as layers; voters join the world's as made ----
     PlayInput input = BuildPlayInput(scene, hud, title, pauseLook, {-47, -44}, {});
     input.pause->hasPlayEnded = Common::Delegate<bool()>::Bind<&QuorlanController::GameEnded>(&controller);
-    // The pause button's touch area is placed for a camera on the origin: it goes up with this one.
-    if (SceneObject* area = input.pause->pauseButtonArea.Get()) {
-        Engine::Vector3 at = area->GetTransform().Position();
-        area->GetTransform().SetPosition({at.x, at.y + CAMERA_Y, at.z});
-    }
+
+    // ---- music: after the controller, so that it follows the controller's changes in their frame ----
+    SceneObject& musicObject = scene.CreateObject("Music");
+    auto& musicSource = musicObject.AddComponent<Engine::AudioSource>();
+    musicSource.loop = true;
+    musicSource.volume = MUSIC_VOLUME;
+    musicSource.crossFadeSeconds = MUSIC_CROSS_FADE_SECONDS;
+    auto& music = musicObject.AddComponent<VoterMusicHandler>();
+    music.controller = controller;
+    music.mainGameClip = sounds.playMusic;
+    music.introOrEndClip = sounds.titleMusic;
+    // The title screen has the calm tune until the first play starts.
+    musicSource.clip = sounds.titleMusic;
+    musicSource.playOnStart = true;
 }
 
 } // namespace Game

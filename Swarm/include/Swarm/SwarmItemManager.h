@@ -45,6 +45,15 @@ public:
     // Counts pending prune delays down; for an owner that calls it once per frame.
     virtual void FrameUpdate();
 
+    // Items handed out and not yet returned, over every template.
+    int32_t ActiveItemCount() const {
+        int32_t count = 0;
+        for (const PrefabItemLists& lists : _prefabItemLists) {
+            count += lists.ActiveCount();
+        }
+        return count;
+    }
+
     // Destroys the given share of the template's inactive items and calls off its pending delay.
     void PruneList(int32_t itemPrefabIndex, float prunePercentage);
 

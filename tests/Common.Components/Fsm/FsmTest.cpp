@@ -226,8 +226,8 @@ TEST_P(FsmEitherModeTest, AnUnhandledEventFromOnExitIsHarmless) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, FsmEitherModeTest, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? "Deferred" : "Immediate";
+                         [](const testing::TestParamInfo<bool>& test) {
+                             return test.param ? "Deferred" : "Immediate";
                          });
 
 TEST_F(DeferredFsmTest, TheLastEventOfAFrameIsEnteredAtTheNextUpdateFollowedByItsUpdatePass) {

@@ -15,8 +15,8 @@ class ProbeAction : public Common::Fsm::FsmAction {
 public:
     using Journal = std::vector<std::string>;
 
-    ProbeAction(Common::Fsm::FsmState& owner, Journal& journal, std::string tag)
-        : FsmAction(owner), journal(&journal), tag(std::move(tag)) {}
+    ProbeAction(Common::Fsm::FsmState& newOwner, Journal& newJournal, std::string newTag)
+        : FsmAction(newOwner), journal(&newJournal), tag(std::move(newTag)) {}
 
     // Adds a probe to the state and returns it.
     static ProbeAction& AddTo(Common::Fsm::FsmState& state, Journal& journal, std::string tag) {

@@ -52,13 +52,13 @@ protected:
                         const std::function<void(Common::GameVariables&)>& configure = {}) {
         StartScene([&](Engine::Scene& scene) {
             Engine::SceneObject& object = scene.CreateObject("GameVariables");
-            auto& variables = object.AddComponent<Common::GameVariables>();
-            variables.gameVarXmlPath = "GameVariables.xml";
-            variables.overrideResolver = resolver;
+            auto& created = object.AddComponent<Common::GameVariables>();
+            created.gameVarXmlPath = "GameVariables.xml";
+            created.overrideResolver = resolver;
             if (configure) {
-                configure(variables);
+                configure(created);
             }
-            object.AddComponent<Common::GameVariablesQuery>().gameVariables = &variables;
+            object.AddComponent<Common::GameVariablesQuery>().gameVariables = &created;
             if (extra) {
                 extra(scene);
             }

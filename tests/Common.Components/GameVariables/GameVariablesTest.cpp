@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "1",
                      "3",
                      {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GameVariablesFixture, ReadsOnlyDirectEntriesAndTrimsKeysAndValues) {
     WriteFile("<?xml version=\"1.0\"?>\n<!-- <Entry key=\"c\" value=\"0\"/> -->\n"
@@ -321,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
               {"z", "AssertionError"},
               "",
               {{"a", "1"}, {"z", "9"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GameVariablesFixture, TheEmbeddedTextIsReadWhenChosen) {
     static constexpr std::string_view TEXT =

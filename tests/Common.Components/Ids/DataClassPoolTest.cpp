@@ -13,7 +13,7 @@ namespace {
 
 class Named : public Common::Identifiable {
 public:
-    explicit Named(std::string id) : id(std::move(id)) {}
+    explicit Named(std::string newId) : id(std::move(newId)) {}
     const std::string& Id() const override { return id; }
     void SetId(std::string value) override { id = std::move(value); }
 

@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeDuringPass{"RemovesALaterEntry", "A", "C", {"A", "B", "D"}, {"A", "B", "D"}},
         ChangeDuringPass{"RemovesAnEarlierEntry", "C", "A", {"A", "B", "C", "D"}, {"B", "C", "D"}},
         ChangeDuringPass{"RemovesTheLastEntry", "D", "D", {"A", "B", "C", "D"}, {"A", "B", "C"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(UpdateManagerTest, AnEntryAddedDuringThePassIsFirstVisitedNextFrame) {
     Start();

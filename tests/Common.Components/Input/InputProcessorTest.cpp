@@ -190,7 +190,7 @@ TEST_F(InputProcessorTest, AProcessorWithoutCameraNameIsReportedAndFailsOnItsFir
 
 class Record : public Common::Command {
 public:
-    Record(std::string& log, char mark) : log(log), mark(mark) {}
+    Record(std::string& newLog, char newMark) : log(newLog), mark(newMark) {}
     void Execute() override { log += mark; }
 
 private:

@@ -104,9 +104,9 @@ INSTANTIATE_TEST_SUITE_P(Types, LoggerComponentCapture,
                                            Capture{Engine::LogType::Warning, true, std::nullopt},
                                            Capture{Engine::LogType::Assert, true, "ERROR"},
                                            Capture{Engine::LogType::Exception, true, "ERROR"}),
-                         [](const ::testing::TestParamInfo<Capture>& info) {
-                             return std::string(Engine::ToString(info.param.type)) +
-                                    (info.param.errorOnly ? "ErrorOnly" : "All");
+                         [](const ::testing::TestParamInfo<Capture>& test) {
+                             return std::string(Engine::ToString(test.param.type)) +
+                                    (test.param.errorOnly ? "ErrorOnly" : "All");
                          });
 
 TEST_F(LoggerComponentTest, NamesTheFileAtCreationWhoseReportReachesTheEngineLogButNotTheFile) {

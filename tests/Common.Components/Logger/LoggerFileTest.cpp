@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Blockers, LoggerFileFailure,
                                                    [](const std::filesystem::path& file) {
                                                        std::filesystem::create_symlink("/dev/full", file);
                                                    }}),
-                         [](const ::testing::TestParamInfo<Blocker>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<Blocker>& test) { return test.param.name; });
 
 TEST_F(LoggerFile, AWriteCutShortByAFullDiskIsTakenBackSoTheRetryDoublesNoLine) {
     logger.SetName("Main");

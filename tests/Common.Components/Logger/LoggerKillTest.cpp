@@ -103,8 +103,8 @@ TEST_P(LoggerKill, LeavesWholeLinesButTheLastAndTheNextRunStartsOnAFreshLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, LoggerKill, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return info.param ? "WhileCutting" : "WhileLogging";
+                         [](const ::testing::TestParamInfo<bool>& test) {
+                             return test.param ? "WhileCutting" : "WhileLogging";
                          });
 
 } // namespace

@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    [] { return KeptLinesWith("\xC3\xB1 \xE2\x82\xAC \xF0\x9F\x8D\xB2"); }},
                       CutCaseMaker{"StrayBytesThatAreNotUtf8AreKeptByteForByte",
                                    [] { return KeptLinesWith("\xFF\xFE lone \xC3 end"); }}),
-    [](const ::testing::TestParamInfo<CutCaseMaker>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<CutCaseMaker>& test) { return test.param.name; });
 
 TEST(LoggerSizeCapFailure, ACutThatCannotWriteItsNewFileLeavesTheOldOneWholeAndIsRetried) {
     LogFolder folder;

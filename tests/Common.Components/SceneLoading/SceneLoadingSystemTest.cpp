@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "</SceneSet><Other><Scene name=\"s2\"/></Other>"
                         "<LoadProfile id=\"P\"><SceneSet id=\"A\"/><LoadProfile id=\"Q\"/></LoadProfile>"),
             {"s1"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SceneLoadingSystemTest, AnEmptyProfileToExecuteParsesAndLoadsNothing) {
     LogCapture log;
@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Attribute 'id' can't be found.",
                    {},
                    {"A"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The shipped load-profile text is embedded at build time and registered by name.
 TEST_F(SceneLoadingSystemTest, TheEmbeddedProfilesLoadTheSharedScenesThenTheGame) {

@@ -58,7 +58,7 @@ TEST_F(HudOrthoAutoScaleTest, AZoomScalesTheElementWithTheCameraAndTheFirstSizeR
 
 TEST_F(HudOrthoAutoScaleTest, ObserversAreToldInOrderAndADestroyedOneIsNotCalled) {
     struct Recorder : OrthographicCameraObserver {
-        Recorder(std::vector<float>* seen, float tag) : seen(seen), tag(tag) {}
+        Recorder(std::vector<float>* newSeen, float newTag) : seen(newSeen), tag(newTag) {}
         std::vector<float>* seen;
         float tag;
         void OnChangeOrthoSize(float newSize) override { seen->push_back(tag + newSize); }

@@ -15,7 +15,7 @@ namespace {
 class Record : public Common::Identifiable, public Common::IntIdentifiable {
 public:
     Record() = default;
-    explicit Record(std::string id) : id(std::move(id)) {}
+    explicit Record(std::string newId) : id(std::move(newId)) {}
 
     const std::string& Id() const override { return id; }
     void SetId(std::string value) override { id = std::move(value); }

@@ -100,7 +100,7 @@ TEST(ReverseLineReaderTail, LastLinesOfAGigabyteFileReadOnlyItsTail) {
     if (before < 0) {
         GTEST_SKIP() << "the platform does not count the bytes a process reads";
     }
-    const auto path = std::filesystem::temp_directory_path() / "ReverseLineReaderGigabyte.txt";
+    const auto path = TempFile("ReverseLineReaderGigabyte.txt");
     const std::string tail = TailText();
     { std::ofstream file(path, std::ios::binary | std::ios::trunc); }
     // A sparse gigabyte of zero bytes takes no disk space; the real entries follow it.

@@ -204,11 +204,15 @@ TEST(ReverseLineReader, YieldsLinesLastFirstAndDropsOnlyTheFinalEmptyRemainder) 
 
 TEST(ReverseLineReader, MatchesForwardReadingReversedAcrossBlockBoundaries) {
     const std::vector<TrickyText> cases = TrickyTexts();
-    const std::vector<std::pair<Form, std::vector<std::int32_t>>> runs = {
-        {Form::SingleByte, {1, 2, 3, 4, 7, 16, 4096, GROWING_BLOCKS}},
-        {Form::Utf8, {1, 2, 3, 4, 5, 7, 16, 4096, GROWING_BLOCKS}},
-        {Form::Utf16LittleEndian, {4, 5, 6, 8, 16, 4096, GROWING_BLOCKS}},
-        {Form::Utf16BigEndian, {4, 6, 7, 8, 16, 4096, GROWING_BLOCKS}},
+    struct Run {
+        Form form;
+        std::vector<std::int32_t> bufferSizes;
+    };
+    const std::vector<Run> runs = {
+        {.form = Form::SingleByte, .bufferSizes = {1, 2, 3, 4, 7, 16, 4096, GROWING_BLOCKS}},
+        {.form = Form::Utf8, .bufferSizes = {1, 2, 3, 4, 5, 7, 16, 4096, GROWING_BLOCKS}},
+        {.form = Form::Utf16LittleEndian, .bufferSizes = {4, 5, 6, 8, 16, 4096, GROWING_BLOCKS}},
+        {.form = Form::Utf16BigEndian, .bufferSizes = {4, 6, 7, 8, 16, 4096, GROWING_BLOCKS}},
     };
     for (const TrickyText& c : cases) {
         const char32_t widest = c.text.empty() ? 0 : *std::max_element(c.text.begin(), c.text.end());
@@ -470,7 +474,7 @@ TEST(ReverseLineReader, BadBytesFailAfterTheLinesBehindThem) {
 }
 
 TEST(ReverseLineReader, RefusesStreamsItCannotWorkWith) {
-    const auto file = std::filesystem::temp_directory_path() / "ReverseLineReaderWriteOnly.txt";
+    const auto file = TempFile("ReverseLineReaderWriteOnly.txt");
     struct Case {
         const char* name;
         std::function<std::unique_ptr<std::istream>(StreamLog&)> open;
@@ -608,7 +612,7 @@ TEST(ReverseLineReader, ResetIsNotSupported) {
 }
 
 TEST(ReverseLineReader, ReadsFilesByPath) {
-    const auto path = std::filesystem::temp_directory_path() / "ReverseLineReaderByPath.txt";
+    const auto path = TempFile("ReverseLineReaderByPath.txt");
     {
         std::ofstream file(path, std::ios::binary);
         file << "NORMAL: first\r\nWARNING: caf\xC3\xA9\nERROR: last\n";
@@ -649,7 +653,7 @@ std::optional<bool> IsMapped(const std::filesystem::path& path) {
 } // namespace
 
 TEST(ReverseLineReader, AFileReadByPathStreamedOrMappedGivesTheLinesOfItsBytes) {
-    const auto path = std::filesystem::temp_directory_path() / "ReverseLineReaderMapped.txt";
+    const auto path = TempFile("ReverseLineReaderMapped.txt");
     std::vector<TrickyText> cases = TrickyTexts();
     // Several megabytes, so that pages are faulted in ahead of the reader and dropped behind it.
     std::u32string large;

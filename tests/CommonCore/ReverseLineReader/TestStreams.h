@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <istream>
 #include <limits>
@@ -15,7 +16,14 @@
 #include <string_view>
 #include <vector>
 
+#include <unistd.h>
+
 namespace ReverseLineReaderTesting {
+
+// A file in the temporary folder that no other test run on the machine writes at the same time.
+inline std::filesystem::path TempFile(const std::string& name) {
+    return std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "-" + name);
+}
 
 // What a reader did to the streams of one source, across all its enumerations.
 struct StreamLog {
@@ -31,8 +39,8 @@ class VirtualBuffer : public std::streambuf {
 public:
     using Fill = std::function<void(std::int64_t position, char* out, std::size_t count)>;
 
-    VirtualBuffer(std::int64_t size, Fill fill, StreamLog& log)
-        : reported(size), size(size), fill(std::move(fill)), log(log) {}
+    VirtualBuffer(std::int64_t newSize, Fill newFill, StreamLog& newLog)
+        : reported(newSize), size(newSize), fill(std::move(newFill)), log(newLog) {}
 
     // The length the stream claims; longer than its content to make reads come up short.
     std::int64_t reported;
@@ -80,10 +88,10 @@ private:
 
 class VirtualStream : public std::istream {
 public:
-    VirtualStream(std::int64_t size, VirtualBuffer::Fill fill, StreamLog& log)
-        : std::istream(nullptr), buffer(size, std::move(fill), log), log(log) {
+    VirtualStream(std::int64_t size, VirtualBuffer::Fill fill, StreamLog& newLog)
+        : std::istream(nullptr), buffer(size, std::move(fill), newLog), log(newLog) {
         rdbuf(&buffer);
-        ++log.opened;
+        ++newLog.opened;
     }
     ~VirtualStream() override { ++log.closed; }
 

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TreeCase{"UnfinishedCommentEndsScan", "<A><!-- open <B/>", "A"},
                     TreeCase{"NoTagAtAll", "just text", ""}, TreeCase{"EmptyText", "", ""},
                     TreeCase{"EmbeddedNulByte", std::string("<A>\0x<B/>", 9), std::string("A '\0x'{B}", 9)}),
-    [](const testing::TestParamInfo<TreeCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TreeCase>& test) { return std::string(test.param.name); });
 
 TEST(SimpleXmlReader, RootIsMadeByTheReaderAndChildrenPointBackToTheirParents) {
     auto root = SimpleXmlReader::Read("<A><B/></A>");
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AttributeCase{"EmptyValue", R"(<A x=""/>)", "A[x=]"},
                     AttributeCase{"UnclosedValueIsDropped", R"(<A x="1" y="open/>)", "A[x=1]"},
                     AttributeCase{"NameWithoutSpaceBeforeIsDropped", R"(<A="1"/>)", "A=\"1\""}),
-    [](const testing::TestParamInfo<AttributeCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<AttributeCase>& test) { return std::string(test.param.name); });
 
 TEST(SimpleXmlReader, StrayClosingTagAtTopLevelIsSkippedWithWarning) {
     LogCapture log;

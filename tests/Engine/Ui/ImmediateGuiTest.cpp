@@ -46,6 +46,15 @@ protected:
     }
 };
 
+// Counts the presses that reach its object.
+class PressCounter : public Engine::Component {
+public:
+    int presses = 0;
+
+protected:
+    void OnPointerPressed() override { ++presses; }
+};
+
 class ImmediateGuiTest : public HeadlessFixture {
 protected:
     Recorder& Add(const char* name, int32_t order) {
@@ -88,6 +97,28 @@ TEST_F(ImmediateGuiTest, PassesRunPerEventTopmostFirstForThePointerAndBottomFirs
     top.Owner().SetActive(false);
     Engine::FrameBuilder::Build(list);
     EXPECT_THAT(passes, ElementsAre("bottom layout", "bottom repaint"));
+}
+
+// The GUI reaches the runtime as a pointer hook it adds itself: a press it uses never reaches what
+// the pickers find beneath, one it leaves does.
+TEST_F(ImmediateGuiTest, APressTheGuiUsesDoesNotReachTheObjectBeneath) {
+    StartScene([](Engine::Scene&) {});
+    static PressCounter* beneath = nullptr;
+    beneath = &Engine::CreateObject("Beneath").AddComponent<PressCounter>();
+    const auto pickBeneath = [](void*, Engine::Vector2) { return &beneath->Owner(); };
+    RuntimeRef().AddPicker(pickBeneath, nullptr, Engine::Runtime::UI_PICK_PRIORITY);
+    Recorder& gui = Add("gui", 0);
+
+    platform.Press({0, 0});
+    platform.Release({0, 0});
+    StepFrames(1);
+    EXPECT_EQ(beneath->presses, 1);
+
+    gui.usePresses = true;
+    platform.Press({0, 0});
+    platform.Release({0, 0});
+    StepFrames(1);
+    EXPECT_EQ(beneath->presses, 1);
 }
 
 TEST_F(ImmediateGuiTest, AMissingStyleIsReportedOnceAndAPlainOneStandsIn) {

@@ -1,4 +1,5 @@
 #include "Game/Content/PorridgeSounds.h"
+#include "Game/Content/VoterSounds.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,7 @@ TEST(PorridgeSounds, EveryClipIsNamedFiniteAndLeavesHeadroom) {
         {sounds.correctBowl, "CorrectBowl", 0.3f, 2.0f, false},
         {sounds.wrongBowl, "WrongBowl", 0.4f, 2.0f, false},
         {sounds.discard, "Discard", 0.1f, 1.0f, false},
-        {sounds.mainGameMusic, "MainGameMusic", 8.0f, 16.5f, true},
+        {sounds.mainGameMusic, "MainGameMusic", 25.0f, 60.0f, true},
         {sounds.introOrEndMusic, "IntroOrEndMusic", 4.0f, 16.5f, true},
     };
     for (const Case& c : cases) {
@@ -105,7 +106,12 @@ TEST(PorridgeSounds, EveryClipIsNamedFiniteAndLeavesHeadroom) {
 
 TEST(PorridgeSounds, MusicLoopsJoinWithoutAClickOrAGap) {
     const PorridgeSounds& sounds = GetPorridgeSounds();
-    for (const Engine::AudioClipRef& clip : {sounds.mainGameMusic, sounds.introOrEndMusic}) {
+    const auto& voter = Game::Content::GetVoterSounds();
+    for (const Engine::AudioClipRef& clip :
+         {sounds.mainGameMusic, sounds.introOrEndMusic, voter.playMusic, voter.titleMusic}) {
+        ASSERT_TRUE(clip);
+        EXPECT_GT(Peak(clip->samples), 0.1f) << clip->name;
+        EXPECT_LT(Peak(clip->samples), 0.6f) << clip->name;
         const std::vector<float>& s = clip->samples;
         std::vector<float> steps;
         for (size_t i = 1; i < s.size(); ++i) {
@@ -122,6 +128,29 @@ TEST(PorridgeSounds, MusicLoopsJoinWithoutAClickOrAGap) {
         double whole = Rms(s, 0, s.size());
         EXPECT_GT(head, whole * 0.3) << clip->name;
         EXPECT_GT(tail, whole * 0.3) << clip->name;
+    }
+}
+
+// A play loop heard over and over in a round must not be one short phrase repeated: its first section
+// and the next one of the same length differ.
+TEST(PorridgeSounds, PlayLoopsAreLongAndVaried) {
+    const struct {
+        Engine::AudioClipRef clip;
+        float sectionSeconds;
+    } cases[] = {{GetPorridgeSounds().mainGameMusic, 32 * 60.0f / 144.0f},
+                 {Game::Content::GetVoterSounds().playMusic, 32 * 60.0f / 152.0f}};
+    for (const auto& c : cases) {
+        const std::vector<float>& s = c.clip->samples;
+        EXPECT_GE(c.clip->length, 20.0f) << c.clip->name;
+        const size_t section = static_cast<size_t>(c.sectionSeconds * RATE);
+        ASSERT_GE(s.size(), 2 * section) << c.clip->name;
+        double difference = 0.0;
+        double first = 0.0;
+        for (size_t i = 0; i < section; ++i) {
+            difference += static_cast<double>(s[i] - s[i + section]) * (s[i] - s[i + section]);
+            first += static_cast<double>(s[i]) * s[i];
+        }
+        EXPECT_GT(std::sqrt(difference / first), 0.5) << c.clip->name << " repeats its first section";
     }
 }
 

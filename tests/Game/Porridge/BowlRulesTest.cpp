@@ -61,9 +61,15 @@ TEST(IngredientConvert, FindsByExactIdOrNamesTheBadId) {
 }
 
 TEST(IngredientSourceViewLevel, CountsInThrees) {
-    const std::pair<int, int> cases[] = {{9, 3}, {7, 3}, {6, 2}, {5, 2}, {4, 2}, {3, 1}, {1, 1}, {0, 0}};
-    for (auto [count, level] : cases) {
-        EXPECT_EQ(Game::IngredientSourceView::Level(count), level) << count;
+    struct Case {
+        int count;
+        int level;
+    };
+    const Case cases[] = {{.count = 9, .level = 3}, {.count = 7, .level = 3}, {.count = 6, .level = 2},
+                          {.count = 5, .level = 2}, {.count = 4, .level = 2}, {.count = 3, .level = 1},
+                          {.count = 1, .level = 1}, {.count = 0, .level = 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(Game::IngredientSourceView::Level(c.count), c.level) << c.count;
     }
 }
 

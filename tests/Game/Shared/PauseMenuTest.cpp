@@ -163,8 +163,8 @@ TEST_P(PauseMenuTest, TheWorldTakesATouchOnlyWhereNoLayerAboveItTakesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGames, PauseMenuTest, ::testing::ValuesIn(GAMES),
-                         [](const ::testing::TestParamInfo<GameCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<GameCase>& test) {
+                             return std::string(test.param.name);
                          });
 
 } // namespace

@@ -2,9 +2,11 @@
 #include "LogCapture.h"
 
 #include "Engine/Audio/AudioMixer.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Browser.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "Engine/Ui/UiRect.h"
@@ -54,23 +56,8 @@ protected:
         Engine::AudioMixer::ClearHistory();
     }
 
-    // Press and release on a UI element, as a player would.
-    void Click(const char* name) {
-        SceneObject* object = Engine::FindActiveObject(name);
-        ASSERT_NE(object, nullptr) << name;
-        Engine::Vector2 at = Engine::UiCanvas::ScreenRect(*object->GetComponent<Engine::UiRect>()).Center();
-        platform.Press(at);
-        StepFrames(1);
-        platform.Release(at);
-        StepFrames(1);
-    }
-
     void Tap(const Voter& voter) { TapAt(voter.GetTransform().Position()); }
 
-    std::string Text(const char* name) {
-        SceneObject* object = Engine::FindActiveObject(name);
-        return object ? object->GetComponent<Engine::UiText>()->text : "(inactive)";
-    }
     float Bar() { return Engine::FindActiveObject("TimeBar")->GetComponent<Engine::UiSlider>()->Value(); }
 
     std::vector<Voter*> Crowd() {
@@ -101,10 +88,13 @@ protected:
         }
     }
 
+    // The effects heard (one-shots), without the music.
     std::vector<std::string> Sounds() const {
         std::vector<std::string> names;
         for (const auto& started : Engine::AudioMixer::History()) {
-            names.push_back(started.clipName);
+            if (started.oneShot) {
+                names.push_back(started.clipName);
+            }
         }
         return names;
     }
@@ -152,21 +142,21 @@ TEST_F(VoterGame, TheTitleWaitsThenTheCountdownReadsThreeTwoOneGoWhileTheCrowdAr
 
     Click("StartButton");
     EXPECT_FALSE(Engine::FindActiveObject("TitleScreen"));
-    EXPECT_EQ(Text("CountdownLabel"), "3");
+    EXPECT_EQ(TextOf("CountdownLabel"), "3");
     EXPECT_EQ(Crowd().size(), 1u) << "one voter when the play starts, then one a frame";
     // The press frame did not count down; the release frame was the first of 64.
     std::vector<std::string> labels;
     for (int frame = 2; frame <= 63; ++frame) {
         StepFrames(1);
         EXPECT_EQ(Crowd().size(), std::min<size_t>(static_cast<size_t>(frame), 20u)) << frame;
-        if (labels.empty() || labels.back() != Text("CountdownLabel")) {
-            labels.push_back(Text("CountdownLabel"));
+        if (labels.empty() || labels.back() != TextOf("CountdownLabel")) {
+            labels.push_back(TextOf("CountdownLabel"));
         }
         if (frame == 16 || frame == 17 || frame == 48 || frame == 49) {
-            EXPECT_EQ(Text("CountdownLabel"), frame <= 16   ? "3"
-                                              : frame == 17 ? "2"
-                                              : frame == 48 ? "1"
-                                                            : "Go!")
+            EXPECT_EQ(TextOf("CountdownLabel"), frame <= 16   ? "3"
+                                                : frame == 17 ? "2"
+                                                : frame == 48 ? "1"
+                                                              : "Go!")
                 << frame;
         }
     }
@@ -185,7 +175,7 @@ TEST_F(VoterGame, TapsBeforeTheCountdownEndsAreIgnored) {
     ASSERT_TRUE(yellow);
     Tap(*yellow);
     EXPECT_EQ(yellow->GetVoterType(), VoterType::YELLOW);
-    EXPECT_EQ(Text("ScoreLabel"), "0");
+    EXPECT_EQ(TextOf("ScoreLabel"), "0");
     EXPECT_TRUE(Sounds().empty());
 }
 
@@ -200,10 +190,10 @@ TEST_F(VoterGame, EachConversionScoresOneBurstsAnEffectAndPlaysConverted) {
     for (int i = 0; i < 4; ++i) {
         Tap(*troll);
     }
-    EXPECT_EQ(Text("ScoreLabel"), "0");
+    EXPECT_EQ(TextOf("ScoreLabel"), "0");
     EXPECT_EQ(LiveEffects(), 0u);
     Tap(*troll);
-    EXPECT_EQ(Text("ScoreLabel"), "1");
+    EXPECT_EQ(TextOf("ScoreLabel"), "1");
     EXPECT_EQ(LiveEffects(), 1u);
     std::vector<SceneObject*> effects = ActiveEffects();
     ASSERT_EQ(effects.size(), 1u);
@@ -212,11 +202,11 @@ TEST_F(VoterGame, EachConversionScoresOneBurstsAnEffectAndPlaysConverted) {
     EXPECT_EQ(effect->GetTransform().Position(), troll->GetTransform().Position());
 
     Tap(*yellow);
-    EXPECT_EQ(Text("ScoreLabel"), "2");
+    EXPECT_EQ(TextOf("ScoreLabel"), "2");
     Tap(*gray);
-    EXPECT_EQ(Text("ScoreLabel"), "2");
+    EXPECT_EQ(TextOf("ScoreLabel"), "2");
     Tap(*gray);
-    EXPECT_EQ(Text("ScoreLabel"), "3");
+    EXPECT_EQ(TextOf("ScoreLabel"), "3");
     EXPECT_EQ(ActiveEffects().size(), 3u) << "one for each conversion, each out for a second";
     Tap(*pink);
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"Engaged", "Engaged", "Engaged", "Engaged", "Converted",
@@ -225,6 +215,27 @@ TEST_F(VoterGame, EachConversionScoresOneBurstsAnEffectAndPlaysConverted) {
     EXPECT_EQ(LiveEffects(), 0u);
     EXPECT_FALSE(effect->ActiveSelf());
     EXPECT_TRUE(ActiveEffects().empty());
+}
+
+TEST_F(VoterGame, AConversionPunchesTheCameraInAndBackWhileTheBuntingKeepsItsPlaceOnTheScreen) {
+    StartAndWaitForPlay();
+    Engine::Camera* camera = Engine::Camera::Main();
+    SceneObject* flag = Engine::FindActiveObject("Flag6");
+    ASSERT_TRUE(camera && flag);
+    const Engine::Vector2 flagOnScreen = WorldToScreen(flag->GetTransform().Position());
+    const float rest = camera->orthographicSize;
+
+    Voter* yellow = FirstOf(VoterType::YELLOW);
+    ASSERT_NE(yellow, nullptr);
+    Tap(*yellow);
+    EXPECT_LT(camera->orthographicSize, rest) << "zoomed in";
+    const Engine::Vector2 during = WorldToScreen(flag->GetTransform().Position());
+    EXPECT_NEAR(during.x, flagOnScreen.x, 0.5f);
+    EXPECT_NEAR(during.y, flagOnScreen.y, 0.5f);
+
+    StepFrames(8); // half a second: the punch is over
+    EXPECT_EQ(camera->orthographicSize, rest);
+    EXPECT_EQ(Engine::FindActiveObject("Bunting")->GetTransform().LocalScale(), (Engine::Vector3{1, 1, 1}));
 }
 
 TEST_F(VoterGame, WhenTheTimeIsUpTheBarIsFullTheEndScreenShowsTheScoreAndConversionsNoLongerCount) {
@@ -237,7 +248,7 @@ TEST_F(VoterGame, WhenTheTimeIsUpTheBarIsFullTheEndScreenShowsTheScoreAndConvers
         }
     }
     EXPECT_EQ(Bar(), 1.0f);
-    EXPECT_EQ(Text("FinalScoreLabel"), "1");
+    EXPECT_EQ(TextOf("FinalScoreLabel"), "1");
     StepFrames(8);
     EXPECT_TRUE(Engine::FindActiveObject("EndScreen"));
     EXPECT_TRUE(Engine::FindActiveObject("PlayAgainButton"));
@@ -255,8 +266,8 @@ TEST_F(VoterGame, WhenTheTimeIsUpTheBarIsFullTheEndScreenShowsTheScoreAndConvers
     EXPECT_EQ(beside->GetVoterType(), VoterType::PINK);
     EXPECT_EQ(Sounds().back(), "Converted");
     EXPECT_EQ(Sounds().size(), static_cast<size_t>(taps));
-    EXPECT_EQ(Text("ScoreLabel"), "1");
-    EXPECT_EQ(Text("FinalScoreLabel"), "1");
+    EXPECT_EQ(TextOf("ScoreLabel"), "1");
+    EXPECT_EQ(TextOf("FinalScoreLabel"), "1");
     EXPECT_EQ(LiveEffects(), effectsBefore);
 }
 
@@ -279,9 +290,9 @@ TEST_F(VoterGame, PlayAgainShowsZeroAndAnEmptyBarAtOnceAndReplacesTheWholeCrowd)
     StepFrames(1);
     platform.Release(at); // the click runs in the next frame's pointer step, before its frame steps
     StepFrames(1);
-    EXPECT_EQ(Text("ScoreLabel"), "0");
+    EXPECT_EQ(TextOf("ScoreLabel"), "0");
     EXPECT_EQ(Bar(), 0.0f);
-    EXPECT_EQ(Text("CountdownLabel"), "3");
+    EXPECT_EQ(TextOf("CountdownLabel"), "3");
     const std::vector<Voter*> now = Crowd();
     ASSERT_EQ(now.size(), 1u);
     for (const auto& v : old) {
@@ -316,11 +327,11 @@ TEST_F(VoterGame, ASecondResetWhileTheCrowdIsStillArrivingReplacesThatPlacement)
 TEST_F(VoterGame, AConversionReportedWithoutItsVoterScoresWithoutAnEffect) {
     StartAndWaitForPlay();
     QuorlanController::VOTER_ENGAGED.Dispatch();
-    EXPECT_EQ(Text("ScoreLabel"), "1");
+    EXPECT_EQ(TextOf("ScoreLabel"), "1");
     QuorlanController::VOTER_ENGAGED.ClearParameters();
     QuorlanController::VOTER_ENGAGED.AddParameter(Game::Params::VOTER_OBJECT, std::string("not an object"));
     QuorlanController::VOTER_ENGAGED.Dispatch();
-    EXPECT_EQ(Text("ScoreLabel"), "2");
+    EXPECT_EQ(TextOf("ScoreLabel"), "2");
     EXPECT_EQ(LiveEffects(), 0u);
 }
 
@@ -347,9 +358,12 @@ TEST_F(VoterGame, TheWebsiteButtonsOpenThePlaceholderAddressThroughTheBrowser) {
 
 TEST_F(VoterGame, AGoneControllerLeavesItsChannelsEmptyAndTheStartUpResetEmptiesThemToo) {
     EXPECT_TRUE(QuorlanController::HAS_STARTED.HasProvider());
-    EXPECT_EQ(QuorlanController::VOTER_ENGAGED.ListenerCount(), 1);
+    // The controller and the camera's zoom punch listen.
+    EXPECT_EQ(QuorlanController::VOTER_ENGAGED.ListenerCount(), 2);
     Engine::Destroy(controller->Owner());
     EXPECT_FALSE(QuorlanController::HAS_STARTED.HasProvider());
+    EXPECT_EQ(QuorlanController::VOTER_ENGAGED.ListenerCount(), 1);
+    Engine::Destroy(*Engine::FindActiveObject("Main Camera"));
     EXPECT_EQ(QuorlanController::VOTER_ENGAGED.ListenerCount(), 0);
 
     struct Leftover {
@@ -375,6 +389,50 @@ TEST_F(VoterGame, AControllerWithoutItsReferencesLogsEachAndStillRuns) {
     bare.PlayAgain();
     StepFrames(100);
     EXPECT_TRUE(log.Messages(Engine::LogType::Exception).empty());
+}
+
+// Taps come faster than frames: a second tap on start or play again does not start the play over.
+TEST_F(VoterGame, ASecondTapOnStartOrPlayAgainDoesNotStartThePlayOver) {
+    controller->StartGame();
+    StepFrames(8);
+    controller->StartGame();
+    EXPECT_GT(controller->StartCountTimer()->GetPolledTime(), 0.0f);
+    while (!controller->GameEnded()) {
+        StepFrames(1);
+    }
+    controller->PlayAgain();
+    StepFrames(8);
+    controller->PlayAgain();
+    EXPECT_GT(controller->StartCountTimer()->GetPolledTime(), 0.0f);
+}
+
+} // namespace
+
+namespace {
+
+// The voter game plays its music as the porridge game does: the calm tune on the title, the play's
+// tune from the start of every play, the calm one again at the end, each change a cross-fade.
+TEST_F(VoterGame, MusicFollowsThePlays) {
+    auto music = [] {
+        std::vector<std::string> names;
+        for (const auto& started : Engine::AudioMixer::History()) {
+            if (started.clipName.find("Music") != std::string::npos) {
+                names.push_back(started.clipName);
+            }
+        }
+        return names;
+    };
+    Engine::AudioSource* source = Engine::FindActiveObject("Music")->GetComponent<Engine::AudioSource>();
+    EXPECT_EQ(source->clip->name, "VoterTitleMusic");
+    EXPECT_TRUE(source->IsPlaying());
+    StartAndWaitForPlay();
+    while (!controller->GameEnded()) {
+        StepFrames(1);
+    }
+    StepFrames(8);
+    Click("PlayAgainButton");
+    EXPECT_EQ(music(), (std::vector<std::string>{"VoterPlayMusic", "VoterTitleMusic", "VoterPlayMusic"}));
+    EXPECT_GT(source->crossFadeSeconds, 0.0f);
 }
 
 } // namespace

@@ -9,7 +9,7 @@ class FsmState;
 // overridden. An action belongs to the state it was made for and is owned by it once added.
 class FsmAction {
 public:
-    explicit FsmAction(FsmState& owner) : owner(&owner) {}
+    explicit FsmAction(FsmState& newOwner) : owner(&newOwner) {}
     virtual ~FsmAction() = default;
     // The owner state keeps its actions by address; a copy would belong nowhere.
     FsmAction(const FsmAction&) = delete;

@@ -13,12 +13,12 @@ using FsmActionRoutine = Delegate<void(FsmState&)>;
 // the same state should go. Any routine may be left empty. Adding it to the state is the builder's job.
 class FsmDelegateAction : public FsmAction {
 public:
-    FsmDelegateAction(FsmState& owner, FsmActionRoutine onEnterRoutine)
-        : FsmAction(owner), onEnterRoutine(onEnterRoutine) {}
-    FsmDelegateAction(FsmState& owner, FsmActionRoutine onEnterRoutine, FsmActionRoutine onUpdateRoutine,
-                      FsmActionRoutine onExitRoutine)
-        : FsmAction(owner), onEnterRoutine(onEnterRoutine), onUpdateRoutine(onUpdateRoutine),
-          onExitRoutine(onExitRoutine) {}
+    FsmDelegateAction(FsmState& newOwner, FsmActionRoutine newOnEnterRoutine)
+        : FsmAction(newOwner), onEnterRoutine(newOnEnterRoutine) {}
+    FsmDelegateAction(FsmState& newOwner, FsmActionRoutine newOnEnterRoutine,
+                      FsmActionRoutine newOnUpdateRoutine, FsmActionRoutine newOnExitRoutine)
+        : FsmAction(newOwner), onEnterRoutine(newOnEnterRoutine), onUpdateRoutine(newOnUpdateRoutine),
+          onExitRoutine(newOnExitRoutine) {}
 
     void OnEnter() override { Run(onEnterRoutine); }
     void OnUpdate() override { Run(onUpdateRoutine); }

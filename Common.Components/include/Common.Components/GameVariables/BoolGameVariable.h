@@ -11,10 +11,12 @@ namespace Common {
 // A boolean game variable.
 class BoolGameVariable final : public GameVariable<bool> {
 public:
-    explicit BoolGameVariable(std::string key) : GameVariable(std::move(key)) {}
+    explicit BoolGameVariable(std::string lookupKey) : GameVariable(std::move(lookupKey)) {}
 
 protected:
-    bool ResolveValue(const std::string& key) override { return GameVariablesQuery::GetBool(key); }
+    bool ResolveValue(const std::string& lookupKey) override {
+        return GameVariablesQuery::GetBool(lookupKey);
+    }
 };
 
 } // namespace Common

@@ -11,10 +11,12 @@ namespace Common {
 // A floating-point game variable.
 class FloatGameVariable final : public GameVariable<float> {
 public:
-    explicit FloatGameVariable(std::string key) : GameVariable(std::move(key)) {}
+    explicit FloatGameVariable(std::string lookupKey) : GameVariable(std::move(lookupKey)) {}
 
 protected:
-    float ResolveValue(const std::string& key) override { return GameVariablesQuery::GetFloat(key); }
+    float ResolveValue(const std::string& lookupKey) override {
+        return GameVariablesQuery::GetFloat(lookupKey);
+    }
 };
 
 } // namespace Common

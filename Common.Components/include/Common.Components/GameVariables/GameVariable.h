@@ -26,7 +26,7 @@ public:
     const std::string& Key() const { return key; }
 
 protected:
-    explicit GameVariable(std::string key) : key(std::move(key)) {}
+    explicit GameVariable(std::string newKey) : key(std::move(newKey)) {}
 
     virtual T ResolveValue(const std::string& key) = 0;
 

@@ -23,6 +23,8 @@ public:
 
     bool Contains(std::string_view key) const { return variables.contains(key); }
     int32_t Count() const { return static_cast<int32_t>(variables.size()); }
+    // Every variable by key, in key order.
+    const std::map<std::string, std::string, std::less<>>& All() const { return variables; }
 
 private:
     std::map<std::string, std::string, std::less<>> variables;

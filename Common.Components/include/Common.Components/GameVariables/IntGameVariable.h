@@ -12,10 +12,12 @@ namespace Common {
 // A 32-bit integer game variable.
 class IntGameVariable final : public GameVariable<int32_t> {
 public:
-    explicit IntGameVariable(std::string key) : GameVariable(std::move(key)) {}
+    explicit IntGameVariable(std::string lookupKey) : GameVariable(std::move(lookupKey)) {}
 
 protected:
-    int32_t ResolveValue(const std::string& key) override { return GameVariablesQuery::GetInt(key); }
+    int32_t ResolveValue(const std::string& lookupKey) override {
+        return GameVariablesQuery::GetInt(lookupKey);
+    }
 };
 
 } // namespace Common

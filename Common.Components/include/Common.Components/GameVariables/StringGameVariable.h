@@ -11,10 +11,12 @@ namespace Common {
 // A string game variable.
 class StringGameVariable final : public GameVariable<std::string> {
 public:
-    explicit StringGameVariable(std::string key) : GameVariable(std::move(key)) {}
+    explicit StringGameVariable(std::string lookupKey) : GameVariable(std::move(lookupKey)) {}
 
 protected:
-    std::string ResolveValue(const std::string& key) override { return GameVariablesQuery::Get(key); }
+    std::string ResolveValue(const std::string& lookupKey) override {
+        return GameVariablesQuery::Get(lookupKey);
+    }
 };
 
 } // namespace Common

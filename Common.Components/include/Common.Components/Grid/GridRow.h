@@ -19,7 +19,7 @@ public:
     // Optional: a row without it shows no stripes.
     Engine::Weak<Engine::UiImage> background;
 
-    void Init(std::string id) { rowId = std::move(id); }
+    void Init(std::string newId) { rowId = std::move(newId); }
     const std::string& RowId() const { return rowId; }
     // 0 when the row has no layout element.
     float Height() const;

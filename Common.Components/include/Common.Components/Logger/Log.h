@@ -17,10 +17,10 @@ public:
     using Clock = std::chrono::system_clock;
 
     // Stamped with the current time.
-    LogEntry(const LogLevel& level, std::string message)
-        : LogEntry(level, std::move(message), Clock::now()) {}
-    LogEntry(const LogLevel& level, std::string message, Clock::time_point timestamp)
-        : level(&level), message(std::move(message)), timestamp(timestamp) {}
+    LogEntry(const LogLevel& newLevel, std::string newMessage)
+        : LogEntry(newLevel, std::move(newMessage), Clock::now()) {}
+    LogEntry(const LogLevel& newLevel, std::string newMessage, Clock::time_point newTimestamp)
+        : level(&newLevel), message(std::move(newMessage)), timestamp(newTimestamp) {}
 
     const LogLevel& Level() const { return *level; }
     const std::string& Message() const { return message; }

@@ -21,7 +21,7 @@ public:
     bool operator==(const LogLevel& other) const { return this == &other; }
 
 private:
-    constexpr explicit LogLevel(std::string_view name) : name(name) {}
+    constexpr explicit LogLevel(std::string_view newName) : name(newName) {}
 
     std::string_view name;
 };

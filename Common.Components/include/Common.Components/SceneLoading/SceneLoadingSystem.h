@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Common::Xml {
 class SimpleXmlNode;
@@ -50,6 +51,8 @@ public:
     // What the text defined; nullptr for an id it did not define.
     const LoadProfile* FindProfile(std::string_view id) const;
     const SceneSet* FindSceneSet(std::string_view id) const;
+    // The ids of the profiles the text defined, in id order.
+    std::vector<std::string> ProfileIds() const;
 
     // Configuration.
     std::optional<Engine::TextAsset> configXml; // the load-profile text

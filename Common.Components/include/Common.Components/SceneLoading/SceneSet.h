@@ -10,7 +10,7 @@ namespace Common {
 // A named list of scene names, loaded together as part of a load profile.
 class SceneSet : public IdentifiableSet<std::string> {
 public:
-    explicit SceneSet(std::string id) : IdentifiableSet(std::move(id)) {}
+    explicit SceneSet(std::string newId) : IdentifiableSet(std::move(newId)) {}
 };
 
 } // namespace Common

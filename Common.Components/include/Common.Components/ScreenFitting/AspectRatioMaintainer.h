@@ -17,6 +17,9 @@ public:
     int32_t targetResolutionHeight = 16;
     Engine::Weak<Engine::Camera> camera;
 
+    // What the first frame does, for a screen whose size has changed since.
+    void Fit();
+
 protected:
     void OnEnabled() override;
     void OnDisabled() override;

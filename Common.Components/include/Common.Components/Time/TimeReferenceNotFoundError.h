@@ -11,8 +11,8 @@ namespace Common::Time {
 // the name that was asked for is kept beside it.
 class TimeReferenceNotFoundError : public FrameworkError {
 public:
-    explicit TimeReferenceNotFoundError(std::string_view requestedName)
-        : FrameworkError("Can't find TimeReference named \"name\""), requestedName(requestedName) {}
+    explicit TimeReferenceNotFoundError(std::string_view newRequestedName)
+        : FrameworkError("Can't find TimeReference named \"name\""), requestedName(newRequestedName) {}
 
     const std::string& RequestedName() const { return requestedName; }
 

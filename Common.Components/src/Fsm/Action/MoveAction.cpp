@@ -5,10 +5,10 @@
 
 namespace Common::Fsm::Action {
 
-MoveAction::MoveAction(FsmState& owner) : TimedAction(owner, ActionTimeReference::Default()) {}
+MoveAction::MoveAction(FsmState& newOwner) : TimedAction(newOwner, ActionTimeReference::Default()) {}
 
-MoveAction::MoveAction(FsmState& owner, std::string_view timeReferenceName)
-    : TimedAction(owner, ActionTimeReference::Named(timeReferenceName)) {}
+MoveAction::MoveAction(FsmState& newOwner, std::string_view timeReferenceName)
+    : TimedAction(newOwner, ActionTimeReference::Named(timeReferenceName)) {}
 
 void MoveAction::Init(Engine::Transform& target, Engine::Vector3 from, Engine::Vector3 to, float newDuration,
                       std::string_view newFinishEvent, Engine::Space newSpace) {

@@ -7,8 +7,8 @@
 
 namespace Common::Fsm::Action {
 
-MoveAlongDirection::MoveAlongDirection(FsmState& owner, std::string_view timeReferenceName)
-    : FsmAction(owner), timeReference(ActionTimeReference::Named(timeReferenceName)) {}
+MoveAlongDirection::MoveAlongDirection(FsmState& newOwner, std::string_view timeReferenceName)
+    : FsmAction(newOwner), timeReference(ActionTimeReference::Named(timeReferenceName)) {}
 
 void MoveAlongDirection::Init(Engine::Transform& newActor, Engine::Vector3 newDirection, float newVelocity) {
     actor = TransformTarget(newActor);

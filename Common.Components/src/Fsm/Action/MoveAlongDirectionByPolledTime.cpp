@@ -7,9 +7,9 @@
 
 namespace Common::Fsm::Action {
 
-MoveAlongDirectionByPolledTime::MoveAlongDirectionByPolledTime(FsmState& owner,
+MoveAlongDirectionByPolledTime::MoveAlongDirectionByPolledTime(FsmState& newOwner,
                                                                std::string_view timeReferenceName)
-    : FsmAction(owner), timeReference(ActionTimeReference::Named(timeReferenceName)) {}
+    : FsmAction(newOwner), timeReference(ActionTimeReference::Named(timeReferenceName)) {}
 
 void MoveAlongDirectionByPolledTime::Init(Engine::Transform& newActor, Engine::Vector3 newDirection,
                                           float newVelocity) {

@@ -5,8 +5,8 @@
 
 namespace Common::Fsm::Action {
 
-MoveToTargetTransform::MoveToTargetTransform(FsmState& owner, std::string_view timeReferenceName)
-    : TimedAction(owner, ActionTimeReference::Named(timeReferenceName)) {}
+MoveToTargetTransform::MoveToTargetTransform(FsmState& newOwner, std::string_view timeReferenceName)
+    : TimedAction(newOwner, ActionTimeReference::Named(timeReferenceName)) {}
 
 void MoveToTargetTransform::Init(Engine::Transform& newAgent, Engine::Transform& newTarget, float newDuration,
                                  std::string_view newFinishEvent, Engine::Space newSpace) {

@@ -6,8 +6,8 @@
 
 namespace Common::Fsm::Action {
 
-MoveUiRectByDuration::MoveUiRectByDuration(FsmState& owner, std::string_view timeReferenceName)
-    : TimedAction(owner, ActionTimeReference::Named(timeReferenceName)) {}
+MoveUiRectByDuration::MoveUiRectByDuration(FsmState& newOwner, std::string_view timeReferenceName)
+    : TimedAction(newOwner, ActionTimeReference::Named(timeReferenceName)) {}
 
 void MoveUiRectByDuration::Init(Engine::UiRect* target, Engine::Vector2 from, Engine::Vector2 to,
                                 float newDuration, std::string_view newFinishEvent) {

@@ -5,10 +5,10 @@
 
 namespace Common::Fsm::Action {
 
-NonResettingTimedWait::NonResettingTimedWait(FsmState& owner, std::string_view timeReferenceName,
-                                             std::string_view finishEvent)
-    : FsmAction(owner), timer(1.0f, ActionTimeReference::NamedOrDefault(timeReferenceName)),
-      finishEvent(finishEvent) {}
+NonResettingTimedWait::NonResettingTimedWait(FsmState& newOwner, std::string_view timeReferenceName,
+                                             std::string_view newFinishEvent)
+    : FsmAction(newOwner), timer(1.0f, ActionTimeReference::NamedOrDefault(timeReferenceName)),
+      finishEvent(newFinishEvent) {}
 
 void NonResettingTimedWait::Init(float newWaitTime) {
     waitTime = newWaitTime;

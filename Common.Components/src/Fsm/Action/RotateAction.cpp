@@ -4,10 +4,10 @@
 
 namespace Common::Fsm::Action {
 
-RotateAction::RotateAction(FsmState& owner) : TimedAction(owner, ActionTimeReference::Default()) {}
+RotateAction::RotateAction(FsmState& newOwner) : TimedAction(newOwner, ActionTimeReference::Default()) {}
 
-RotateAction::RotateAction(FsmState& owner, std::string_view timeReferenceName)
-    : TimedAction(owner, ActionTimeReference::Named(timeReferenceName)) {}
+RotateAction::RotateAction(FsmState& newOwner, std::string_view timeReferenceName)
+    : TimedAction(newOwner, ActionTimeReference::Named(timeReferenceName)) {}
 
 void RotateAction::Init(Engine::Transform& target, Engine::Quaternion from, Engine::Quaternion to,
                         float newDuration, std::string_view newFinishEvent) {

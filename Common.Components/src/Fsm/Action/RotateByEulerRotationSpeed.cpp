@@ -4,8 +4,8 @@
 
 namespace Common::Fsm::Action {
 
-RotateByEulerRotationSpeed::RotateByEulerRotationSpeed(FsmState& owner, std::string_view timeReferenceName)
-    : FsmAction(owner), timeReference(ActionTimeReference::Named(timeReferenceName)) {}
+RotateByEulerRotationSpeed::RotateByEulerRotationSpeed(FsmState& newOwner, std::string_view timeReferenceName)
+    : FsmAction(newOwner), timeReference(ActionTimeReference::Named(timeReferenceName)) {}
 
 void RotateByEulerRotationSpeed::Init(Engine::Transform& target, Engine::Vector3 velocity) {
     transform = TransformTarget(target);

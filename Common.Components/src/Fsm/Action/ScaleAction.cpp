@@ -5,8 +5,8 @@
 
 namespace Common::Fsm::Action {
 
-ScaleAction::ScaleAction(FsmState& owner, std::string_view timeReference)
-    : TimedAction(owner, ActionTimeReference::Named(timeReference)) {}
+ScaleAction::ScaleAction(FsmState& newOwner, std::string_view timeReference)
+    : TimedAction(newOwner, ActionTimeReference::Named(timeReference)) {}
 
 void ScaleAction::Init(Engine::Transform& target, Engine::Vector3 from, Engine::Vector3 to, float newDuration,
                        std::string_view newFinishEvent) {

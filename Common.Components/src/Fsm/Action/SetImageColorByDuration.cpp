@@ -4,8 +4,8 @@
 
 namespace Common::Fsm::Action {
 
-SetImageColorByDuration::SetImageColorByDuration(FsmState& owner, std::string_view timeReferenceName)
-    : TimedAction(owner, ActionTimeReference::Named(timeReferenceName)) {}
+SetImageColorByDuration::SetImageColorByDuration(FsmState& newOwner, std::string_view timeReferenceName)
+    : TimedAction(newOwner, ActionTimeReference::Named(timeReferenceName)) {}
 
 void SetImageColorByDuration::Init(Engine::UiImage* target, Engine::Color from, Engine::Color to,
                                    float newDuration, std::string_view newFinishEvent) {

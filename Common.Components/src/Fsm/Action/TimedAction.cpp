@@ -7,8 +7,8 @@
 
 namespace Common::Fsm::Action {
 
-TimedAction::TimedAction(FsmState& owner, std::shared_ptr<Time::TimeReference> timeReference)
-    : FsmAction(owner), timer(1.0f, std::move(timeReference)) {}
+TimedAction::TimedAction(FsmState& newOwner, std::shared_ptr<Time::TimeReference> timeReference)
+    : FsmAction(newOwner), timer(1.0f, std::move(timeReference)) {}
 
 void TimedAction::SetTiming(float newDuration, std::string_view newFinishEvent) {
     duration = newDuration;

@@ -4,8 +4,8 @@
 
 namespace Common::Fsm::Action {
 
-TimedFadeVolume::TimedFadeVolume(FsmState& owner, std::string_view timeReferenceName)
-    : TimedAction(owner, ActionTimeReference::Named(timeReferenceName)) {}
+TimedFadeVolume::TimedFadeVolume(FsmState& newOwner, std::string_view timeReferenceName)
+    : TimedAction(newOwner, ActionTimeReference::Named(timeReferenceName)) {}
 
 void TimedFadeVolume::Init(Engine::AudioSource* target, float from, float to, float newDuration,
                            std::string_view newFinishEvent) {

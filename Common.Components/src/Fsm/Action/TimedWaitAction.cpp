@@ -6,10 +6,10 @@
 
 namespace Common::Fsm::Action {
 
-TimedWaitAction::TimedWaitAction(FsmState& owner, std::string_view timeReferenceName,
-                                 std::string_view finishEvent)
-    : FsmAction(owner), timer(1.0f, ActionTimeReference::NamedOrDefault(timeReferenceName)),
-      finishEvent(finishEvent) {}
+TimedWaitAction::TimedWaitAction(FsmState& newOwner, std::string_view timeReferenceName,
+                                 std::string_view newFinishEvent)
+    : FsmAction(newOwner), timer(1.0f, ActionTimeReference::NamedOrDefault(timeReferenceName)),
+      finishEvent(newFinishEvent) {}
 
 void TimedWaitAction::OnEnter() {
     // Re-armed before finishing: a finish may change the state, and nothing of this action should be

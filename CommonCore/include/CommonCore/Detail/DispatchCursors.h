@@ -24,14 +24,16 @@ public:
 // The chain holds this walk only while it lives: the destructor unlinks it. GCC cannot see that at -O2.
 #pragma GCC diagnostic ignored "-Wdangling-pointer"
 #endif
-        explicit Walk(DispatchCursors& cursors, int32_t end = UNBOUNDED)
-            : cursors(cursors), end(end), outer(cursors.innermost) {
-            cursors.innermost = this;
+        explicit Walk(DispatchCursors& newCursors, int32_t newEnd = UNBOUNDED)
+            : cursors(newCursors), end(newEnd), outer(newCursors.innermost) {
+            newCursors.innermost = this;
         }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
-        ~Walk() { cursors.innermost = outer; }
+        ~Walk() {
+            cursors.innermost = outer;
+        }
         Walk(const Walk&) = delete;
         Walk& operator=(const Walk&) = delete;
 

@@ -22,12 +22,31 @@ public:
 
     // The maps of every signal of the program. Never destroyed, so a signal that outlives static
     // destruction order can still give its maps back.
-    static Pool<ParameterMap*>& POOL();
+    // Inline, as are the push and the pop: a dispatch with parameters costs little more than the calls
+    // to them would.
+    static Pool<ParameterMap*>& POOL() {
+        static Pool<ParameterMap*>& pool = *new Pool<ParameterMap*>();
+        return pool;
+    }
 
     // Takes a map from POOL, empties it and pushes it.
-    void PushParameters();
+    void PushParameters() {
+        ParameterMap* map = POOL().Request();
+        map->Clear();
+        try {
+            parameterStack.push_back(map);
+        } catch (...) {
+            POOL().Recycle(map);
+            throw;
+        }
+        lookupMap = map;
+    }
     // Returns the top map to POOL and pops it.
-    void PopParameters();
+    void PopParameters() {
+        POOL().Recycle(parameterStack.back());
+        parameterStack.pop_back();
+        lookupMap = parameterStack.empty() ? nullptr : parameterStack.back();
+    }
 
     // Sets key in the top map; throws a FrameworkError naming the key when the stack is empty.
     template <typename V> void AddParameter(std::string_view key, V&& value) {

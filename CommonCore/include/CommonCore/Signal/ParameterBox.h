@@ -73,7 +73,10 @@ public:
 
     void Reset() noexcept {
         if (ops != nullptr) {
-            ops->destroy(storage);
+            // Numbers and pointers have nothing to destroy: no call for them.
+            if (ops->destroy != nullptr) {
+                ops->destroy(storage);
+            }
             ops = nullptr;
         }
     }
@@ -108,7 +111,9 @@ private:
     }
 
     // One table per type: its address is the type's identity in TryGet.
-    template <typename T> static constexpr Ops OPS{&Destroy<T>, &Move<T>};
+    template <typename T>
+    static constexpr Ops OPS{FitsInline<T> && std::is_trivially_destructible_v<T> ? nullptr : &Destroy<T>,
+                             &Move<T>};
 
     alignas(std::max_align_t) unsigned char storage[INLINE_SIZE];
     const Ops* ops = nullptr;

@@ -17,7 +17,7 @@ public:
     // Sets key to value, replacing an earlier value under the same key.
     template <typename V> void Set(std::string_view key, V&& value) {
         for (std::size_t i = 0; i < used; ++i) {
-            if (entries[i].key == key) {
+            if (SameKey(entries[i].key, key)) {
                 entries[i].box.Set(std::forward<V>(value));
                 return;
             }
@@ -34,7 +34,7 @@ public:
     // nullptr when the key is not in the map.
     const ParameterBox* Find(std::string_view key) const {
         for (std::size_t i = 0; i < used; ++i) {
-            if (entries[i].key == key) {
+            if (SameKey(entries[i].key, key)) {
                 return &entries[i].box;
             }
         }
@@ -51,6 +51,21 @@ public:
     std::size_t Count() const { return used; }
 
 private:
+    // Keys are a few characters: comparing them in place beats a call to memcmp.
+    static bool SameKey(const std::string& stored, std::string_view key) noexcept {
+        if (stored.size() != key.size()) {
+            return false;
+        }
+        const char* a = stored.data();
+        const char* b = key.data();
+        for (std::size_t i = 0; i < key.size(); ++i) {
+            if (a[i] != b[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     struct Entry {
         std::string key;
         ParameterBox box;

@@ -46,6 +46,11 @@ public:
     }
     int32_t ListenerCount() const { return listenerList.Count(); }
 
+    // A number for the innermost dispatch of this signal under way (each dispatch gets a new one), 0
+    // when none is. A listener can so tell whether what it saw happened inside the dispatch calling it,
+    // whichever place it has among the listeners.
+    uint64_t CurrentDispatch() const { return currentDispatch; }
+
     // Pushes a fresh parameter map (making the parameter set on first use).
     void ClearParameters();
 
@@ -67,6 +72,8 @@ public:
             LogNoListeners();
         }
         const ISignalParameters* given = parameters.get();
+        const uint64_t outerDispatch = currentDispatch;
+        currentDispatch = ++dispatchesBegun;
         try {
             // Count read before every call: a listener added meanwhile runs in this same dispatch.
             Common::Detail::DispatchCursors::Walk walk(walks);
@@ -76,9 +83,11 @@ public:
                 listener(given);
             }
         } catch (...) {
+            currentDispatch = outerDispatch;
             PopIfAny();
             throw;
         }
+        currentDispatch = outerDispatch;
         PopIfAny();
     }
 
@@ -96,6 +105,8 @@ private:
     std::unique_ptr<ConcreteSignalParameters> parameters;
     SimpleList<SignalListener> listenerList;
     Common::Detail::DispatchCursors walks;
+    uint64_t dispatchesBegun = 0;
+    uint64_t currentDispatch = 0;
 };
 
 } // namespace Common::Signal

@@ -7,8 +7,8 @@ namespace Common::Signal {
 // One signal registration, remembered so that it can be undone.
 class SignalListenerPair {
 public:
-    SignalListenerPair(Signal& signal, Signal::SignalListener listener)
-        : signal(&signal), listener(listener) {}
+    SignalListenerPair(Signal& newSignal, Signal::SignalListener newListener)
+        : signal(&newSignal), listener(newListener) {}
 
     void AddListener() const { signal->AddListener(listener); }
     void RemoveListener() const { signal->RemoveListener(listener); }

@@ -70,7 +70,7 @@ public:
     using is_always_equal = std::false_type;
 
     Allocator() noexcept = default;
-    explicit Allocator(Arena* arena) noexcept : arena(arena) {}
+    explicit Allocator(Arena* owner) noexcept : arena(owner) {}
     template <typename U> Allocator(const Allocator<U>& other) noexcept : arena(other.arena) {} // NOLINT
 
     T* allocate(size_t count) {
@@ -154,7 +154,7 @@ private:
     friend class XmlStorage::Arena;
     friend struct XmlStorage::ChildDeleter;
 
-    explicit SimpleXmlNode(XmlStorage::Arena& arena);
+    explicit SimpleXmlNode(XmlStorage::Arena& owner);
 
     XmlStorage::Arena& Storage();
 

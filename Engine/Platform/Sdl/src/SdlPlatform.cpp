@@ -9,7 +9,6 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Core/WindowFocus.h"
 #include "Engine/Platform/FrameClock.h"
-#include "Engine/Platform/Letterbox.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/FrameBuilder.h"
 
@@ -71,6 +70,8 @@ Key ToKey(SDL_Keycode code) {
         return Key::Home;
     case SDLK_END:
         return Key::End;
+    case SDLK_F1:
+        return Key::F1;
     case SDLK_F11:
         return Key::F11;
     case SDLK_F12:
@@ -90,8 +91,6 @@ struct SdlPlatform::State {
     bool audioStarted = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    // The frame is drawn at the logical screen's size, then scaled into the window's letterbox.
-    SDL_Texture* target = nullptr;
     std::unique_ptr<SdlRenderer> drawer;
     DrawList list;
     FrameClock clock;
@@ -109,9 +108,6 @@ struct SdlPlatform::State {
         drawer.reset();
         if (audio) {
             SDL_CloseAudioDevice(audio);
-        }
-        if (target) {
-            SDL_DestroyTexture(target);
         }
         if (renderer) {
             SDL_DestroyRenderer(renderer);
@@ -131,23 +127,28 @@ struct SdlPlatform::State {
         }
     }
 
-    bool MakeTarget() {
-        if (target) {
-            SDL_DestroyTexture(target);
+    // The frame is drawn at the window's own pixel size (more than its size in window units on a
+    // high-density display), and that size is the engine's screen: the game fits its cameras into it.
+    void SyncScreenSize() {
+        int w = 0;
+        int h = 0;
+        if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
+            return;
         }
-        target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                   options.screenWidth, options.screenHeight);
-        if (target) {
-            SDL_SetTextureScaleMode(target, SDL_ScaleModeLinear);
+        if (w != Screen::Width() || h != Screen::Height()) {
+            Screen::SetSize(w, h);
         }
-        return target != nullptr;
+        drawer->SetSize(Screen::Width(), Screen::Height());
     }
 
+    // A point in window units (top-left origin) as screen pixels (lower-left origin).
     Vector2 WindowToScreen(float x, float y) const {
         int w = 0;
         int h = 0;
         SDL_GetWindowSize(window, &w, &h);
-        return Letterbox::Fit(options.screenWidth, options.screenHeight, w, h).ToScreen({x, y});
+        const float sx = w > 0 ? static_cast<float>(Screen::Width()) / static_cast<float>(w) : 1.0f;
+        const float sy = h > 0 ? static_cast<float>(Screen::Height()) / static_cast<float>(h) : 1.0f;
+        return {x * sx, static_cast<float>(Screen::Height()) - y * sy};
     }
 
     Vector2 FingerToScreen(const SDL_TouchFingerEvent& e) const {
@@ -204,10 +205,12 @@ struct SdlPlatform::State {
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::string& error) {
     auto state = std::make_unique<State>();
     state->options = options;
-    state->options.screenWidth = std::max(options.screenWidth, 1);
-    state->options.screenHeight = std::max(options.screenHeight, 1);
     // A click that focuses the window is also a press in the game.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Where only the software renderer draws, its picture goes to the window directly instead of
+    // through a second, GPU-less OpenGL pass: at full screen that pass cost a fifth of the frame rate.
+    // The environment can still ask otherwise.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     // Without a display to name, SDL's probing only prints its own noise before failing. A console
     // without one can still ask for a driver by name (SDL_VIDEODRIVER=kmsdrm).
     if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
@@ -241,16 +244,17 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::st
         state->renderer =
             SDL_CreateRenderer(state->window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
-    if (!state->renderer || !state->MakeTarget()) {
+    if (!state->renderer) {
         error = std::string("nothing can draw into the window (") + SDL_GetError() + ")";
         return nullptr;
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(state->renderer, &info);
-    state->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    state->drawer = std::make_unique<SdlRenderer>(state->renderer, state->options.screenWidth,
-                                                  state->options.screenHeight, options.fonts);
-    Screen::SetSize(state->options.screenWidth, state->options.screenHeight);
+    // SDL's software renderer reports the vsync it was asked for but never waits: the frame cap stays.
+    state->vsync =
+        (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !(info.name && std::string(info.name) == "software");
+    state->drawer = std::make_unique<SdlRenderer>(state->renderer, 1, 1, options.fonts);
+    state->SyncScreenSize();
     if (options.audio) {
         state->OpenAudio();
     }
@@ -439,7 +443,6 @@ bool SdlPlatform::PollEvents(std::vector<PointerEvent>& events) {
         case SDL_RENDER_DEVICE_RESET:
             // The device lost every texture: upload again from the pixels we keep.
             state->drawer->ForgetTextures();
-            state->MakeTarget();
             break;
         default:
             break;
@@ -454,6 +457,9 @@ bool SdlPlatform::PollEvents(std::vector<PointerEvent>& events) {
             SDL_StopTextInput();
         }
     }
+    // A resize is known before the events are mapped, so that they land where the new frame shows.
+    SDL_PumpEvents();
+    state->SyncScreenSize();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         handle(e);
@@ -473,29 +479,19 @@ bool SdlPlatform::PollEvents(std::vector<PointerEvent>& events) {
 }
 
 void SdlPlatform::Present(Runtime&) {
+    state->SyncScreenSize();
     FrameBuilder::Build(state->list);
-    SDL_SetRenderTarget(state->renderer, state->target);
-    state->drawer->Draw(state->list);
     SDL_SetRenderTarget(state->renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(state->renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(state->renderer, 0, 0, 0, 255);
+    SDL_RenderClear(state->renderer);
+    state->drawer->Draw(state->list);
     if (screenshotRequested) {
         screenshotRequested = false;
         const std::filesystem::path path = NextScreenshotPath();
         if (SaveScreenshot(path)) {
             Log::Info("Screenshot saved to " + path.string());
         }
-    }
-
-    SDL_SetRenderDrawBlendMode(state->renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(state->renderer, 0, 0, 0, 255);
-    SDL_RenderClear(state->renderer);
-    int outputWidth = 0;
-    int outputHeight = 0;
-    SDL_GetRendererOutputSize(state->renderer, &outputWidth, &outputHeight);
-    const Letterbox box =
-        Letterbox::Fit(state->options.screenWidth, state->options.screenHeight, outputWidth, outputHeight);
-    if (box.width > 0 && box.height > 0) {
-        const SDL_Rect dest{box.x, box.y, box.width, box.height};
-        SDL_RenderCopy(state->renderer, state->target, nullptr, &dest);
     }
     SDL_RenderPresent(state->renderer);
 
@@ -510,12 +506,9 @@ void SdlPlatform::Present(Runtime&) {
 }
 
 bool SdlPlatform::SaveScreenshot(const std::filesystem::path& path) const {
-    SDL_Texture* previous = SDL_GetRenderTarget(state->renderer);
-    SDL_SetRenderTarget(state->renderer, state->target);
     std::vector<uint32_t> pixels;
-    const bool read = state->drawer->ReadPixels(pixels);
-    SDL_SetRenderTarget(state->renderer, previous);
-    return read && SavePng(pixels.data(), state->options.screenWidth, state->options.screenHeight, path);
+    return state->drawer->ReadPixels(pixels) &&
+           SavePng(pixels.data(), Screen::Width(), Screen::Height(), path);
 }
 
 std::filesystem::path SdlPlatform::NextScreenshotPath() {

@@ -42,6 +42,11 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
+    // The size of the picture drawn into, when the window's changes.
+    void SetSize(int newWidth, int newHeight) {
+        width = newWidth;
+        height = newHeight;
+    }
     void Draw(const DrawList& list);
     // Drops every uploaded texture and label, after the device lost them.
     void ForgetTextures();

@@ -22,6 +22,7 @@ public:
     };
 
     // Adds the next frameCount stereo frames (left, right interleaved) into out, which the caller zeroes.
+    // The sum goes through a limiter: it never comes out louder than 0.9 and is never clipped flat.
     static void Mix(float* out, int frameCount);
     // Samples for one frame of seconds; keeps the fraction for the next frame so no time is lost.
     static int FramesFor(float seconds);
@@ -38,8 +39,14 @@ public:
     // Used by AudioSource.
     static void StartVoice(AudioSource& source, AudioClipRef clip, bool oneShot, float volumeScale);
     static void StopVoices(const AudioSource& source, bool mainOnly);
+    // Replaces the source's main clip: the one playing falls silent over seconds while the new one
+    // rises from its beginning over the same time. With nothing playing, the new clip starts at once.
+    static void CrossFade(AudioSource& source, AudioClipRef clip, float seconds);
     static const void* MainVoiceOf(const AudioSource& source, float* positionSeconds);
     static void Reset();
+
+private:
+    static void Limit(float* out, int frameCount);
 };
 
 } // namespace Engine

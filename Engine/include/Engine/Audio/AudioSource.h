@@ -14,8 +14,11 @@ public:
     bool loop = false;
     // Starts the clip on the source's first frame.
     bool playOnStart = false;
+    // Seconds over which Play fades from the clip playing to the new one; 0 cuts at once.
+    float crossFadeSeconds = 0.0f;
 
-    // Starts the clip from its beginning, replacing what Play started before; without a clip nothing plays.
+    // Starts the clip from its beginning, replacing what Play started before (fading it out over
+    // crossFadeSeconds); without a clip nothing plays.
     void Play();
     void Stop();
     bool IsPlaying() const;

@@ -22,6 +22,7 @@ enum class Key : uint8_t {
     Down,
     Home,
     End,
+    F1,
     F11,
     F12,
     A,

@@ -37,6 +37,9 @@ public:
     // Picks the scene object under a screen point, or nullptr. Pickers are asked by rising priority
     // (UI before world colliders), the first answer wins.
     using Picker = SceneObject* (*)(void* context, Vector2 screenPosition);
+    // Sees a pointer event before the pickers; true when it used the event, so that a press reaches
+    // nothing beneath.
+    using PointerHook = bool (*)(void* context, const PointerEvent& event);
     using StartupHook = void (*)();
 
     explicit Runtime(Platform& platform);
@@ -84,6 +87,10 @@ public:
     // Adding a picker that is already there (same function and context) changes nothing.
     void AddPicker(Picker picker, void* context, int priority);
     void RemovePicker(Picker picker, void* context);
+    // Pointer hooks are asked in the order they were added, the first that uses an event ends the walk:
+    // the immediate-mode GUI adds one when its first panel is enabled. Adding one twice changes nothing.
+    void AddPointerHook(PointerHook hook, void* context);
+    void RemovePointerHook(PointerHook hook, void* context);
     // The object the pickers find under the screen point.
     SceneObject* PickAt(Vector2 screenPosition) const;
     // True when object, or a descendant of it, is what the pickers find under the screen point.
@@ -117,6 +124,10 @@ private:
         void* context;
         int priority;
     };
+    struct PointerHookEntry {
+        PointerHook hook;
+        void* context;
+    };
 
     Scene& TargetScene();
     Scene& LoadSceneNow(const std::string& name);
@@ -138,6 +149,7 @@ private:
     void CollectSubtree(SceneObject& root, bool activeOnly);
     bool Resume(RoutineEntry& entry);
     void DeliverPointer(SceneObject& target, bool press);
+    bool DeliverToHooks(const PointerEvent& event) const;
 
     Platform* platform;
     std::map<std::string, Scene::Builder, std::less<>> registeredScenes;
@@ -156,6 +168,7 @@ private:
     std::vector<ObjectId> scratch; // subtree walks; used as a stack so that nested walks can share it
     std::vector<PointerEvent> events;
     std::vector<PickerEntry> pickers;
+    std::vector<PointerHookEntry> pointerHooks;
     Weak<SceneObject> pressedObject;
     bool quitRequested = false;
 };

@@ -15,7 +15,7 @@ class SceneObject;
 // Every scene object has exactly one; it lives and dies with its object.
 class Transform {
 public:
-    explicit Transform(SceneObject& owner) : owner(&owner) {}
+    explicit Transform(SceneObject& newOwner) : owner(&newOwner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 

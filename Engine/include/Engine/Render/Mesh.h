@@ -32,7 +32,7 @@ struct BoneWeight {
 // The setters copy into lists the mesh keeps, so setting lists of the same size again allocates nothing.
 class Mesh {
 public:
-    explicit Mesh(std::string name = {}) : name(std::move(name)) {}
+    explicit Mesh(std::string newName = {}) : name(std::move(newName)) {}
 
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }

@@ -16,15 +16,19 @@ class UiRect;
 class SceneObject;
 
 // The root of a UI: its descendants with UI rects are laid out in canvas units, referenceSize of them
-// spanning the screen's height, and drawn over the world in hierarchy order.
+// spanning the height of its area, and drawn over the world in hierarchy order. Its area is its
+// camera's rectangle on the screen while that camera is enabled, else the largest rectangle of the
+// reference size's shape that the screen holds, centred.
 class UiCanvas : public Component {
 public:
     Vector2 referenceSize{540.0f, 960.0f};
     // Higher orders draw over lower ones and take the pointer first.
     int32_t sortOrder = 0;
-    // The camera the canvas belongs to, if any; the canvas itself is laid out on the screen.
+    // The camera the canvas belongs to, if any: the canvas is laid out and drawn inside its picture.
     Weak<Camera> camera;
 
+    // Where the canvas lies on the screen, in pixels.
+    Rect PixelRect() const;
     // Screen pixels per canvas unit.
     float Scale() const;
 

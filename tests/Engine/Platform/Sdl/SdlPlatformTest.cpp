@@ -5,6 +5,7 @@
 #include "Engine/Core/DataFolders.h"
 #include "Engine/Core/Keyboard.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/WindowFocus.h"
 #include "Engine/Platform/SdlPlatform.h"
@@ -35,7 +36,7 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         SdlPlatform::Options options;
-        // Twice as wide as the picture needs: bars of 270 on each side.
+        // A landscape window: its pixels are the screen, whatever its shape.
         options.windowWidth = 1080;
         options.windowHeight = 960;
         options.audio = false;
@@ -100,15 +101,17 @@ void ExpectEvent(const PointerEvent& e, Kind kind, Vector2 at) {
     EXPECT_FLOAT_EQ(e.screenPosition.y, at.y);
 }
 
-TEST_F(SdlPlatformTest, TheMouseAndOneFingerAreThePointerInLetterboxedScreenCoordinates) {
+TEST_F(SdlPlatformTest, TheMouseAndOneFingerAreThePointerInTheWindowsOwnPixels) {
+    EXPECT_EQ(Engine::Screen::Width(), 1080);
+    EXPECT_EQ(Engine::Screen::Height(), 960);
     Mouse(SDL_MOUSEBUTTONDOWN, 270, 0);
     Mouse(SDL_MOUSEMOTION, 540, 240);
     Mouse(SDL_MOUSEBUTTONUP, 810, 960);
     auto events = Poll();
     ASSERT_EQ(events.size(), 3u);
-    ExpectEvent(events[0], Kind::Press, {0, 960});
-    ExpectEvent(events[1], Kind::Move, {270, 720});
-    ExpectEvent(events[2], Kind::Release, {540, 0});
+    ExpectEvent(events[0], Kind::Press, {270, 960});
+    ExpectEvent(events[1], Kind::Move, {540, 720});
+    ExpectEvent(events[2], Kind::Release, {810, 0});
 
     Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f);
     Mouse(SDL_MOUSEBUTTONDOWN, 540, 480, SDL_TOUCH_MOUSEID); // the same touch, as a mouse: left out
@@ -119,9 +122,9 @@ TEST_F(SdlPlatformTest, TheMouseAndOneFingerAreThePointerInLetterboxedScreenCoor
     Finger(SDL_FINGERUP, 7, 0.5f, 0.75f);
     events = Poll();
     ASSERT_EQ(events.size(), 3u);
-    ExpectEvent(events[0], Kind::Press, {270, 480});
-    ExpectEvent(events[1], Kind::Move, {270, 240});
-    ExpectEvent(events[2], Kind::Release, {270, 240});
+    ExpectEvent(events[0], Kind::Press, {540, 480});
+    ExpectEvent(events[1], Kind::Move, {540, 240});
+    ExpectEvent(events[2], Kind::Release, {540, 240});
 }
 
 TEST_F(SdlPlatformTest, MouseClicksCarrySdlsClickCount) {
@@ -156,7 +159,7 @@ TEST_F(SdlPlatformTest, AFloodOfMovesBecomesOneMoveAtTheLastPosition) {
     auto events = Poll();
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].kind, Kind::Press);
-    ExpectEvent(events[1], Kind::Move, {540, 0});
+    ExpectEvent(events[1], Kind::Move, {810, 0});
 }
 
 TEST_F(SdlPlatformTest, LosingFocusOrMinimisingLetsGoOfAHeldPointerAndIsNotedForTheGame) {
@@ -170,7 +173,7 @@ TEST_F(SdlPlatformTest, LosingFocusOrMinimisingLetsGoOfAHeldPointerAndIsNotedFor
         Mouse(SDL_MOUSEBUTTONUP, 540, 240); // arrives after the release: not a second one
         auto events = Poll();
         ASSERT_EQ(events.size(), 3u);
-        ExpectEvent(events[2], Kind::Release, {270, 720});
+        ExpectEvent(events[2], Kind::Release, {540, 720});
         // What a play stops on (its pause menu); coming back is no second loss.
         EXPECT_EQ(WindowFocus::LossCount(), lossesBefore + 1);
     }

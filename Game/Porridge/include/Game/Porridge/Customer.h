@@ -39,6 +39,8 @@ public:
     Engine::Bounds GetBounds() const;
     void Recycle();
     void SetHighlighted(bool on);
+    // Handed out by its pool and not yet returned.
+    bool IsOutOfPool() const;
 
     const BowlValue& Order() const { return bowlValue; }
     const Common::Fsm::Fsm& GetFsm() const { return fsm; }

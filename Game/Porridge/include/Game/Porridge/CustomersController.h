@@ -49,6 +49,7 @@ private:
     void OnBowlGiven(const Common::Signal::ISignalParameters* parameters);
     void OnResetGame(const Common::Signal::ISignalParameters* parameters);
     void OnGameEnded(const Common::Signal::ISignalParameters* parameters);
+    void RecycleCurrentCustomer();
     bool IsCustomerWaiting(const Common::AnyObject&);
     Common::Option<Customer*> GetCurrentCustomer(const Common::AnyObject&);
 

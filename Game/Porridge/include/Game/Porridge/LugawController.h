@@ -19,9 +19,9 @@ public:
     Engine::Weak<Engine::Animation> gameEndScreenAnimation;
     Engine::Weak<Engine::UiText> gameEndScreenScoreLabel;
 
-    // Bound to the title screen's start button.
+    // Bound to the title screen's start button; acts only while the title shows.
     void StartGame();
-    // Bound to the end screen's play-again button.
+    // Bound to the end screen's play-again button; acts only once the play has ended.
     void PlayAgain();
     void ResetGame();
 

@@ -6,6 +6,8 @@
 #include "Game/Porridge/BowlValue.h"
 #include "Game/Porridge/BowlView.h"
 
+#include <cstdint>
+
 namespace Game {
 
 // Shows the waiting customer's order.
@@ -21,6 +23,10 @@ protected:
 
 private:
     void Hide(const Common::Signal::ISignalParameters* parameters);
+    void HideOnReset(const Common::Signal::ISignalParameters* parameters);
+
+    // The reset dispatch during which the shown order was shown; 0 when it was shown outside one.
+    uint64_t shownDuringReset = 0;
 };
 
 } // namespace Game

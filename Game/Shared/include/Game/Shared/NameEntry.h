@@ -6,6 +6,7 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Ui/UiInputField.h"
 #include "Game/Shared/PlayResult.h"
+#include "Game/Shared/ScoreTable.h"
 
 #include <cstdint>
 
@@ -16,7 +17,8 @@ namespace Game {
 // in the play's result.
 class NameEntry : public Engine::Component {
 public:
-    static constexpr int32_t MAX_NAME_LENGTH = 12;
+    // As long as the high-score table keeps.
+    static constexpr int32_t MAX_NAME_LENGTH = static_cast<int32_t>(ScoreTable::MAX_NAME_LENGTH);
 
     // Set by the scene builder.
     Engine::Weak<Engine::UiInputField> field;

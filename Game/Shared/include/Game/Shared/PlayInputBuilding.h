@@ -44,5 +44,8 @@ PlayInput BuildPlayInput(Engine::Scene& scene, Engine::SceneObject& hud, Engine:
 // The end screen's name field "NameField", with a hint while it is empty.
 NameEntry& AddNameField(Engine::Scene& scene, Engine::SceneObject& parent, Engine::Vector2 position,
                         Engine::Vector2 size, const PauseMenuLook& look);
+// The same hint and entry on a text field that another builder made (the high-score board's).
+NameEntry& AddNameEntry(Engine::Scene& scene, Engine::UiInputField& input, Engine::Vector2 size,
+                        Engine::Color textColor);
 
 } // namespace Game::SceneBuilding

@@ -3,7 +3,11 @@
 // Helpers the games' scene builders share: objects under parents, sprites, and UI elements laid out
 // in canvas units (anchoredPosition from the anchor point).
 
+#include "Common.Components/LockTransform.h"
 #include "Common.Components/PrefabManager.h"
+#include "Common.Components/ScreenFitting/AspectRatioMaintainer.h"
+#include "Common.Components/ScreenFitting/CanvasCameraResolver.h"
+#include "Common.Components/ScreenFitting/OrthographicCamera.h"
 #include "Common.Components/SelfManagingSwarmItemManager.h"
 #include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Core/Scene.h"
@@ -15,9 +19,11 @@
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Ui/UiButton.h"
+#include "Engine/Ui/UiCanvas.h"
 #include "Engine/Ui/UiImage.h"
 #include "Engine/Ui/UiRect.h"
 #include "Engine/Ui/UiText.h"
+#include "Game/Shared/WholePictureFit.h"
 
 #include <cstdint>
 #include <string>
@@ -86,15 +92,39 @@ inline Engine::UiImage& AddImage(Engine::SceneObject& object, const Engine::Spri
     return image;
 }
 
-// The games' camera: 9.6 world units tall (100 pixels a unit at 540 x 960), centred on the origin.
+inline constexpr const char* MAIN_CAMERA = "Main Camera";
+inline constexpr float MAIN_CAMERA_SIZE = 4.8f;
+
+// The games' camera: 9.6 world units tall (100 reference pixels a unit at 540 x 960), centred on the
+// origin, showing its 9:16 picture whole on any screen with black bars, its size changed through an
+// OrthographicCamera.
 inline Engine::Camera& AddMainCamera(Engine::Scene& scene, Engine::Color background) {
-    Engine::SceneObject& object = scene.CreateObject("Main Camera");
+    Engine::SceneObject& object = scene.CreateObject(MAIN_CAMERA);
     object.GetTransform().SetPosition({0, 0, -10});
+    // Everything is placed against this camera: nothing may move it.
+    object.AddComponent<Common::LockTransform>();
     auto& camera = object.AddComponent<Engine::Camera>();
-    camera.orthographicSize = 4.8f;
+    camera.orthographicSize = MAIN_CAMERA_SIZE;
     camera.isMain = true;
     camera.background = background;
+    auto& maintainer = object.AddComponent<Common::AspectRatioMaintainer>();
+    maintainer.targetResolutionWidth = 9;
+    maintainer.targetResolutionHeight = 16;
+    maintainer.camera = camera;
+    object.AddComponent<WholePictureFit>().maintainer = maintainer;
+    object.AddComponent<OrthographicCamera>();
     return camera;
+}
+
+// The games' content canvas, 540 x 960 units laid out in the main camera's picture.
+inline Engine::UiCanvas& AddCanvas(Engine::Scene& scene) {
+    Engine::SceneObject& object = scene.CreateObject("Canvas");
+    auto& canvas = object.AddComponent<Engine::UiCanvas>();
+    AddRect(object, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {540, 960});
+    auto& resolver = object.AddComponent<Common::CanvasCameraResolver>();
+    resolver.canvas = canvas;
+    resolver.cameraName = MAIN_CAMERA;
+    return canvas;
 }
 
 // How a game's buttons look: their picture and caption style.

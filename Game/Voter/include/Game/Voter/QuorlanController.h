@@ -69,9 +69,9 @@ public:
     // The web site GoToWebsite opens.
     std::string websiteUrl;
 
-    // Bound to the title screen's start button.
+    // Bound to the title screen's start button; acts only while the title shows.
     void StartGame();
-    // Bound to the end screen's play-again button.
+    // Bound to the end screen's play-again button; acts only once the play has ended.
     void PlayAgain();
     // Bound to the web-site button.
     void GoToWebsite();
@@ -79,6 +79,9 @@ public:
     void Reset();
 
     int32_t Score() const { return score; }
+    // Plays begun (resets) since creation, so that a watcher sees every new play, even one begun
+    // while another runs.
+    int32_t Plays() const { return plays; }
     bool Started() const { return started; }
     bool GameEnded() const { return gameEnded; }
     const Common::CountdownTimer* StartCountTimer() const {
@@ -99,6 +102,7 @@ private:
     void ShowScore(Engine::UiText* label) const;
 
     int32_t score = 0;
+    int32_t plays = 0;
     bool started = false;
     bool gameEnded = false;
     std::optional<Common::CountdownTimer> startCountTimer;

@@ -10,8 +10,9 @@
 
 namespace Engine {
 
-// The desktop platform: a resizable portrait window that shows the logical screen letterboxed, the
-// mouse and touch fingers as the pointer, real frame time and sound through the audio device.
+// The desktop platform: a resizable portrait window whose pixels are the engine's screen (the game fits
+// its cameras into whatever shape it has), the mouse and touch fingers as the pointer, real frame time
+// and sound through the audio device.
 //
 // Keys: Esc (or a phone's back key) goes back, which quits; F11 toggles fullscreen; F12 saves a PNG
 // screenshot into the persistent data folder; M toggles mute. While a text field takes typing (see
@@ -24,9 +25,6 @@ public:
         // The window's first size, in window units (the display may scale them).
         int windowWidth = 540;
         int windowHeight = 960;
-        // The logical screen the game draws, whatever the window's size.
-        int screenWidth = 540;
-        int screenHeight = 960;
         std::string title = "Lugaw";
         bool audio = true;
         bool vsync = true;
@@ -48,7 +46,8 @@ public:
     void RequestQuit() { quitRequested = true; }
     void ToggleFullscreen();
     void ToggleMute();
-    // Saves the last presented frame at the screen's size. False, with an error logged, on failure.
+    // Saves the frame drawn so far at the screen's size (a frame being presented: what F12 asks for is
+    // taken just before the picture goes to the window). False, with an error logged, on failure.
     bool SaveScreenshot(const std::filesystem::path& path) const;
     // A new file name in the persistent data folder, from the date and time.
     static std::filesystem::path NextScreenshotPath();

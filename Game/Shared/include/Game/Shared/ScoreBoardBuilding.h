@@ -1,0 +1,48 @@
+#pragma once
+
+// Builds high-score boards and the end screens' name entry into scenes made in code.
+
+#include "Engine/Core/ObjectTemplate.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Math/Color.h"
+#include "Engine/Math/Vector2.h"
+#include "Game/Shared/SceneBuilding.h"
+#include "Game/Shared/ScoreBoard.h"
+#include "Game/Shared/ScoreSubmitter.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Game::ScoreBoardBuilding {
+
+inline constexpr float ROW_HEIGHT = 30.0f;
+inline constexpr float BOARD_WIDTH = 440.0f;
+
+// The row template of every board: a striped background, place, medal, name, points, date and a mark for
+// the play just entered.
+const Engine::ObjectTemplate& RowTemplate();
+// The boards' data assets: stripe and highlight colours, and the medals.
+std::shared_ptr<Common::ColorDictionary> Colors();
+std::shared_ptr<Common::SpriteDictionary> Medals();
+
+struct BoardLook {
+    Engine::Color textColor{0.24f, 0.14f, 0.08f, 1};
+    Engine::Color headingColor{0.24f, 0.14f, 0.08f, 1};
+};
+
+// A board of `game` named `name` under `parent`, its top edge centred at `top`: a heading line, the rows
+// (from a pool of the scene) and a status line. The board's own object holds the ScoreBoard.
+ScoreBoard& AddBoard(Engine::Scene& scene, Engine::SceneObject& parent, std::string name, Engine::Vector2 top,
+                     std::string game, const BoardLook& look = {});
+
+// The end screen's name entry at `position`: "NameField" (a text field) and "SaveScoreButton", entering
+// plays of `game` on the board.
+ScoreSubmitter& AddNameEntry(Engine::Scene& scene, Engine::SceneObject& parent, Engine::Vector2 position,
+                             ScoreBoard& board, std::string game, std::function<int32_t()> score,
+                             const SceneBuilding::ButtonStyle& buttonStyle, Engine::Color buttonTint,
+                             const BoardLook& look = {});
+
+} // namespace Game::ScoreBoardBuilding

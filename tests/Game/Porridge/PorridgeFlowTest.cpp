@@ -1,0 +1,144 @@
+#include "HeadlessFixture.h"
+#include "SignalWatcher.h"
+
+#include "Engine/Core/SceneObject.h"
+#include "Game/Porridge/Customer.h"
+#include "Game/Porridge/CustomersController.h"
+#include "Game/Porridge/Ingredient.h"
+#include "Game/Porridge/LugawController.h"
+#include "Game/Porridge/LugawSignals.h"
+#include "Game/Porridge/PorridgeScene.h"
+#include "Game/StartupHooks.h"
+
+#include <gmock/gmock.h>
+
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace Game {
+// So that the watcher records which ingredient and which order.
+std::ostream& operator<<(std::ostream& out, const Ingredient& ingredient) {
+    return out << ingredient.id;
+}
+std::ostream& operator<<(std::ostream& out, const BowlValue& bowl) {
+    const char* separator = "";
+    for (const Ingredient& ingredient : Ingredient::ALL) {
+        if (bowl.Contains(ingredient)) {
+            out << separator << ingredient.id;
+            separator = "+";
+        }
+    }
+    return out;
+}
+} // namespace Game
+
+namespace {
+
+using Game::LugawSignals;
+using ::testing::ElementsAre;
+
+// One serving played as a player plays it, through the scene's own components: the start button,
+// taps on the ingredient sources, and the bowl dragged onto the waiting customer.
+class PorridgeFlowTest : public HeadlessFixture {
+protected:
+    void SetUp() override {
+        HeadlessFixture::SetUp();
+        Game::RegisterStartupHooks();
+        StartScene(&Game::PorridgeScene::Build);
+        StepFrames(2);
+        Engine::SceneObject* game = Engine::FindActiveObject("Game");
+        customers = game->GetComponent<Game::CustomersController>();
+        controller = game->GetComponent<Game::LugawController>();
+        watcher.Watch(LugawSignals::START_COUNTDOWN_DONE, "CountdownDone");
+        watcher.Watch(LugawSignals::START_TIME, "StartTime");
+        watcher.Watch(LugawSignals::SHOW_ORDER, "ShowOrder");
+        watcher.Watch(LugawSignals::ADD_INGREDIENT, "Add");
+        watcher.Watch(LugawSignals::HIDE_ORDER, "HideOrder");
+        watcher.Watch(LugawSignals::CUSTOMER_CORRECTLY_SERVED, "Served");
+        watcher.Watch(LugawSignals::BOWL_GIVEN, "BowlGiven");
+    }
+
+    // Starts a play and waits until the countdown is over and the first customer stands at the counter.
+    Game::Customer& StartAndWaitForCustomer() {
+        Click("StartButton");
+        for (int frame = 0; frame < 600; ++frame) {
+            Game::Customer* customer = customers->CurrentCustomer();
+            if (controller->GameStarted() && customer && customer->IsWaiting()) {
+                return *customer;
+            }
+            StepFrames(1);
+        }
+        ADD_FAILURE() << "no customer came to the counter";
+        return *customers->CurrentCustomer();
+    }
+
+    void TapSource(const Game::Ingredient& ingredient) {
+        const std::string name = "Source." + std::string(ingredient.id);
+        TapAt(Engine::FindActiveObject(name)->GetTransform().Position());
+    }
+
+    // Press on the bowl, move it over the target in two steps, let go there.
+    void DragBowlTo(Engine::Vector3 target) {
+        const Engine::Vector3 start = Engine::FindActiveObject("Bowl")->GetTransform().Position();
+        PressAt(start);
+        StepFrames(1);
+        MoveTo((start + target) * 0.5f);
+        StepFrames(1);
+        MoveTo(target);
+        StepFrames(1);
+        ReleaseAt(target);
+        StepFrames(1);
+    }
+
+    Game::CustomersController* customers = nullptr;
+    Game::LugawController* controller = nullptr;
+    SignalWatcher watcher;
+};
+
+TEST_F(PorridgeFlowTest, TheOrderedBowlFilledAndDraggedToTheCustomerServesThem) {
+    Game::Customer& customer = StartAndWaitForCustomer();
+    const Game::BowlValue order = customer.Order();
+    for (const Game::Ingredient& ingredient : Game::Ingredient::ALL) {
+        if (order.Contains(ingredient)) {
+            TapSource(ingredient);
+        }
+    }
+    DragBowlTo(customer.GetBounds().center);
+
+    // The customer walks in and orders during the countdown. The controller answers the countdown's
+    // end with the start of the clock, inside that dispatch, so the watcher (listening after it)
+    // records the start first.
+    std::ostringstream shown;
+    shown << "ShowOrder(" << order << ")";
+    std::vector<std::string> expected = {shown.str(), "StartTime", "CountdownDone"};
+    for (const Game::Ingredient& ingredient : Game::Ingredient::ALL) {
+        if (order.Contains(ingredient)) {
+            expected.push_back("Add(" + std::string(ingredient.id) + ")");
+        }
+    }
+    for (const char* last : {"HideOrder", "Served", "BowlGiven"}) {
+        expected.push_back(last);
+    }
+    EXPECT_EQ(watcher.Fired(), expected);
+    EXPECT_FALSE(customer.IsWaiting());
+}
+
+TEST_F(PorridgeFlowTest, TapsOutOfOrderAddNothingAndABowlDroppedShortOfTheCustomerStays) {
+    Game::Customer& customer = StartAndWaitForCustomer();
+    watcher.Clear();
+    // A topping before the paper bowl and the lugaw is refused.
+    TapSource(Game::Ingredient::EGG);
+    TapSource(Game::Ingredient::PAPER_BOWL);
+    TapSource(Game::Ingredient::LUGAW);
+    // Let go halfway: the bowl goes back to its place, nobody is served.
+    const Engine::Vector3 bowlAt = Engine::FindActiveObject("Bowl")->GetTransform().Position();
+    DragBowlTo((bowlAt + customer.GetBounds().center) * 0.5f);
+
+    EXPECT_THAT(watcher.Fired(), ElementsAre("Add(PaperBowl)", "Add(Lugaw)"));
+    EXPECT_TRUE(customer.IsWaiting());
+    EXPECT_EQ(Engine::FindActiveObject("Bowl")->GetTransform().Position(), bowlAt);
+}
+
+} // namespace
