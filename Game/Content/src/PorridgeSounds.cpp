@@ -142,6 +142,18 @@ Engine::AudioClipRef MakeDiscard() {
     return Clip("Discard", b);
 }
 
+// A soft rising tap, as quiet as the return: the bowl leaves the counter.
+Engine::AudioClipRef MakeBowlLift() {
+    Buffer b(0.12f, false);
+    Render(b, 0.0f, 0.11f, [](float t) {
+        float ph = GlidePhase(t, 420.0f, 640.0f, 0.06f);
+        return Pluck(t, 0.004f, 38.0f) * (Sine(ph) + 0.2f * Sine(2.0f * ph));
+    });
+    b.Normalize(EFFECT_PEAK * 0.45f);
+    b.FadeEdges(0.003f);
+    return Clip("BowlLift", b);
+}
+
 // Quieter than every other effect: a miss is news, not a fault.
 Engine::AudioClipRef MakeBowlReturn() {
     Buffer b(0.22f, false);
@@ -304,6 +316,7 @@ PorridgeSounds Build() {
     sounds.correctBowl = MakeCorrectBowl();
     sounds.wrongBowl = MakeWrongBowl();
     sounds.discard = MakeDiscard();
+    sounds.bowlLift = MakeBowlLift();
     sounds.bowlReturn = MakeBowlReturn();
     sounds.mainGameMusic = MakeMainGameMusic();
     sounds.introOrEndMusic = MakeIntroOrEndMusic();

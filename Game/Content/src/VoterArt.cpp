@@ -413,8 +413,11 @@ Engine::TextureRef DrawSpark() {
 Engine::TextureRef DrawCountdownPlate() {
     Canvas c(200, 200);
     auto disc = [](Vector2 p) { return Circle{{100, 100}, 88}.Distance(p); };
-    c.Soft(Field{c.Whole(), [](Vector2 p) { return Circle{{100, 106}, 88}.Distance(p); }}, 8.0f,
-           Hex(0x2A1020, 0.3f));
+    c.Soft(Field{c.Whole(),
+                 [](Vector2 p) {
+                     return Circle{{100, 106}, 88}.Distance(p);
+                 }},
+           8.0f, Hex(0x2A1020, 0.3f));
     c.Outline(Field{c.Whole(), disc}, 6.0f, Hex(0x8C59BF));
     c.Fill(Field{c.Whole(), disc}, Hex(0xFFF8EC));
     return c.ToTexture("VoterCountdownPlate");

@@ -28,6 +28,7 @@
 #include "Game/Content/UiArt.h"
 #include "Game/Content/UiSounds.h"
 #include "Game/Porridge/BackgroundMusicHandler.h"
+#include "Game/Porridge/BowlLift.h"
 #include "Game/Porridge/BowlPreparationHandler.h"
 #include "Game/Porridge/BowlReturnGlide.h"
 #include "Game/Porridge/BowlView.h"
@@ -117,6 +118,7 @@ enum Order : int32_t {
     SOURCE_PIP = 6,
     BUBBLE = 10,
     ORDER_BOWL = 11,
+    BOWL_SHADOW = 29,
     BOWL = 30,
 };
 
@@ -174,7 +176,8 @@ const PorridgeAssets& Assets() {
                 const auto& look = Content::GetPorridgeArt().customers[i];
                 root.AddComponent<SwarmItem>();
                 auto& collider = root.AddComponent<Engine::BoxCollider2D>();
-                collider.size = {CUSTOMER_BOX_RIGHT - CUSTOMER_BOX_LEFT, CUSTOMER_BOX_TOP - CUSTOMER_BOX_BOTTOM};
+                collider.size = {CUSTOMER_BOX_RIGHT - CUSTOMER_BOX_LEFT,
+                                 CUSTOMER_BOX_TOP - CUSTOMER_BOX_BOTTOM};
                 collider.offset = {(CUSTOMER_BOX_LEFT + CUSTOMER_BOX_RIGHT) / 2,
                                    (CUSTOMER_BOX_BOTTOM + CUSTOMER_BOX_TOP) / 2};
                 SceneObject& glow = Engine::CreateObject("Glow");
@@ -281,6 +284,7 @@ void PorridgeScene::Build(Engine::Scene& scene) {
     auto& glide = bowl.AddComponent<BowlReturnGlide>();
     glide.bowl = bowlHandler;
     glide.picture = bowlPicture;
+    AddBowlLift(scene, bowl, bowlPicture, bowlHandler, art.bowlShadow, BOWL_SHADOW);
 
     SceneObject& orderDisplay = scene.CreateObject("OrderDisplay");
     orderDisplay.GetTransform().SetPosition(ORDER_POSITION);
@@ -425,6 +429,7 @@ void PorridgeScene::Build(Engine::Scene& scene) {
         {std::string(SoundEffectsIds::CORRECT_BOWL), sounds.correctBowl, 1.0f},
         {std::string(SoundEffectsIds::WRONG_BOWL), sounds.wrongBowl, 1.0f},
         {std::string(SoundEffectsIds::DISCARD), sounds.discard, 0.9f},
+        {std::string(BowlLift::LIFT_SOUND), sounds.bowlLift, 0.6f},
         {std::string(BowlReturnGlide::RETURN_SOUND), sounds.bowlReturn, 0.6f},
         {std::string(PauseMenu::OPEN_SOUND), sounds.refill, 0.7f},
     };

@@ -1,7 +1,6 @@
 #include "Game/Porridge/StallScenery.h"
 
 #include "Engine/Core/SceneObject.h"
-#include "Game/Content/PorridgeArt.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Math/Vector2.h"
@@ -12,6 +11,7 @@
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/Texture.h"
+#include "Game/Content/PorridgeArt.h"
 
 #include <algorithm>
 #include <array>
