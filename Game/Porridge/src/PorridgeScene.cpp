@@ -429,8 +429,8 @@ void PorridgeScene::Build(Engine::Scene& scene) {
         {std::string(SoundEffectsIds::CORRECT_BOWL), sounds.correctBowl, 1.0f},
         {std::string(SoundEffectsIds::WRONG_BOWL), sounds.wrongBowl, 1.0f},
         {std::string(SoundEffectsIds::DISCARD), sounds.discard, 0.9f},
-        {std::string(BowlLift::LIFT_SOUND), sounds.bowlLift, 0.6f},
-        {std::string(BowlReturnGlide::RETURN_SOUND), sounds.bowlReturn, 0.6f},
+        {std::string(BowlLift::LIFT_SOUND), sounds.bowlLift, 1.0f},
+        {std::string(BowlReturnGlide::RETURN_SOUND), sounds.bowlReturn, 1.0f},
         {std::string(PauseMenu::OPEN_SOUND), sounds.refill, 0.7f},
     };
     // The mute button, on a canvas of its own above the game's screens so that it can be reached from
