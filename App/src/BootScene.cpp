@@ -351,7 +351,9 @@ void BuildBoot(Engine::Scene& scene) {
 void BuildShared(Engine::Scene& scene) {
     Engine::SceneObject& canvas = UiRoot(scene, "SharedCanvas", {540, 960});
     canvas.AddComponent<Engine::UiCanvas>().sortOrder = 10;
-    Engine::SceneObject& frameRate = UiElement(scene, canvas, "FrameRate", {230, 462}, {70, 30});
+    // The bottom-left corner: the HUD's plates fill the top of both games.
+    Engine::SceneObject& frameRate = UiElement(scene, canvas, "FrameRate", {-232, -463}, {70, 30});
+    Game::SceneBuilding::AddImage(frameRate, nullptr, {1, 1, 1, 0.6f}).raycastTarget = false;
     auto& label = AddText(frameRate, "0", 22, {0.1f, 0.1f, 0.1f, 0.8f});
     frameRate.AddComponent<Common::FrameRateView>().text = label;
     auto& destroy = canvas.AddComponent<Common::DestroyByGameVariable>();

@@ -36,6 +36,29 @@ PorridgeArt Build() {
     PorridgeArt art;
     art.background = Make("Background", Art::SCREEN_WIDTH, Art::SCREEN_HEIGHT, Art::Background);
     art.counter = Make("Counter", Art::SCREEN_WIDTH, Art::COUNTER_HEIGHT, Art::Counter);
+    for (size_t i = 0; i < art.stallPosts.size(); ++i) {
+        auto post = std::make_shared<Engine::Sprite>(*art.background);
+        post->name = i == 0 ? "Porridge/LeftPost" : "Porridge/RightPost";
+        const float x = i == 0 ? 0.0f : static_cast<float>(Art::SCREEN_WIDTH) - PorridgeArt::POST_WIDTH;
+        post->textureRect = {x, PorridgeArt::POST_TOP, PorridgeArt::POST_WIDTH,
+                             PorridgeArt::POST_BOTTOM - PorridgeArt::POST_TOP};
+        post->pivot = CENTRE;
+        art.stallPosts[i] = post;
+    }
+    art.customerGlow = Make("CustomerGlow", 200, 250, [](Canvas& c) {
+        // A warm halo with a bright rim: it reads over the street and over the stall's awning alike.
+        c.Soft(RoundRect::FromCorners(22.0f, 22.0f, 178.0f, 242.0f, 64.0f), 18.0f, Hex(0xFFD54A, 0.95f));
+        c.Outline(RoundRect::FromCorners(26.0f, 26.0f, 174.0f, 238.0f, 60.0f), 5.0f, Hex(0xFFF4C2));
+    });
+    art.countdownPlate = Make("CountdownPlate", 200, 200, [](Canvas& c) {
+        c.Soft(Circle{{100.0f, 106.0f}, 88.0f}, 8.0f, Hex(0x2A1408, 0.35f));
+        c.Outline(Circle{{100.0f, 100.0f}, 88.0f}, 5.0f, Hex(0x5A3218));
+        c.Fill(Circle{{100.0f, 100.0f}, 88.0f},
+               Linear::Vertical(12.0f, Hex(0xF58A4A), 188.0f, Hex(0xD8552A)));
+    });
+    art.bowlShadow = Make("BowlShadow", 130, 44, [](Canvas& c) {
+        c.Soft(Ellipse{{65.0f, 22.0f}, 52.0f, 13.0f}, 7.0f, Hex(0x2A1408, 0.55f));
+    });
     for (size_t i = 0; i < PorridgeArt::INGREDIENT_NAMES.size(); ++i) {
         const std::string id(PorridgeArt::INGREDIENT_NAMES[i]);
         int kind = static_cast<int>(i);

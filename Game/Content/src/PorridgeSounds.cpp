@@ -165,6 +165,33 @@ Engine::AudioClipRef MakeDiscard() {
     return Clip("Discard", b);
 }
 
+// A soft rising tap: the bowl leaves the counter.
+Engine::AudioClipRef MakeBowlLift() {
+    Buffer b(0.12f, false);
+    Render(b, 0.0f, 0.11f, [](float t) {
+        float ph = GlidePhase(t, 420.0f, 640.0f, 0.06f);
+        return Pluck(t, 0.004f, 10.0f) * (Sine(ph) + 0.2f * Sine(2.0f * ph));
+    });
+    b.Normalize(EFFECT_PEAK * 0.9f);
+    b.FadeEdges(0.003f);
+    return Clip("BowlLift", b);
+}
+
+// A soft swish, short and without a tone: a miss is news, not a fault.
+Engine::AudioClipRef MakeBowlReturn() {
+    Buffer b(0.22f, false);
+    NoiseSource noise(7);
+    Svf band;
+    Render(b, 0.0f, 0.2f, [&](float t) {
+        band.Set(700.0f + 1600.0f * t / 0.2f, 1.4f);
+        band.Process(noise.Next());
+        return Pluck(t, 0.03f, 7.0f) * band.band;
+    });
+    b.Normalize(EFFECT_PEAK * 0.9f);
+    b.FadeEdges(0.004f);
+    return Clip("BowlReturn", b);
+}
+
 Engine::AudioClipRef MakeMainGameMusic() {
     // 144 beats a minute, 40 seconds heard three times a round: the tune (C - G - Am - F - C - G - F G - C),
     // a bridge in the minor (Am - F - C - G - Am - F - Dm - G) that starts without the kick, and the tune
@@ -313,6 +340,8 @@ PorridgeSounds Build() {
     sounds.wrongBowl = MakeWrongBowl();
     sounds.discard = MakeDiscard();
     sounds.empty = MakeEmpty();
+    sounds.bowlLift = MakeBowlLift();
+    sounds.bowlReturn = MakeBowlReturn();
     sounds.mainGameMusic = MakeMainGameMusic();
     sounds.introOrEndMusic = MakeIntroOrEndMusic();
     return sounds;

@@ -409,6 +409,20 @@ Engine::TextureRef DrawSpark() {
     return c.ToTexture("VoterSpark");
 }
 
+// Light, ringed in plum: the pink digits read on it over any part of the crowd.
+Engine::TextureRef DrawCountdownPlate() {
+    Canvas c(200, 200);
+    auto disc = [](Vector2 p) { return Circle{{100, 100}, 88}.Distance(p); };
+    c.Soft(Field{c.Whole(),
+                 [](Vector2 p) {
+                     return Circle{{100, 106}, 88}.Distance(p);
+                 }},
+           8.0f, Hex(0x2A1020, 0.3f));
+    c.Outline(Field{c.Whole(), disc}, 6.0f, Hex(0x8C59BF));
+    c.Fill(Field{c.Whole(), disc}, Hex(0xFFF8EC));
+    return c.ToTexture("VoterCountdownPlate");
+}
+
 } // namespace
 
 const VoterArt& GetVoterArt() {
@@ -430,6 +444,7 @@ const VoterArt& GetVoterArt() {
         made.megaphone = Named(DrawMegaphone(), "VoterMegaphone");
         made.heart = Named(DrawHeart(), "VoterHeart");
         made.spark = Named(DrawSpark(), "VoterSpark");
+        made.countdownPlate = Named(DrawCountdownPlate(), "VoterCountdownPlate");
         const auto& cheer = made.voters[0][PINK];
         made.cheerFrames = {cheer[0], cheer[1], cheer[2], cheer[1]};
         auto white = std::make_shared<Engine::Texture>("VoterWhite", 4, 4);

@@ -87,6 +87,7 @@ void Customer::Init(Engine::Vector3 start, Engine::Vector3 waitAt, Engine::Vecto
     if (Engine::SpriteRenderer* face = faceView.Get()) {
         face->SetSprite(sadSprite);
     }
+    SetHighlighted(false);
     fsm.Start(MOVE_IN);
 }
 
@@ -114,6 +115,7 @@ void Customer::GiveBowl(BowlValue givenBowl) {
         sound = SoundEffectsIds::CORRECT_BOWL;
     }
     CommonSignals::PLAY_SOUND_EFFECT.Dispatch(PlaySoundEffect(std::string(sound)));
+    SetHighlighted(false);
     fsm.SendEvent(BOWL_GIVEN);
 }
 
@@ -124,6 +126,12 @@ Engine::Bounds Customer::GetBounds() const {
         return Engine::Bounds(GetTransform().Position(), {-1, -1, -1});
     }
     return box->WorldBounds();
+}
+
+void Customer::SetHighlighted(bool on) {
+    if (Engine::SceneObject* glow = highlight.Get(); glow && glow->ActiveSelf() != on) {
+        glow->SetActive(on);
+    }
 }
 
 bool Customer::IsOutOfPool() const {

@@ -28,7 +28,9 @@
 #include "Game/Content/UiArt.h"
 #include "Game/Content/UiSounds.h"
 #include "Game/Porridge/BackgroundMusicHandler.h"
+#include "Game/Porridge/BowlLift.h"
 #include "Game/Porridge/BowlPreparationHandler.h"
+#include "Game/Porridge/BowlReturnGlide.h"
 #include "Game/Porridge/BowlView.h"
 #include "Game/Porridge/Customer.h"
 #include "Game/Porridge/CustomersController.h"
@@ -44,6 +46,7 @@
 #include "Game/Porridge/PorridgeFeedbackBuilding.h"
 #include "Game/Porridge/PorridgeHint.h"
 #include "Game/Porridge/ScoreHandler.h"
+#include "Game/Porridge/ServeHighlight.h"
 #include "Game/Porridge/SpriteSwapIngredientSourceView.h"
 #include "Game/Porridge/StallScenery.h"
 #include "Game/Porridge/StartCountdownHandler.h"
@@ -93,11 +96,24 @@ constexpr std::array<Vector3, 7> SOURCE_POSITIONS{{{-1.95f, -2.6f, 0},
                                                    {0.0f, -3.85f, 0},
                                                    {1.3f, -3.85f, 0}}};
 
+// The customer's box, around its origin at its feet. A bowl serves only when it lies wholly inside, and
+// the bowl hangs centred under the finger, so the box is the figure a player sees (1.5 wide, from the
+// counter's top to the hair) and the order bubble beside its head, grown by half the bowl's box on
+// every side: a release anywhere over the figure or the bubble serves.
+constexpr Vector2 BOWL_BOX{1.1f, 0.8f};
+constexpr float CUSTOMER_BOX_LEFT = -0.75f - BOWL_BOX.x / 2;
+constexpr float CUSTOMER_BOX_RIGHT = 2.65f + BOWL_BOX.x / 2; // the bubble's right edge
+constexpr float CUSTOMER_BOX_BOTTOM = 0.1f - BOWL_BOX.y / 2; // the counter's top
+constexpr float CUSTOMER_BOX_TOP = 3.25f + BOWL_BOX.y / 2;   // the bubble's top
+
 // Sorting orders, back to front.
 enum Order : int32_t {
     BACKGROUND = -100,
+    CUSTOMER_GLOW = -21,
     CUSTOMER_BODY = -20,
     CUSTOMER_FACE = -19,
+    // The stall's posts stand in front of the street the customers walk along.
+    STALL_POST = -15,
     COUNTER = -10,
     SCENERY = -9,
     TRASH = 0,
@@ -105,6 +121,7 @@ enum Order : int32_t {
     SOURCE_PIP = 6,
     BUBBLE = 10,
     ORDER_BOWL = 11,
+    BOWL_SHADOW = 29,
     BOWL = 30,
 };
 
@@ -162,8 +179,15 @@ const PorridgeAssets& Assets() {
                 const auto& look = Content::GetPorridgeArt().customers[i];
                 root.AddComponent<SwarmItem>();
                 auto& collider = root.AddComponent<Engine::BoxCollider2D>();
-                collider.size = {1.6f, 2.3f};
-                collider.offset = {0, 1.15f};
+                collider.size = {CUSTOMER_BOX_RIGHT - CUSTOMER_BOX_LEFT,
+                                 CUSTOMER_BOX_TOP - CUSTOMER_BOX_BOTTOM};
+                collider.offset = {(CUSTOMER_BOX_LEFT + CUSTOMER_BOX_RIGHT) / 2,
+                                   (CUSTOMER_BOX_BOTTOM + CUSTOMER_BOX_TOP) / 2};
+                SceneObject& glow = Engine::CreateObject("Glow");
+                glow.GetTransform().SetParent(&root.GetTransform(), false);
+                glow.GetTransform().SetLocalPosition({0, 1.15f, 0});
+                AddSprite(glow, Content::GetPorridgeArt().customerGlow, CUSTOMER_GLOW);
+                glow.SetActive(false);
                 AddSprite(root, look.body, CUSTOMER_BODY);
                 SceneObject& face = Engine::CreateObject("Face");
                 face.GetTransform().SetParent(&root.GetTransform(), false);
@@ -174,6 +198,7 @@ const PorridgeAssets& Assets() {
                 customer.faceView = faceRenderer;
                 customer.sadSprite = look.sadFace;
                 customer.happySprite = look.happyFace;
+                customer.highlight = glow;
             });
         }
         // The end screen drops in from above and leaves the same way; a shade fades the game behind it.
@@ -217,6 +242,7 @@ void PorridgeScene::Build(Engine::Scene& scene) {
     counter.GetTransform().SetPosition(COUNTER_POSITION);
     AddSprite(counter, art.counter, COUNTER);
     BuildStallScenery(scene, SCENERY);
+    BuildStallPosts(scene, STALL_POST);
 
     SceneObject& start = scene.CreateObject("CustomerStart");
     start.GetTransform().SetPosition(CUSTOMER_START);
@@ -249,12 +275,19 @@ void PorridgeScene::Build(Engine::Scene& scene) {
     SceneObject& bowl = scene.CreateObject("Bowl");
     bowl.GetTransform().SetPosition(BOWL_POSITION);
     auto& bowlCollider = bowl.AddComponent<Engine::BoxCollider2D>();
-    bowlCollider.size = {1.1f, 0.8f};
-    BowlView& bowlView = BuildBowlPicture(scene, bowl, "Bowl.", BOWL);
+    bowlCollider.size = BOWL_BOX;
+    // The pictures hang under a child of their own, which glides home after a miss.
+    SceneObject& bowlPicture = Child(scene, bowl, "BowlPicture");
+    BowlView& bowlView = BuildBowlPicture(scene, bowlPicture, "Bowl.", BOWL);
     auto& bowlHandler = bowl.AddComponent<BowlPreparationHandler>();
     bowlHandler.mainCamera = camera;
     bowlHandler.view = bowlView;
     bowlHandler.trashCollider = trashCollider;
+    bowl.AddComponent<ServeHighlight>().bowl = bowlHandler;
+    auto& glide = bowl.AddComponent<BowlReturnGlide>();
+    glide.bowl = bowlHandler;
+    glide.picture = bowlPicture;
+    AddBowlLift(scene, bowl, bowlPicture, bowlHandler, art.bowlShadow, BOWL_SHADOW);
 
     SceneObject& orderDisplay = scene.CreateObject("OrderDisplay");
     orderDisplay.GetTransform().SetPosition(ORDER_POSITION);
@@ -340,8 +373,10 @@ void PorridgeScene::Build(Engine::Scene& scene) {
     auto& timeBar = barObject.AddComponent<Engine::UiSlider>();
     timeBar.backgroundColor = {0.85f, 0.78f, 0.66f, 1};
     timeBar.fillColor = {0.93f, 0.45f, 0.25f, 1};
-    SceneObject& countdownObject = UiElement(scene, hud, "CountdownLabel", {0, 120}, {400, 200});
-    auto& countdownLabel = AddText(countdownObject, "3", 150, {1, 0.96f, 0.85f, 1});
+    // The countdown stands on a plate of its own, so that it reads as over everything of the play.
+    SceneObject& countdownObject = UiElement(scene, hud, "CountdownLabel", {0, 120}, {200, 200});
+    AddImage(countdownObject, art.countdownPlate).raycastTarget = false;
+    auto& countdownLabel = AddText(countdownObject, "3", 100, {1, 0.96f, 0.85f, 1});
     countdownObject.SetActive(false);
 
     // ---- title screen ----
@@ -399,6 +434,8 @@ void PorridgeScene::Build(Engine::Scene& scene) {
         {std::string(SoundEffectsIds::CORRECT_BOWL), sounds.correctBowl, 1.0f},
         {std::string(SoundEffectsIds::WRONG_BOWL), sounds.wrongBowl, 1.0f},
         {std::string(SoundEffectsIds::DISCARD), sounds.discard, 0.9f},
+        {std::string(BowlLift::LIFT_SOUND), sounds.bowlLift, 1.0f},
+        {std::string(BowlReturnGlide::RETURN_SOUND), sounds.bowlReturn, 1.0f},
         {std::string(PauseMenu::OPEN_SOUND), sounds.refill, 0.7f},
         {std::string(SoundEffectsIds::EMPTY), sounds.empty, 0.9f},
     };

@@ -9,7 +9,9 @@
 #include "Engine/Render/Mesh.h"
 #include "Engine/Render/MeshFilter.h"
 #include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/Texture.h"
+#include "Game/Content/PorridgeArt.h"
 
 #include <algorithm>
 #include <array>
@@ -133,6 +135,22 @@ void BuildStallScenery(Engine::Scene& scene, int32_t sortingOrder) {
     puffs.handle = std::move(steamHandle);
     puffs.cellCount = CELLS;
     puffs.frameCount = CELLS - 1;
+}
+
+void BuildStallPosts(Engine::Scene& scene, int32_t sortingOrder) {
+    using Content::PorridgeArt;
+    const PorridgeArt& art = Content::GetPorridgeArt();
+    // Pixels of the 540 x 960 background (from its top left) to world units (100 a unit, the origin in
+    // the middle).
+    const float x = (PorridgeArt::POST_WIDTH / 2 - 270.0f) / 100.0f;
+    const float y = (480.0f - (PorridgeArt::POST_TOP + PorridgeArt::POST_BOTTOM) / 2) / 100.0f;
+    for (size_t i = 0; i < art.stallPosts.size(); ++i) {
+        Engine::SceneObject& post = scene.CreateObject(i == 0 ? "StallPost.Left" : "StallPost.Right");
+        post.GetTransform().SetPosition({i == 0 ? x : -x, y, 0});
+        auto& renderer = post.AddComponent<Engine::SpriteRenderer>();
+        renderer.sprite = art.stallPosts[i];
+        renderer.sortingOrder = sortingOrder;
+    }
 }
 
 } // namespace Game

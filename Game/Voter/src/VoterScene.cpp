@@ -78,6 +78,16 @@ constexpr Vector3 VOTER_COLLIDER_SIZE{0.8f, 1.0f, 0.2f};
 // so it never blocks a spot of the crowd.
 constexpr Vector3 POOL_POSITION{0, -20, 0};
 constexpr int32_t CROWD = 20;
+// The crowd stands where it is wholly seen and clear of the HUD plates along the top (120 pixels, 1.2
+// units): a voter's picture is 1.1 tall and 0.9 wide, so its centre stays 3.05 units from the middle
+// up and down (the area is centred on the world origin, where the camera looks) and 2.25 from it
+// sideways. A camera of its own, which draws nothing, gives the area's height.
+constexpr float PLACEMENT_HALF_HEIGHT = 3.05f;
+// Half-width 3.05 x 45 / 61 = 2.25.
+constexpr int32_t PLACEMENT_RATIO_WIDTH = 45;
+constexpr int32_t PLACEMENT_RATIO_HEIGHT = 61;
+// From the top-right corner of the canvas, under the time plate.
+constexpr Vector2 MUTE_BUTTON_POSITION{-12, -90};
 // One pass through a voter's clip: four poses of 0.2 seconds.
 constexpr float CLIP_DURATION = 0.8f;
 constexpr float EFFECT_TIME = 1.0f;
@@ -215,6 +225,22 @@ Common::PrefabManager& MakePool(Engine::Scene& scene, std::string name, const En
     return AddPool(object, {{&prefab, 0, preload}});
 }
 
+// A camera that draws nothing: its height is the crowd's placement area. The mute button hangs below
+// the top plates at the right, so a box over it (and 0.1 around) keeps voters' spots clear of it too.
+Engine::Camera& AddPlacementArea(Engine::Scene& scene, float halfHeight, Vector2 muteButtonCanvasPosition) {
+    auto& placement = scene.CreateObject("PlacementArea").AddComponent<Engine::Camera>();
+    placement.orthographic = true;
+    placement.orthographicSize = halfHeight + 0.1f; // the generator keeps 0.1 off its height
+    placement.SetEnabled(false);
+    // Canvas units from the top-right corner to world units from the middle: 100 a unit.
+    const float side = MUTE_BUTTON_SIZE / 100.0f;
+    SceneObject& keepOut = scene.CreateObject("MuteButtonKeepOut");
+    keepOut.GetTransform().SetPosition({(270.0f + muteButtonCanvasPosition.x) / 100.0f - side / 2,
+                                        (480.0f + muteButtonCanvasPosition.y) / 100.0f - side / 2, 0});
+    keepOut.AddComponent<Engine::BoxCollider3D>().size = {side + 0.2f, side + 0.2f, 0.2f};
+    return placement;
+}
+
 } // namespace
 
 void VoterScene::Build(Engine::Scene& scene) {
@@ -229,6 +255,7 @@ void VoterScene::Build(Engine::Scene& scene) {
     punch.orthoCamera = *camera.Owner().GetComponent<OrthographicCamera>();
     punch.trigger = &QuorlanController::VOTER_ENGAGED;
     punch.restSize = MAIN_CAMERA_SIZE;
+    Engine::Camera& placement = AddPlacementArea(scene, PLACEMENT_HALF_HEIGHT, MUTE_BUTTON_POSITION);
     auto& background = scene.CreateObject("Background").AddComponent<Engine::SpriteRenderer>();
     background.sprite = art.background;
     background.sortingOrder = BACKGROUND;
@@ -241,7 +268,9 @@ void VoterScene::Build(Engine::Scene& scene) {
     auto& generator = generatorObject.AddComponent<VoterGenerator>();
     generator.clipSetPool = assets.clipSets;
     generator.pool = voterPool;
-    generator.referenceCamera = camera;
+    generator.referenceCamera = placement;
+    generator.aspectRatioWidth = PLACEMENT_RATIO_WIDTH;
+    generator.aspectRatioHeight = PLACEMENT_RATIO_HEIGHT;
     generator.count = CROWD;
     generator.voterColliderSize = VOTER_COLLIDER_SIZE;
 
@@ -264,8 +293,10 @@ void VoterScene::Build(Engine::Scene& scene) {
     auto& timeBar = barObject.AddComponent<Engine::UiSlider>();
     timeBar.backgroundColor = {1.0f, 0.97f, 0.9f, 1};
     timeBar.fillColor = PLUM;
-    SceneObject& countdownObject = UiElement(scene, hud, "CountdownLabel", {0, 60}, {420, 220});
-    auto& countdownLabel = AddText(countdownObject, "3", 160, {0.97f, 0.36f, 0.6f, 1});
+    // The countdown stands on a plate of its own, so that it reads as over the crowd.
+    SceneObject& countdownObject = UiElement(scene, hud, "CountdownLabel", {0, 60}, {200, 200});
+    AddImage(countdownObject, art.countdownPlate).raycastTarget = false;
+    auto& countdownLabel = AddText(countdownObject, "3", 100, {0.97f, 0.36f, 0.6f, 1});
     countdownObject.SetActive(false);
 
     // ---- title screen ----
@@ -350,7 +381,7 @@ void VoterScene::Build(Engine::Scene& scene) {
     muteCanvas.AddComponent<Engine::UiCanvas>().sortOrder = 5;
     AddRect(muteCanvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {540, 960});
     // Under the time plate at the right, clear of the pause button between the plates.
-    AddMuteButton(scene, muteCanvas, {-12, -90}, {1.0f, 1.0f},
+    AddMuteButton(scene, muteCanvas, MUTE_BUTTON_POSITION, {1.0f, 1.0f},
                   {Content::GetUiArt().soundOn, Content::GetUiArt().soundOff, Content::GetUiSounds().click},
                   *soundObject.GetComponent<Engine::AudioSource>());
 

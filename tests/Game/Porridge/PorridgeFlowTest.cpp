@@ -132,9 +132,10 @@ TEST_F(PorridgeFlowTest, TapsOutOfOrderAddNothingAndABowlDroppedShortOfTheCustom
     TapSource(Game::Ingredient::EGG);
     TapSource(Game::Ingredient::PAPER_BOWL);
     TapSource(Game::Ingredient::LUGAW);
-    // Let go halfway: the bowl goes back to its place, nobody is served.
+    // Let go short of the customer, half the bowl below the customer's box: the bowl goes back to
+    // its place, nobody is served.
     const Engine::Vector3 bowlAt = Engine::FindActiveObject("Bowl")->GetTransform().Position();
-    DragBowlTo((bowlAt + customer.GetBounds().center) * 0.5f);
+    DragBowlTo({bowlAt.x, customer.GetBounds().Min().y, 0});
 
     EXPECT_THAT(watcher.Fired(), ElementsAre("Add(PaperBowl)", "Add(Lugaw)"));
     EXPECT_TRUE(customer.IsWaiting());

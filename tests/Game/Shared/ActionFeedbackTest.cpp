@@ -105,9 +105,6 @@ protected:
             const bool heardNow = !Engine::AudioMixer::History().empty();
             EXPECT_TRUE(shown || !heardNow)
                 << "heard before anything of " << action.shownBy.front() << " changed";
-            if (heardNow) {
-                break;
-            }
         }
         EXPECT_TRUE(shown) << "nothing of " << action.shownBy.front() << " changed";
         std::vector<std::string> heard;
@@ -225,7 +222,7 @@ TEST_F(ActionFeedback, EveryPorridgeActionIsHeardAndSeenWithinAFrame) {
     }
     Play({"a correct serving",
           [&] { return DragTo("Bowl", customerAt()); },
-          {"ServeBurst", "ScoreLabel"},
+          {"ServeBurst", "ScoreLabel", "Bowl"}, // the bowl lifts as it is picked up
           "CorrectBowl"});
     Play({"the pause button", [&] { return TapOn("PauseButton"); }, {"PauseButton"}, "Refill"});
     Play({"the resume button", [&] { return TapOn("ResumeButton"); }, {"ResumeButton"}, "Click"});

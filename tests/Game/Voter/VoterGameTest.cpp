@@ -100,19 +100,6 @@ protected:
         return names;
     }
 
-    // A voter of the crowd, not yet pink, whose spot lies outside the named UI element.
-    Voter* VoterOutside(const char* name) {
-        Engine::Rect covered =
-            Engine::UiCanvas::ScreenRect(*Engine::FindActiveObject(name)->GetComponent<Engine::UiRect>());
-        for (Voter* v : Crowd()) {
-            if (v->GetVoterType() != VoterType::PINK &&
-                !covered.Contains(WorldToScreen(v->GetTransform().Position()))) {
-                return v;
-            }
-        }
-        return nullptr;
-    }
-
     // The effects handed out by their pool and not yet returned.
     std::vector<SceneObject*> ActiveEffects() const {
         std::vector<SceneObject*> effects;
@@ -250,20 +237,28 @@ TEST_F(VoterGame, WhenTheTimeIsUpTheBarIsFullTheEndScreenShowsTheScoreAndConvers
     }
     EXPECT_EQ(Bar(), 1.0f);
     EXPECT_EQ(TextOf("FinalScoreLabel"), "1");
-    StepFrames(8);
-    EXPECT_TRUE(Engine::FindActiveObject("EndScreen"));
-    EXPECT_TRUE(Engine::FindActiveObject("PlayAgainButton"));
 
     // Voters still take taps and play their sounds, but score nothing and burst nothing. The end
-    // screen's card covers the middle, so the voter tapped is one beside it.
+    // screen's card comes down over the whole crowd, so the voter is tapped while the card is still
+    // above it: the yellow one lowest on the screen, which one tap wins.
+    StepFrames(1);
     Engine::AudioMixer::ClearHistory();
     const size_t effectsBefore = LiveEffects();
-    Voter* beside = VoterOutside("EndScreen");
+    Voter* beside = nullptr;
+    for (Voter* v : Crowd()) {
+        if (v->GetVoterType() == VoterType::YELLOW &&
+            (!beside || v->GetTransform().Position().y < beside->GetTransform().Position().y)) {
+            beside = v;
+        }
+    }
     ASSERT_TRUE(beside);
     const int taps = beside->GetVoterType().requiredEngageCount;
     for (int i = 0; i < taps; ++i) {
         Tap(*beside);
     }
+    StepFrames(8);
+    EXPECT_TRUE(Engine::FindActiveObject("EndScreen"));
+    EXPECT_TRUE(Engine::FindActiveObject("PlayAgainButton"));
     EXPECT_EQ(beside->GetVoterType(), VoterType::PINK);
     EXPECT_EQ(Sounds().back(), "Converted");
     EXPECT_EQ(Sounds().size(), static_cast<size_t>(taps));

@@ -16,6 +16,15 @@ struct PorridgeArt {
 
     Engine::SpriteRef background; // 540 x 960, the whole screen behind everything
     Engine::SpriteRef counter;    // 540 x ~120, the counter top the bowl stands on
+    // The stall's two posts, cut from the background (its pixels, x from the left edge, y from the top):
+    // drawn again over the customers, who walk in behind them.
+    std::array<Engine::SpriteRef, 2> stallPosts;
+    static constexpr float POST_TOP = 130.0f;
+    static constexpr float POST_BOTTOM = 560.0f;
+    static constexpr float POST_WIDTH = 32.0f;
+    Engine::SpriteRef customerGlow; // ~200 x 250, a soft warm halo behind a customer who would take the bowl
+    Engine::SpriteRef countdownPlate; // ~200 x 200, the round plate the start countdown stands on
+    Engine::SpriteRef bowlShadow;     // ~130 x 44, the soft dark oval under a bowl held up
     // Layers of the bowl picture, in the order of Ingredient::ALL (paper bowl, lugaw, egg, chili oil,
     // garlic, kalamansi, meat); all the same size (~120 x 90) and pivot, drawn one over the other.
     std::array<Engine::SpriteRef, 7> bowlLayers;

@@ -13,6 +13,8 @@ struct PorridgeSounds {
     Engine::AudioClipRef wrongBowl;       // the wrong bowl: a falling "wah-wah"
     Engine::AudioClipRef discard;         // a bowl into the bin: a soft thud/whoosh
     Engine::AudioClipRef empty;           // a tap on an empty source: a hollow double knock
+    Engine::AudioClipRef bowlLift;        // the bowl picked up off the counter: a soft, short lift
+    Engine::AudioClipRef bowlReturn;      // a missed bowl slides home: a quiet, short swish
     Engine::AudioClipRef mainGameMusic;   // a cheerful loop of ~8-16 s that loops seamlessly
     Engine::AudioClipRef introOrEndMusic; // a calmer short tune for title and end screens, loops too
 };

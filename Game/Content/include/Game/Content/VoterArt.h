@@ -24,12 +24,13 @@ struct VoterArt {
     // tell a voter's look and type whichever pose it is in.
     std::array<std::array<std::array<Engine::SpriteRef, POSES>, TYPES>, LOOKS> voters;
 
-    Engine::SpriteRef background; // 540 x 960: a festive town square
-    Engine::SpriteRef panel;      // ~440 x 560, a rounded card for the title and end screens
-    Engine::SpriteRef button;     // ~280 x 90, light so that a tint colours it
-    Engine::SpriteRef megaphone;  // ~220 x 160, the title's picture
-    Engine::SpriteRef heart;      // 32 x 32, white: the conversion burst's particle, tinted
-    Engine::SpriteRef spark;      // 16 x 16, a soft white dot
+    Engine::SpriteRef background;     // 540 x 960: a festive town square
+    Engine::SpriteRef panel;          // ~440 x 560, a rounded card for the title and end screens
+    Engine::SpriteRef button;         // ~280 x 90, light so that a tint colours it
+    Engine::SpriteRef megaphone;      // ~220 x 160, the title's picture
+    Engine::SpriteRef heart;          // 32 x 32, white: the conversion burst's particle, tinted
+    Engine::SpriteRef spark;          // 16 x 16, a soft white dot
+    Engine::SpriteRef countdownPlate; // 200 x 200, the round plate the start countdown stands on
     // The title's cheering voter: a pink voter's poses 0, 1, 2, 1, for the image animation.
     std::array<Engine::SpriteRef, 4> cheerFrames;
     Engine::SpriteRef white; // 4 x 4 white, for plain tinted rectangles

@@ -29,6 +29,7 @@ public:
 
     const BowlValue& Bowl() const { return bowl; }
     bool IsDragging() const { return dragging; }
+    Engine::BoxCollider2D* GetBowlCollider() const { return bowlCollider.Get(); }
 
 protected:
     void OnCreated() override;

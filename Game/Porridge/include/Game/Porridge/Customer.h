@@ -5,6 +5,7 @@
 #include "Common.Components/Fsm/FsmState.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/SceneObject.h"
 #include "Engine/Math/Bounds.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Physics/BoxCollider2D.h"
@@ -27,6 +28,8 @@ public:
     Engine::Weak<Engine::SpriteRenderer> faceView;
     Engine::SpriteRef sadSprite;
     Engine::SpriteRef happySprite;
+    // Shown while a bowl it would take hovers over it (optional).
+    Engine::Weak<Engine::SceneObject> highlight;
 
     void Init(Engine::Vector3 start, Engine::Vector3 wait, Engine::Vector3 moveOut, BowlValue order);
     bool IsWaiting() const;
@@ -35,6 +38,7 @@ public:
     // The world box of its collider; empty while the customer is in its pool, so it takes no bowl there.
     Engine::Bounds GetBounds() const;
     void Recycle();
+    void SetHighlighted(bool on);
     // Handed out by its pool and not yet returned.
     bool IsOutOfPool() const;
 

@@ -34,4 +34,8 @@ private:
 // baked into one combined mesh that draws in one call, behind everything a player touches.
 void BuildStallScenery(Engine::Scene& scene, int32_t sortingOrder);
 
+// The stall's two posts, their pixels of the background drawn again at the same place over the
+// customers, who walk in behind them.
+void BuildStallPosts(Engine::Scene& scene, int32_t sortingOrder);
+
 } // namespace Game
