@@ -5,114 +5,282 @@
 #include "CommonCore/Xml/XmlError.h"
 
 #include <algorithm>
+#include <limits>
+#include <new>
+#include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace Common::Xml {
+
+constinit const std::optional<std::string> SimpleXmlNode::NO_TEXT{};
+constinit const std::optional<std::string> SimpleXmlNode::EMPTY_TEXT{std::in_place};
 
 namespace XmlStorage {
 
 namespace {
-constexpr size_t SMALLEST_BLOCK = 4096;
-// A read tree takes about this many bytes per byte of text shaped like our configuration files.
-constexpr size_t BYTES_PER_TEXT_BYTE = 3;
+constexpr size_t SMALLEST_BYTE_BLOCK = 1024;
+constexpr size_t SMALLEST_NODE_BLOCK = 16; // nodes
+// Our configuration texts hold about one element per this many bytes; the first node block is sized
+// from it. Reserving too much costs nothing but address space: untouched pages are never mapped.
+constexpr size_t TEXT_BYTES_PER_NODE = 48;
+// Child and attribute lists take about this share of the text's size, besides the copy of the text.
+constexpr size_t TEXT_BYTES_PER_LIST_BYTE = 2;
+constexpr size_t BLOCK_HEADER = 16; // the previous block and the block's size
+
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+// A block this large is mapped by itself on a huge-page boundary and asked to be backed by huge pages:
+// a large document then takes a few hundred page faults rather than one per 4 KB, which otherwise cost
+// more than reading it. Smaller blocks come from the heap.
+constexpr size_t HUGE_PAGE = size_t{2} << 20;
+constexpr size_t MAPPED_BLOCK = size_t{4} << 20;
+
+// The size actually granted for a request: mapped blocks are whole huge pages.
+size_t BlockSize(size_t bytes) {
+    return bytes >= MAPPED_BLOCK ? (bytes + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1) : bytes;
+}
+
+void* NewBlock(size_t size) {
+    if (size < MAPPED_BLOCK) {
+        return ::operator new(size);
+    }
+    // One huge page more than needed, so that an aligned start can be cut out of it.
+    void* const mapped = mmap(nullptr, size + HUGE_PAGE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) {
+        throw std::bad_alloc();
+    }
+    char* const start = reinterpret_cast<char*>(
+        (reinterpret_cast<uintptr_t>(mapped) + HUGE_PAGE - 1) & ~(uintptr_t{HUGE_PAGE} - 1));
+    char* const end = static_cast<char*>(mapped) + size + HUGE_PAGE;
+    if (start != mapped) {
+        munmap(mapped, static_cast<size_t>(start - static_cast<char*>(mapped)));
+    }
+    if (start + size != end) {
+        munmap(start + size, static_cast<size_t>(end - (start + size)));
+    }
+    madvise(start, size, MADV_HUGEPAGE); // a hint: without it the block still works
+    return start;
+}
+
+void DeleteBlock(void* block, size_t size) {
+    if (size < MAPPED_BLOCK) {
+        ::operator delete(block);
+    } else {
+        munmap(block, size);
+    }
+}
+#else
+size_t BlockSize(size_t bytes) { return bytes; }
+void* NewBlock(size_t size) { return ::operator new(size); }
+void DeleteBlock(void* block, size_t) { ::operator delete(block); }
+#endif
 } // namespace
 
-Arena::Arena(size_t expectedBytes)
-    : nextBlockSize(std::max(SMALLEST_BLOCK, expectedBytes * BYTES_PER_TEXT_BYTE)) {}
+struct Arena::NodeBlock {
+    NodeBlock* previous;
+    size_t capacity;
+    size_t size; // in bytes, with this header
+
+    static constexpr size_t HEADER = (sizeof(void*) * 3 + alignof(SimpleXmlNode) - 1) &
+                                     ~(alignof(SimpleXmlNode) - 1);
+    SimpleXmlNode* Nodes() {
+        return reinterpret_cast<SimpleXmlNode*>(reinterpret_cast<char*>(this) + HEADER);
+    }
+};
+
+struct Arena::TextSlot {
+    std::optional<std::string> text;
+    TextSlot* next;
+};
+
+Arena::Arena(size_t textBytes)
+    : nextByteBlock(std::max(SMALLEST_BYTE_BLOCK, textBytes + textBytes / TEXT_BYTES_PER_LIST_BYTE)),
+      nextNodeBlock(std::max(SMALLEST_NODE_BLOCK, textBytes / TEXT_BYTES_PER_NODE)) {}
 
 Arena::~Arena() {
-    // Nodes first: a node may still hold children added by hand, or names too long for the string's
-    // own buffer, that live on the heap.
-    for (SimpleXmlNode* node = lastNode; node != nullptr;) {
-        SimpleXmlNode* previous = node->previousInArena;
-        node->~SimpleXmlNode();
-        node = previous;
+    // Nodes first (one may hold children added by hand, or a name too long for the string's own
+    // buffer), then the kept texts, then the memory.
+    for (NodeBlock* block = nodeBlock; block != nullptr;) {
+        SimpleXmlNode* const first = block->Nodes();
+        const size_t count = block == nodeBlock ? nodeUsed : block->capacity;
+        for (size_t i = 0; i < count; ++i) {
+            first[i].~SimpleXmlNode();
+        }
+        NodeBlock* const previous = block->previous;
+        DeleteBlock(block, block->size);
+        block = previous;
     }
-    for (char* b : blocks) {
-        ::operator delete(b);
+    for (TextSlot* slot = texts; slot != nullptr;) {
+        TextSlot* const next = slot->next;
+        slot->~TextSlot();
+        slot = next;
+    }
+    for (char* block = byteBlock; block != nullptr;) {
+        char* previous;
+        size_t size;
+        std::memcpy(&previous, block, sizeof previous);
+        std::memcpy(&size, block + sizeof previous, sizeof size);
+        DeleteBlock(block, size);
+        block = previous;
     }
 }
 
-void Arena::Grow(size_t atLeast) {
-    const size_t size = std::max(nextBlockSize, atLeast);
-    blocks.reserve(blocks.size() + 1);
-    block = static_cast<char*>(::operator new(size));
-    blocks.push_back(block);
-    used = 0;
-    capacity = size;
-    nextBlockSize = size * 2;
+void Arena::GrowBytes(size_t atLeast) {
+    const size_t size = BlockSize(std::max(nextByteBlock, atLeast + BLOCK_HEADER));
+    char* const block = static_cast<char*>(NewBlock(size));
+    std::memcpy(block, &byteBlock, sizeof byteBlock);
+    std::memcpy(block + sizeof byteBlock, &size, sizeof size);
+    byteBlock = block;
+    byteUsed = BLOCK_HEADER;
+    byteCapacity = size;
+    nextByteBlock = size * 2;
 }
 
-SimpleXmlNode& Arena::MakeNode() {
-    auto* node = new (Allocate(sizeof(SimpleXmlNode), alignof(SimpleXmlNode))) SimpleXmlNode(*this);
-    node->previousInArena = lastNode;
-    lastNode = node;
-    return *node;
+void Arena::GrowNodes() {
+    const size_t size = BlockSize(NodeBlock::HEADER + nextNodeBlock * sizeof(SimpleXmlNode));
+    const size_t capacity = (size - NodeBlock::HEADER) / sizeof(SimpleXmlNode);
+    auto* const block = static_cast<NodeBlock*>(NewBlock(size));
+    block->size = size;
+    if (nodeBlock != nullptr) {
+        nodeBlock->capacity = nodeUsed; // full
+    }
+    block->previous = nodeBlock;
+    block->capacity = capacity;
+    nodeBlock = block;
+    nodes = block->Nodes();
+    nodeUsed = 0;
+    nodeCapacity = capacity;
+    nextNodeBlock = capacity * 2;
+}
+
+const std::optional<std::string>& Arena::KeepInnerText(std::string text) {
+    auto* const slot = new (Allocate(sizeof(TextSlot), alignof(TextSlot))) TextSlot{std::move(text), texts};
+    texts = slot;
+    return slot->text;
 }
 
 void ChildDeleter::operator()(SimpleXmlNode* node) const noexcept {
-    if (!node->inArena) {
+    if (!node->Has(SimpleXmlNode::IN_ARENA)) {
         delete node;
     }
 }
 
 } // namespace XmlStorage
 
-SimpleXmlNode::SimpleXmlNode(XmlStorage::Arena& arena)
-    : arena(&arena), attributes(XmlStorage::Allocator<Attribute>(&arena)),
-      children(XmlStorage::Allocator<ChildPointer>(&arena)), inArena(true) {}
-
-XmlStorage::Arena& SimpleXmlNode::Storage() {
-    if (!arena) {
-        ownedArena = std::make_unique<XmlStorage::Arena>(0);
-        arena = ownedArena.get();
+void SimpleXmlNode::Release() noexcept {
+    if (Has(HAND_CHILDREN)) {
+        // The children added by hand are gathered in one flat list, each after its own were taken from
+        // it, so that no destructor runs inside another however deep the tree.
+        std::vector<SimpleXmlNode*> pending;
+        auto take = [&pending](SimpleXmlNode& node) {
+            if (!node.Has(HAND_CHILDREN)) {
+                return;
+            }
+            node.Clear(HAND_CHILDREN);
+            for (const ChildPointer& child : node.children) {
+                if (child && !child->Has(IN_ARENA)) {
+                    pending.push_back(child.get());
+                }
+            }
+        };
+        take(*this);
+        while (!pending.empty()) {
+            SimpleXmlNode* const node = pending.back();
+            pending.pop_back();
+            take(*node);
+            delete node;
+        }
     }
-    return *arena;
+    if (Has(OWNS_ARENA)) {
+        delete Arena();
+        arenaAndFlags = 0;
+    }
 }
 
-SimpleXmlNode::~SimpleXmlNode() {
-    // Children read from a text go with their arena. Those added by hand are moved into one flat list
-    // before they are freed, so that each is destroyed with no children left and the destructor never
-    // nests however deep the tree.
-    std::vector<ChildPointer> pending;
-    auto takeOwned = [&pending](ChildList& list) {
-        for (ChildPointer& child : list) {
-            if (child && !child->inArena) {
-                pending.push_back(std::move(child));
-            }
-        }
-        list.clear();
-    };
-    takeOwned(children);
-    while (!pending.empty()) {
-        ChildPointer node = std::move(pending.back());
-        pending.pop_back();
-        takeOwned(node->children);
+XmlStorage::Arena& SimpleXmlNode::Storage() {
+    if (Arena() == nullptr) {
+        Own(new XmlStorage::Arena(0));
     }
-    ownedArena.reset();
+    return *Arena();
+}
+
+template <typename List, typename T> void SimpleXmlNode::Append(List& list, T&& item, XmlStorage::Arena& storage) {
+    if (list.count == list.capacity) {
+        constexpr size_t MOST = std::numeric_limits<uint32_t>::max();
+        if (list.capacity == MOST) {
+            throw std::length_error("SimpleXmlNode list too long");
+        }
+        const size_t capacity = std::min<size_t>(MOST, std::max<size_t>(4, size_t{list.capacity} * 2));
+        using Item = std::remove_cvref_t<T>;
+        auto* const items = static_cast<Item*>(storage.Allocate(capacity * sizeof(Item), alignof(Item)));
+        for (uint32_t i = 0; i < list.count; ++i) {
+            new (items + i) Item(std::move(list.items[i]));
+        }
+        // The old items stay behind in the arena: moved-from, nothing left to free.
+        list.items = items;
+        list.capacity = static_cast<uint32_t>(capacity);
+    }
+    new (list.items + list.count) std::remove_cvref_t<T>(std::forward<T>(item));
+    ++list.count;
 }
 
 SimpleXmlNode& SimpleXmlNode::AddChild(std::unique_ptr<SimpleXmlNode> child) {
     if (!child) {
         throw CantBeNullException("child");
     }
-    children.emplace_back(child.release());
-    return *children.back();
+    SimpleXmlNode* const added = child.get();
+    ChildPointer pointer(added);
+    try {
+        Append(children, std::move(pointer), Storage());
+    } catch (...) {
+        (void)pointer.release(); // still owned by child
+        throw;
+    }
+    (void)child.release();
+    if (!added->Has(IN_ARENA)) {
+        Set(HAND_CHILDREN);
+    }
+    return *added;
+}
+
+XmlStorage::AttributeList::Entry SimpleXmlNode::KeepAttribute(std::string_view name, std::string_view value) {
+    if (name.size() > std::numeric_limits<uint32_t>::max() || value.size() > std::numeric_limits<uint32_t>::max()) {
+        throw std::length_error("SimpleXmlNode attribute too long");
+    }
+    // Name and value side by side with the two bytes between them, as the reader keeps them.
+    char* const kept = static_cast<char*>(Storage().Allocate(name.size() + XmlStorage::AttributeList::GAP + value.size(), 1));
+    std::memcpy(kept, name.data(), name.size());
+    std::memcpy(kept + name.size(), "=\"", XmlStorage::AttributeList::GAP);
+    std::memcpy(kept + name.size() + XmlStorage::AttributeList::GAP, value.data(), value.size());
+    return {kept, static_cast<uint32_t>(name.size()), static_cast<uint32_t>(value.size())};
 }
 
 void SimpleXmlNode::AddAttribute(std::string_view name, std::string_view value) {
     // Attribute lists are a handful of entries: a linear search keeps insertion order for free.
-    for (Attribute& attribute : attributes) {
-        if (StringExtensions::EqualsFast(attribute.first, name)) {
-            attribute.second = Storage().Keep(value);
+    for (uint32_t i = 0; i < attributes.count; ++i) {
+        XmlStorage::AttributeList::Entry& entry = attributes.items[i];
+        if (StringExtensions::EqualsFast(entry.Get().first, name)) {
+            entry = KeepAttribute(name, value);
             return;
         }
     }
-    XmlStorage::Arena& storage = Storage();
-    attributes.emplace_back(storage.Keep(name), storage.Keep(value));
+    Append(attributes, KeepAttribute(name, value), Storage());
+}
+
+void SimpleXmlNode::SetInnerText(std::optional<std::string> text) {
+    if (!text) {
+        innerText = &NO_TEXT;
+    } else if (text->empty()) {
+        innerText = &EMPTY_TEXT;
+    } else {
+        innerText = &Storage().KeepInnerText(std::move(*text));
+    }
 }
 
 std::string SimpleXmlNode::GetAttribute(std::string_view attributeKey) const {
-    for (const Attribute& attribute : attributes) {
+    for (const Attribute attribute : attributes) {
         if (StringExtensions::EqualsFast(attribute.first, attributeKey)) {
             return std::string(StringExtensions::Trim(attribute.second));
         }
