@@ -9,10 +9,6 @@
 #include <new>
 #include <vector>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 namespace Common::Xml {
 
 constinit const std::optional<std::string> SimpleXmlNode::NO_TEXT{};
@@ -23,80 +19,34 @@ namespace XmlStorage {
 namespace {
 constexpr size_t SMALLEST_BYTE_BLOCK = 1024;
 constexpr size_t SMALLEST_NODE_BLOCK = 16; // nodes
-// Our configuration texts hold about one element per this many bytes; the first node block is sized
-// from it. Reserving too much costs nothing but address space: untouched pages are never mapped.
+// Our configuration texts hold about one element per this many bytes, and their lists, kept attributes
+// and inner texts take about as many bytes as the text; the first blocks are sized from these. A large
+// block that is not filled costs little more than its address space: untouched pages are never mapped.
 constexpr size_t TEXT_BYTES_PER_NODE = 48;
-// Child and attribute lists take about this share of the text's size, besides the copy of the text.
-constexpr size_t TEXT_BYTES_PER_LIST_BYTE = 2;
-constexpr size_t BLOCK_HEADER = 16; // the previous block and the block's size
+constexpr size_t BLOCK_HEADER = 16; // the previous block, in the first word of every block
 
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-// A block this large is mapped by itself on a huge-page boundary and asked to be backed by huge pages:
-// a large document then takes a few hundred page faults rather than one per 4 KB, which otherwise cost
-// more than reading it. Smaller blocks come from the heap.
-constexpr size_t HUGE_PAGE = size_t{2} << 20;
-constexpr size_t MAPPED_BLOCK = size_t{4} << 20;
-
-// The size actually granted for a request: mapped blocks are whole huge pages.
-size_t BlockSize(size_t bytes) {
-    return bytes >= MAPPED_BLOCK ? (bytes + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1) : bytes;
-}
-
-void* NewBlock(size_t size) {
-    if (size < MAPPED_BLOCK) {
-        return ::operator new(size);
-    }
-    // One huge page more than needed, so that an aligned start can be cut out of it.
-    void* const mapped = mmap(nullptr, size + HUGE_PAGE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED) {
-        throw std::bad_alloc();
-    }
-    char* const start = reinterpret_cast<char*>(
-        (reinterpret_cast<uintptr_t>(mapped) + HUGE_PAGE - 1) & ~(uintptr_t{HUGE_PAGE} - 1));
-    char* const end = static_cast<char*>(mapped) + size + HUGE_PAGE;
-    if (start != mapped) {
-        munmap(mapped, static_cast<size_t>(start - static_cast<char*>(mapped)));
-    }
-    if (start + size != end) {
-        munmap(start + size, static_cast<size_t>(end - (start + size)));
-    }
-    madvise(start, size, MADV_HUGEPAGE); // a hint: without it the block still works
-    return start;
-}
-
-void DeleteBlock(void* block, size_t size) {
-    if (size < MAPPED_BLOCK) {
-        ::operator delete(block);
-    } else {
-        munmap(block, size);
-    }
-}
-#else
-size_t BlockSize(size_t bytes) { return bytes; }
-void* NewBlock(size_t size) { return ::operator new(size); }
-void DeleteBlock(void* block, size_t) { ::operator delete(block); }
-#endif
 } // namespace
 
 struct Arena::NodeBlock {
     NodeBlock* previous;
     size_t capacity;
-    size_t size; // in bytes, with this header
 
-    static constexpr size_t HEADER = (sizeof(void*) * 3 + alignof(SimpleXmlNode) - 1) &
-                                     ~(alignof(SimpleXmlNode) - 1);
+    static constexpr size_t HEADER =
+        (sizeof(void*) * 2 + alignof(SimpleXmlNode) - 1) & ~(alignof(SimpleXmlNode) - 1);
     SimpleXmlNode* Nodes() {
         return reinterpret_cast<SimpleXmlNode*>(reinterpret_cast<char*>(this) + HEADER);
     }
 };
 
 struct Arena::TextSlot {
+    template <typename Text> explicit TextSlot(Text&& made) : text(std::in_place, std::forward<Text>(made)) {}
+
     std::optional<std::string> text;
-    TextSlot* next;
+    TextSlot* next = nullptr;
 };
 
 Arena::Arena(size_t textBytes)
-    : nextByteBlock(std::max(SMALLEST_BYTE_BLOCK, textBytes + textBytes / TEXT_BYTES_PER_LIST_BYTE)),
+    : nextByteBlock(std::max(SMALLEST_BYTE_BLOCK, textBytes + BLOCK_HEADER)),
       nextNodeBlock(std::max(SMALLEST_NODE_BLOCK, textBytes / TEXT_BYTES_PER_NODE)) {}
 
 Arena::~Arena() {
@@ -109,7 +59,7 @@ Arena::~Arena() {
             first[i].~SimpleXmlNode();
         }
         NodeBlock* const previous = block->previous;
-        DeleteBlock(block, block->size);
+        ::operator delete(block);
         block = previous;
     }
     for (TextSlot* slot = texts; slot != nullptr;) {
@@ -119,19 +69,16 @@ Arena::~Arena() {
     }
     for (char* block = byteBlock; block != nullptr;) {
         char* previous;
-        size_t size;
         std::memcpy(&previous, block, sizeof previous);
-        std::memcpy(&size, block + sizeof previous, sizeof size);
-        DeleteBlock(block, size);
+        ::operator delete(block);
         block = previous;
     }
 }
 
 void Arena::GrowBytes(size_t atLeast) {
-    const size_t size = BlockSize(std::max(nextByteBlock, atLeast + BLOCK_HEADER));
-    char* const block = static_cast<char*>(NewBlock(size));
+    const size_t size = std::max(nextByteBlock, atLeast + BLOCK_HEADER);
+    char* const block = static_cast<char*>(::operator new(size));
     std::memcpy(block, &byteBlock, sizeof byteBlock);
-    std::memcpy(block + sizeof byteBlock, &size, sizeof size);
     byteBlock = block;
     byteUsed = BLOCK_HEADER;
     byteCapacity = size;
@@ -139,10 +86,9 @@ void Arena::GrowBytes(size_t atLeast) {
 }
 
 void Arena::GrowNodes() {
-    const size_t size = BlockSize(NodeBlock::HEADER + nextNodeBlock * sizeof(SimpleXmlNode));
-    const size_t capacity = (size - NodeBlock::HEADER) / sizeof(SimpleXmlNode);
-    auto* const block = static_cast<NodeBlock*>(NewBlock(size));
-    block->size = size;
+    const size_t capacity = nextNodeBlock;
+    auto* const block =
+        static_cast<NodeBlock*>(::operator new(NodeBlock::HEADER + capacity * sizeof(SimpleXmlNode)));
     if (nodeBlock != nullptr) {
         nodeBlock->capacity = nodeUsed; // full
     }
@@ -155,10 +101,26 @@ void Arena::GrowNodes() {
     nextNodeBlock = capacity * 2;
 }
 
-const std::optional<std::string>& Arena::KeepInnerText(std::string text) {
-    auto* const slot = new (Allocate(sizeof(TextSlot), alignof(TextSlot))) TextSlot{std::move(text), texts};
-    texts = slot;
+const std::optional<std::string>& Arena::KeepInnerText(std::string_view text) {
+    auto* const slot = new (Allocate(sizeof(TextSlot), alignof(TextSlot))) TextSlot(text);
+    Track(*slot);
     return slot->text;
+}
+
+const std::optional<std::string>& Arena::KeepInnerText(std::string&& text) {
+    auto* const slot = new (Allocate(sizeof(TextSlot), alignof(TextSlot))) TextSlot(std::move(text));
+    Track(*slot);
+    return slot->text;
+}
+
+void Arena::Track(TextSlot& slot) {
+    // A text this short is held inside the string itself by every standard library, and the slot can go
+    // with the memory, unseen. A longer one may own memory, which its destructor frees.
+    constexpr size_t HELD_IN_PLACE = 15;
+    if (slot.text->size() > HELD_IN_PLACE) {
+        slot.next = texts;
+        texts = &slot;
+    }
 }
 
 void ChildDeleter::operator()(SimpleXmlNode* node) const noexcept {
@@ -206,7 +168,8 @@ XmlStorage::Arena& SimpleXmlNode::Storage() {
     return *Arena();
 }
 
-template <typename List, typename T> void SimpleXmlNode::Append(List& list, T&& item, XmlStorage::Arena& storage) {
+template <typename List, typename T>
+void SimpleXmlNode::Append(List& list, T&& item, XmlStorage::Arena& storage) {
     if (list.count == list.capacity) {
         constexpr size_t MOST = std::numeric_limits<uint32_t>::max();
         if (list.capacity == MOST) {
@@ -246,11 +209,13 @@ SimpleXmlNode& SimpleXmlNode::AddChild(std::unique_ptr<SimpleXmlNode> child) {
 }
 
 XmlStorage::AttributeList::Entry SimpleXmlNode::KeepAttribute(std::string_view name, std::string_view value) {
-    if (name.size() > std::numeric_limits<uint32_t>::max() || value.size() > std::numeric_limits<uint32_t>::max()) {
+    if (name.size() > std::numeric_limits<uint32_t>::max() ||
+        value.size() > std::numeric_limits<uint32_t>::max()) {
         throw std::length_error("SimpleXmlNode attribute too long");
     }
     // Name and value side by side with the two bytes between them, as the reader keeps them.
-    char* const kept = static_cast<char*>(Storage().Allocate(name.size() + XmlStorage::AttributeList::GAP + value.size(), 1));
+    char* const kept = static_cast<char*>(
+        Storage().Allocate(name.size() + XmlStorage::AttributeList::GAP + value.size(), 1));
     std::memcpy(kept, name.data(), name.size());
     std::memcpy(kept + name.size(), "=\"", XmlStorage::AttributeList::GAP);
     std::memcpy(kept + name.size() + XmlStorage::AttributeList::GAP, value.data(), value.size());

@@ -59,11 +59,19 @@ template <char... Cs> inline uint32_t Matches(const char* text, size_t size, siz
     return mask;
 }
 
-inline size_t LowestBit(uint32_t mask) { return static_cast<size_t>(__builtin_ctz(mask)); }
-inline size_t LowestBit64(uint64_t mask) { return static_cast<size_t>(__builtin_ctzll(mask)); }
-inline size_t HighestBit64(uint64_t mask) { return 63 - static_cast<size_t>(__builtin_clzll(mask)); }
+inline size_t LowestBit(uint32_t mask) {
+    return static_cast<size_t>(__builtin_ctz(mask));
+}
+inline size_t LowestBit64(uint64_t mask) {
+    return static_cast<size_t>(__builtin_ctzll(mask));
+}
+inline size_t HighestBit64(uint64_t mask) {
+    return 63 - static_cast<size_t>(__builtin_clzll(mask));
+}
 // The bits below position n (n < 64).
-inline uint64_t Below(size_t n) { return (uint64_t{1} << n) - 1; }
+inline uint64_t Below(size_t n) {
+    return (uint64_t{1} << n) - 1;
+}
 
 // What a tag's reading looks for in sixty-four bytes at once, one bit per byte.
 struct Window {
@@ -81,7 +89,8 @@ inline Window LoadWindow(const char* p) {
     for (size_t k = 0; k < WINDOW; k += CHUNK) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
         auto bits = [&bytes](char c) {
-            return static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)))));
+            return static_cast<uint64_t>(
+                static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)))));
         };
         w.space |= bits(' ') << k;
         w.end |= bits('>') << k;
@@ -211,7 +220,7 @@ private:
                 --end;
             }
             if (begin != end) {
-                innerText = &arena.KeepInnerText(std::string(text + begin, end - begin));
+                innerText = &arena.KeepInnerText(std::string_view(text + begin, end - begin));
             }
         }
 
@@ -238,8 +247,8 @@ private:
     };
 
     Chunk Load(size_t base) const {
-        return {Matches<' '>(text, size, base), Matches<'>'>(text, size, base), Matches<'='>(text, size, base),
-                Matches<'"'>(text, size, base)};
+        return {Matches<' '>(text, size, base), Matches<'>'>(text, size, base),
+                Matches<'='>(text, size, base), Matches<'"'>(text, size, base)};
     }
 
     // From the first character after "<" to the ">": the name ends at the first space (tabs and line
@@ -335,7 +344,8 @@ private:
             }
             // The equals sign lies in the current stretch; so may the last space before it.
             const uint32_t spaces = chunk.space & ((1u << (at - base)) - 1);
-            const size_t lastSpace = spaces != 0 ? base + 31 - static_cast<size_t>(__builtin_clz(spaces)) : spaceBefore;
+            const size_t lastSpace =
+                spaces != 0 ? base + 31 - static_cast<size_t>(__builtin_clz(spaces)) : spaceBefore;
             const size_t equals = at;
             at = next(quoteOrEnd, at + BEGIN_QUOTE.size());
             if (at == NPOS || text[at] == '>') {
@@ -384,8 +394,8 @@ private:
         std::memcpy(kept, text + first, last - first);
         for (uint32_t i = 0; i < count; ++i) {
             const Gathered& attribute = gathered[i];
-            new (entries + i)
-                Entry{kept + (attribute.name - first), Count(attribute.nameLength), Count(attribute.valueLength)};
+            new (entries + i) Entry{kept + (attribute.name - first), Count(attribute.nameLength),
+                                    Count(attribute.valueLength)};
         }
         list.items = entries;
         list.count = list.capacity = count;
@@ -438,7 +448,7 @@ private:
     size_t gatheredCount = 0;
     size_t gatheredCapacity = GATHERED_IN_PLACE;
     std::unique_ptr<Gathered[]> gatheredSpill;
-    size_t gatheredFrom = 0;        // the stretch of the text they lie in
+    size_t gatheredFrom = 0; // the stretch of the text they lie in
     size_t gatheredTo = 0;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <compare>
 #include <cstddef>
 #include <cstdint>
-#include <compare>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -51,8 +51,9 @@ public:
         return {copy, text.size()};
     }
 
-    // A kept inner text; its string may own heap memory, so the arena destroys it.
-    const std::optional<std::string>& KeepInnerText(std::string text);
+    // A kept inner text; a long one may own heap memory, and the arena destroys it.
+    const std::optional<std::string>& KeepInnerText(std::string_view text);
+    const std::optional<std::string>& KeepInnerText(std::string&& text);
 
     // Memory for the next node; the node counts as made (and is destroyed with the arena) once
     // CommitNode is called after its construction succeeded.
@@ -65,6 +66,7 @@ private:
 
     void GrowBytes(size_t atLeast);
     void GrowNodes();
+    void Track(TextSlot& slot);
 
     char* byteBlock = nullptr;
     size_t byteUsed = 0;
@@ -78,7 +80,7 @@ private:
     size_t nodeCapacity = 0;
     size_t nextNodeBlock;
 
-    TextSlot* texts = nullptr; // kept inner texts, newest first
+    TextSlot* texts = nullptr; // kept inner texts that may own memory, newest first
 };
 // A node keeps its flags in the low bits of its arena's address.
 static_assert(alignof(Arena) >= 8);
@@ -155,7 +157,9 @@ public:
         friend const_iterator operator+(const_iterator i, difference_type n) noexcept { return i += n; }
         friend const_iterator operator+(difference_type n, const_iterator i) noexcept { return i += n; }
         friend const_iterator operator-(const_iterator i, difference_type n) noexcept { return i -= n; }
-        friend difference_type operator-(const_iterator a, const_iterator b) noexcept { return a.entry - b.entry; }
+        friend difference_type operator-(const_iterator a, const_iterator b) noexcept {
+            return a.entry - b.entry;
+        }
         friend bool operator==(const_iterator a, const_iterator b) noexcept = default;
         friend auto operator<=>(const_iterator a, const_iterator b) noexcept = default;
 
@@ -192,7 +196,9 @@ private:
         uint32_t nameLength;
         uint32_t valueLength;
 
-        value_type Get() const noexcept { return {{name, nameLength}, {name + nameLength + GAP, valueLength}}; }
+        value_type Get() const noexcept {
+            return {{name, nameLength}, {name + nameLength + GAP, valueLength}};
+        }
     };
 
     Entry* items = nullptr;
