@@ -20,8 +20,8 @@ class SimpleXmlReader;
 namespace XmlStorage {
 
 // The memory of one read document. Nodes are cut from node blocks, so that the document can find and
-// destroy them in one sequential sweep; everything else (the document's own copy of the text, child
-// lists, attribute lists, inner texts) is cut from byte blocks. All of it is freed with the document,
+// destroy them in one sequential sweep; everything else (child and attribute lists, the stretches of
+// text the attributes look into, inner texts) is cut from byte blocks. All of it is freed with the document,
 // so reading makes a handful of allocations per document rather than a few per element.
 class Arena {
 public:
@@ -39,16 +39,6 @@ public:
         }
         byteUsed = start + bytes;
         return byteBlock + start;
-    }
-
-    // A copy of the text that lives as long as the arena.
-    std::string_view Keep(std::string_view text) {
-        if (text.empty()) {
-            return {};
-        }
-        char* copy = static_cast<char*>(Allocate(text.size(), 1));
-        std::memcpy(copy, text.data(), text.size());
-        return {copy, text.size()};
     }
 
     // A kept inner text; a long one may own heap memory, and the arena destroys it.
