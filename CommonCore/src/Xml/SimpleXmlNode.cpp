@@ -12,7 +12,8 @@
 namespace Common::Xml {
 
 constinit const std::optional<std::string> SimpleXmlNode::NO_TEXT{};
-constinit const std::optional<std::string> SimpleXmlNode::EMPTY_TEXT{std::in_place};
+// Used by the reader only, after start-up.
+const std::optional<std::string> SimpleXmlNode::EMPTY_TEXT{std::in_place};
 
 namespace XmlStorage {
 
