@@ -12,6 +12,10 @@
 #include <pugixml.hpp>
 #endif
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -51,6 +55,22 @@ const Document& GameVariablesText() {
 
 using Clock = std::chrono::steady_clock;
 
+// Both readers take their memory from the process's allocator. By default glibc hands a freed stretch at
+// the top of its heap back to the system once it is larger than a threshold that moves with the sizes
+// freed before, so whether a reader's next round refaults every page of its tree depends on what else
+// ran in the process. Kept at fixed, high limits for both readers, every round reuses the memory of the
+// last one and the figures compare the reading itself.
+void KeepFreedMemory() {
+#if defined(__GLIBC__)
+    static const bool once = [] {
+        mallopt(M_MMAP_THRESHOLD, 256 << 20);
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+        return true;
+    }();
+    (void)once;
+#endif
+}
+
 void Report(benchmark::State& state, const Document& d, uint64_t allocations) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(d.text.size()));
     state.counters["allocs_per_element"] =
@@ -59,6 +79,7 @@ void Report(benchmark::State& state, const Document& d, uint64_t allocations) {
 
 // Parse only: the tree of the previous round is freed outside the timing.
 void BM_XmlParse_SimpleXmlReader(benchmark::State& state) {
+    KeepFreedMemory();
     const Document& d = GameVariablesText();
     uint64_t allocations = 0;
     for (auto _ : state) {
@@ -74,6 +95,7 @@ void BM_XmlParse_SimpleXmlReader(benchmark::State& state) {
 BENCHMARK(BM_XmlParse_SimpleXmlReader)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_XmlParseAndFree_SimpleXmlReader(benchmark::State& state) {
+    KeepFreedMemory();
     const Document& d = GameVariablesText();
     const uint64_t before = Bench::AllocationCount();
     for (auto _ : state) {
@@ -86,6 +108,7 @@ BENCHMARK(BM_XmlParseAndFree_SimpleXmlReader)->Unit(benchmark::kMillisecond);
 
 #if LUGAW_BENCH_HAS_PUGIXML
 void BM_XmlParse_Pugixml(benchmark::State& state) {
+    KeepFreedMemory();
     const Document& d = GameVariablesText();
     uint64_t allocations = 0;
     for (auto _ : state) {
@@ -102,6 +125,7 @@ void BM_XmlParse_Pugixml(benchmark::State& state) {
 BENCHMARK(BM_XmlParse_Pugixml)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_XmlParseAndFree_Pugixml(benchmark::State& state) {
+    KeepFreedMemory();
     const Document& d = GameVariablesText();
     const uint64_t before = Bench::AllocationCount();
     for (auto _ : state) {

@@ -5,114 +5,248 @@
 #include "CommonCore/Xml/XmlError.h"
 
 #include <algorithm>
+#include <limits>
+#include <new>
+#include <vector>
 
 namespace Common::Xml {
+
+constinit const std::optional<std::string> SimpleXmlNode::NO_TEXT{};
+// Used by the reader only, after start-up.
+const std::optional<std::string> SimpleXmlNode::EMPTY_TEXT{std::in_place};
 
 namespace XmlStorage {
 
 namespace {
-constexpr size_t SMALLEST_BLOCK = 4096;
-// A read tree takes about this many bytes per byte of text shaped like our configuration files.
-constexpr size_t BYTES_PER_TEXT_BYTE = 3;
+constexpr size_t SMALLEST_BYTE_BLOCK = 1024;
+constexpr size_t SMALLEST_NODE_BLOCK = 16; // nodes
+// Our configuration texts hold about one element per this many bytes, and their lists, kept attributes
+// and inner texts take about as many bytes as the text; the first blocks are sized from these. A large
+// block that is not filled costs little more than its address space: untouched pages are never mapped.
+constexpr size_t TEXT_BYTES_PER_NODE = 48;
+constexpr size_t BLOCK_HEADER = 16; // the previous block, in the first word of every block
+
 } // namespace
 
-Arena::Arena(size_t expectedBytes)
-    : nextBlockSize(std::max(SMALLEST_BLOCK, expectedBytes * BYTES_PER_TEXT_BYTE)) {}
+struct Arena::NodeBlock {
+    NodeBlock* previous;
+    size_t capacity;
+
+    static constexpr size_t HEADER =
+        (sizeof(void*) * 2 + alignof(SimpleXmlNode) - 1) & ~(alignof(SimpleXmlNode) - 1);
+    SimpleXmlNode* Nodes() {
+        return reinterpret_cast<SimpleXmlNode*>(reinterpret_cast<char*>(this) + HEADER);
+    }
+};
+
+struct Arena::TextSlot {
+    template <typename Text> explicit TextSlot(Text&& made) : text(std::in_place, std::forward<Text>(made)) {}
+
+    std::optional<std::string> text;
+    TextSlot* next = nullptr;
+};
+
+Arena::Arena(size_t textBytes)
+    : nextByteBlock(std::max(SMALLEST_BYTE_BLOCK, textBytes + BLOCK_HEADER)),
+      nextNodeBlock(std::max(SMALLEST_NODE_BLOCK, textBytes / TEXT_BYTES_PER_NODE)) {}
 
 Arena::~Arena() {
-    // Nodes first: a node may still hold children added by hand, or names too long for the string's
-    // own buffer, that live on the heap.
-    for (SimpleXmlNode* node = lastNode; node != nullptr;) {
-        SimpleXmlNode* previous = node->previousInArena;
-        node->~SimpleXmlNode();
-        node = previous;
+    // Nodes first (one may hold children added by hand, or a name too long for the string's own
+    // buffer), then the kept texts, then the memory.
+    for (NodeBlock* block = nodeBlock; block != nullptr;) {
+        SimpleXmlNode* const first = block->Nodes();
+        const size_t count = block == nodeBlock ? nodeUsed : block->capacity;
+        for (size_t i = 0; i < count; ++i) {
+            first[i].~SimpleXmlNode();
+        }
+        NodeBlock* const previous = block->previous;
+        ::operator delete(block);
+        block = previous;
     }
-    for (char* b : blocks) {
-        ::operator delete(b);
+    for (TextSlot* slot = texts; slot != nullptr;) {
+        TextSlot* const next = slot->next;
+        slot->~TextSlot();
+        slot = next;
+    }
+    for (char* block = byteBlock; block != nullptr;) {
+        char* previous;
+        std::memcpy(&previous, block, sizeof previous);
+        ::operator delete(block);
+        block = previous;
     }
 }
 
-void Arena::Grow(size_t atLeast) {
-    const size_t size = std::max(nextBlockSize, atLeast);
-    blocks.reserve(blocks.size() + 1);
-    block = static_cast<char*>(::operator new(size));
-    blocks.push_back(block);
-    used = 0;
-    capacity = size;
-    nextBlockSize = size * 2;
+void Arena::GrowBytes(size_t atLeast) {
+    const size_t size = std::max(nextByteBlock, atLeast + BLOCK_HEADER);
+    char* const block = static_cast<char*>(::operator new(size));
+    std::memcpy(block, &byteBlock, sizeof byteBlock);
+    byteBlock = block;
+    byteUsed = BLOCK_HEADER;
+    byteCapacity = size;
+    nextByteBlock = size * 2;
 }
 
-SimpleXmlNode& Arena::MakeNode() {
-    auto* node = new (Allocate(sizeof(SimpleXmlNode), alignof(SimpleXmlNode))) SimpleXmlNode(*this);
-    node->previousInArena = lastNode;
-    lastNode = node;
-    return *node;
+void Arena::GrowNodes() {
+    const size_t capacity = nextNodeBlock;
+    auto* const block =
+        static_cast<NodeBlock*>(::operator new(NodeBlock::HEADER + capacity * sizeof(SimpleXmlNode)));
+    if (nodeBlock != nullptr) {
+        nodeBlock->capacity = nodeUsed; // full
+    }
+    block->previous = nodeBlock;
+    block->capacity = capacity;
+    nodeBlock = block;
+    nodes = block->Nodes();
+    nodeUsed = 0;
+    nodeCapacity = capacity;
+    nextNodeBlock = capacity * 2;
+}
+
+const std::optional<std::string>& Arena::KeepInnerText(std::string_view text) {
+    auto* const slot = new (Allocate(sizeof(TextSlot), alignof(TextSlot))) TextSlot(text);
+    Track(*slot);
+    return slot->text;
+}
+
+const std::optional<std::string>& Arena::KeepInnerText(std::string&& text) {
+    auto* const slot = new (Allocate(sizeof(TextSlot), alignof(TextSlot))) TextSlot(std::move(text));
+    Track(*slot);
+    return slot->text;
+}
+
+void Arena::Track(TextSlot& slot) {
+    // A text this short is held inside the string itself by every standard library, and the slot can go
+    // with the memory, unseen. A longer one may own memory, which its destructor frees.
+    constexpr size_t HELD_IN_PLACE = 15;
+    if (slot.text->size() > HELD_IN_PLACE) {
+        slot.next = texts;
+        texts = &slot;
+    }
 }
 
 void ChildDeleter::operator()(SimpleXmlNode* node) const noexcept {
-    if (!node->inArena) {
+    if (!node->Has(SimpleXmlNode::IN_ARENA)) {
         delete node;
     }
 }
 
 } // namespace XmlStorage
 
-SimpleXmlNode::SimpleXmlNode(XmlStorage::Arena& owner)
-    : arena(&owner), attributes(XmlStorage::Allocator<Attribute>(&owner)),
-      children(XmlStorage::Allocator<ChildPointer>(&owner)), inArena(true) {}
-
-XmlStorage::Arena& SimpleXmlNode::Storage() {
-    if (!arena) {
-        ownedArena = std::make_unique<XmlStorage::Arena>(0);
-        arena = ownedArena.get();
+void SimpleXmlNode::Release() noexcept {
+    if (Has(HAND_CHILDREN)) {
+        // The children added by hand are gathered in one flat list, each after its own were taken from
+        // it, so that no destructor runs inside another however deep the tree.
+        std::vector<SimpleXmlNode*> pending;
+        auto take = [&pending](SimpleXmlNode& node) {
+            if (!node.Has(HAND_CHILDREN)) {
+                return;
+            }
+            node.Clear(HAND_CHILDREN);
+            for (const ChildPointer& child : node.children) {
+                if (child && !child->Has(IN_ARENA)) {
+                    pending.push_back(child.get());
+                }
+            }
+        };
+        take(*this);
+        while (!pending.empty()) {
+            SimpleXmlNode* const node = pending.back();
+            pending.pop_back();
+            take(*node);
+            delete node;
+        }
     }
-    return *arena;
+    if (Has(OWNS_ARENA)) {
+        delete Arena();
+        arenaAndFlags = 0;
+    }
 }
 
-SimpleXmlNode::~SimpleXmlNode() {
-    // Children read from a text go with their arena. Those added by hand are moved into one flat list
-    // before they are freed, so that each is destroyed with no children left and the destructor never
-    // nests however deep the tree.
-    std::vector<ChildPointer> pending;
-    auto takeOwned = [&pending](ChildList& list) {
-        for (ChildPointer& child : list) {
-            if (child && !child->inArena) {
-                pending.push_back(std::move(child));
-            }
-        }
-        list.clear();
-    };
-    takeOwned(children);
-    while (!pending.empty()) {
-        ChildPointer node = std::move(pending.back());
-        pending.pop_back();
-        takeOwned(node->children);
+XmlStorage::Arena& SimpleXmlNode::Storage() {
+    if (Arena() == nullptr) {
+        Own(new XmlStorage::Arena(0));
     }
-    ownedArena.reset();
+    return *Arena();
+}
+
+template <typename List, typename T>
+void SimpleXmlNode::Append(List& list, T&& item, XmlStorage::Arena& storage) {
+    if (list.count == list.capacity) {
+        constexpr size_t MOST = std::numeric_limits<uint32_t>::max();
+        if (list.capacity == MOST) {
+            throw std::length_error("SimpleXmlNode list too long");
+        }
+        const size_t capacity = std::min<size_t>(MOST, std::max<size_t>(4, size_t{list.capacity} * 2));
+        using Item = std::remove_cvref_t<T>;
+        auto* const items = static_cast<Item*>(storage.Allocate(capacity * sizeof(Item), alignof(Item)));
+        for (uint32_t i = 0; i < list.count; ++i) {
+            new (items + i) Item(std::move(list.items[i]));
+        }
+        // The old items stay behind in the arena: moved-from, nothing left to free.
+        list.items = items;
+        list.capacity = static_cast<uint32_t>(capacity);
+    }
+    new (list.items + list.count) std::remove_cvref_t<T>(std::forward<T>(item));
+    ++list.count;
 }
 
 SimpleXmlNode& SimpleXmlNode::AddChild(std::unique_ptr<SimpleXmlNode> child) {
     if (!child) {
         throw CantBeNullException("child");
     }
-    children.emplace_back(child.release());
-    return *children.back();
+    SimpleXmlNode* const added = child.get();
+    ChildPointer pointer(added);
+    try {
+        Append(children, std::move(pointer), Storage());
+    } catch (...) {
+        (void)pointer.release(); // still owned by child
+        throw;
+    }
+    (void)child.release();
+    if (!added->Has(IN_ARENA)) {
+        Set(HAND_CHILDREN);
+    }
+    return *added;
+}
+
+XmlStorage::AttributeList::Entry SimpleXmlNode::KeepAttribute(std::string_view name, std::string_view value) {
+    if (name.size() > std::numeric_limits<uint32_t>::max() ||
+        value.size() > std::numeric_limits<uint32_t>::max()) {
+        throw std::length_error("SimpleXmlNode attribute too long");
+    }
+    // Name and value side by side with the two bytes between them, as the reader keeps them.
+    char* const kept = static_cast<char*>(
+        Storage().Allocate(name.size() + XmlStorage::AttributeList::GAP + value.size(), 1));
+    std::memcpy(kept, name.data(), name.size());
+    std::memcpy(kept + name.size(), "=\"", XmlStorage::AttributeList::GAP);
+    std::memcpy(kept + name.size() + XmlStorage::AttributeList::GAP, value.data(), value.size());
+    return {kept, static_cast<uint32_t>(name.size()), static_cast<uint32_t>(value.size())};
 }
 
 void SimpleXmlNode::AddAttribute(std::string_view name, std::string_view value) {
     // Attribute lists are a handful of entries: a linear search keeps insertion order for free.
-    for (Attribute& attribute : attributes) {
-        if (StringExtensions::EqualsFast(attribute.first, name)) {
-            attribute.second = Storage().Keep(value);
+    for (uint32_t i = 0; i < attributes.count; ++i) {
+        XmlStorage::AttributeList::Entry& entry = attributes.items[i];
+        if (StringExtensions::EqualsFast(entry.Get().first, name)) {
+            entry = KeepAttribute(name, value);
             return;
         }
     }
-    XmlStorage::Arena& storage = Storage();
-    attributes.emplace_back(storage.Keep(name), storage.Keep(value));
+    Append(attributes, KeepAttribute(name, value), Storage());
+}
+
+void SimpleXmlNode::SetInnerText(std::optional<std::string> text) {
+    if (!text) {
+        innerText = &NO_TEXT;
+    } else if (text->empty()) {
+        innerText = &EMPTY_TEXT;
+    } else {
+        innerText = &Storage().KeepInnerText(std::move(*text));
+    }
 }
 
 std::string SimpleXmlNode::GetAttribute(std::string_view attributeKey) const {
-    for (const Attribute& attribute : attributes) {
+    for (const Attribute attribute : attributes) {
         if (StringExtensions::EqualsFast(attribute.first, attributeKey)) {
             return std::string(StringExtensions::Trim(attribute.second));
         }

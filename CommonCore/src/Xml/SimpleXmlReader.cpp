@@ -4,9 +4,11 @@
 #include "Engine/Core/Log.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <span>
+#include <stdexcept>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -38,42 +40,418 @@ private:
     size_t line = 1;
 };
 
-// The first of the given bytes at or after from, or NPOS. Sixteen bytes are compared at a time where
-// the processor has the instructions for it; the last few one by one, so nothing past the text is read.
-template <char... Cs> size_t FindAny(std::string_view text, size_t from) {
-    const char* const data = text.data();
-    const size_t size = text.size();
-    size_t i = from;
+constexpr size_t CHUNK = 16;
+
+// One bit per byte of the sixteen at text + base that equals one of Cs; near the end of the text only
+// the bytes inside it are looked at.
+template <char... Cs> inline uint32_t Matches(const char* text, size_t size, size_t base) {
 #if defined(__SSE2__)
-    while (i + 16 <= size) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+    if (base + CHUNK <= size) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + base));
         const __m128i hits = (_mm_cmpeq_epi8(bytes, _mm_set1_epi8(Cs)) | ...);
-        if (const auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits)); mask != 0) {
-            return i + static_cast<size_t>(__builtin_ctz(mask));
-        }
-        i += 16;
+        return static_cast<uint32_t>(_mm_movemask_epi8(hits));
     }
 #endif
-    for (; i < size; ++i) {
-        if (((data[i] == Cs) || ...)) {
-            return i;
-        }
+    uint32_t mask = 0;
+    for (size_t i = base; i < size && i < base + CHUNK; ++i) {
+        mask |= static_cast<uint32_t>(((text[i] == Cs) || ...)) << (i - base);
     }
-    return NPOS;
+    return mask;
 }
 
-size_t Find(std::string_view text, char c, size_t from) {
-    switch (c) {
-    case '<':
-        return FindAny<'<'>(text, from);
-    case '>':
-        return FindAny<'>'>(text, from);
-    default:
-        return text.find(c, from);
+inline size_t LowestBit(uint32_t mask) {
+    return static_cast<size_t>(__builtin_ctz(mask));
+}
+inline size_t LowestBit64(uint64_t mask) {
+    return static_cast<size_t>(__builtin_ctzll(mask));
+}
+inline size_t HighestBit64(uint64_t mask) {
+    return 63 - static_cast<size_t>(__builtin_clzll(mask));
+}
+// The bits below position n (n < 64).
+inline uint64_t Below(size_t n) {
+    return (uint64_t{1} << n) - 1;
+}
+
+// What a tag's reading looks for in sixty-four bytes at once, one bit per byte.
+struct Window {
+    uint64_t space;
+    uint64_t end; // ">"
+    uint64_t equals;
+    uint64_t quote;
+};
+constexpr size_t WINDOW = 64;
+
+// The window at p; all sixty-four bytes must lie inside the text.
+inline Window LoadWindow(const char* p) {
+    Window w{0, 0, 0, 0};
+#if defined(__SSE2__)
+    for (size_t k = 0; k < WINDOW; k += CHUNK) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
+        auto bits = [&bytes](char c) {
+            return static_cast<uint64_t>(
+                static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)))));
+        };
+        w.space |= bits(' ') << k;
+        w.end |= bits('>') << k;
+        w.equals |= bits('=') << k;
+        w.quote |= bits('"') << k;
     }
+#else
+    for (size_t k = 0; k < WINDOW; ++k) {
+        w.space |= static_cast<uint64_t>(p[k] == ' ') << k;
+        w.end |= static_cast<uint64_t>(p[k] == '>') << k;
+        w.equals |= static_cast<uint64_t>(p[k] == '=') << k;
+        w.quote |= static_cast<uint64_t>(p[k] == '"') << k;
+    }
+#endif
+    return w;
+}
+
+// A limit of the node's lists and attribute lengths, far beyond any configuration text.
+template <typename T> uint32_t Count(T value) {
+    if (value > UINT32_MAX) {
+        throw std::length_error("SimpleXmlReader: text too large");
+    }
+    return static_cast<uint32_t>(value);
 }
 
 } // namespace
+
+// The state of one reading: the text, the open elements and the lists being gathered. Every byte of the
+// text is looked at once, except the few bytes a comment's end is checked against: the search for a
+// tag's ">" also finds the end of its name and its attributes, and the search for the "<" after a tag
+// also delimits the tag's text. The tree keeps copies of what it needs of the text: names and inner
+// texts in its strings, and each tag's attributes in one piece of the arena.
+class SimpleXmlReader::Scan {
+public:
+    Scan(std::string_view xml, SimpleXmlNode& document)
+        : text(xml.data()), size(xml.size()), arena(*document.Arena()), root(document), current(&document),
+          lines(xml) {
+        openMarks.push_back(0);
+    }
+
+    void Run() {
+        size_t tagStart = Find<'<'>(0);
+        while (tagStart != NPOS) {
+            if (IsStartComment(text, size, tagStart)) {
+                // The first ">" preceded by "--" after the "<"; "<!-->" is a whole comment.
+                const size_t commentEnd = FindCommentEnd(tagStart + 4);
+                if (commentEnd == NPOS) {
+                    break;
+                }
+                tagStart = Find<'<'>(commentEnd + 1);
+                continue;
+            }
+            const char next = tagStart + 1 < size ? text[tagStart + 1] : '\0';
+            if (next == '/') {
+                const size_t tagEnd = Find<'>'>(tagStart + 1);
+                if (tagEnd == NPOS) {
+                    break;
+                }
+                CloseElement(tagStart, tagEnd);
+                tagStart = Find<'<'>(tagEnd + 1);
+                continue;
+            }
+            if (next == '>') {
+                Engine::Log::Warning("Xml line " + std::to_string(lines.LineAt(tagStart)) +
+                                     ": empty tag \"<>\" ignored");
+                tagStart = Find<'<'>(tagStart + 2);
+                continue;
+            }
+            tagStart = Element(tagStart);
+        }
+        while (current != &root) {
+            Close();
+        }
+        Close();
+    }
+
+private:
+    struct Gathered {
+        size_t name;
+        size_t nameLength;
+        size_t valueLength; // the value starts two bytes after the name
+    };
+
+    template <char C> size_t Find(size_t from) const {
+        for (size_t base = from; base < size; base += CHUNK) {
+            if (const uint32_t mask = Matches<C>(text, size, base); mask != 0) {
+                return base + LowestBit(mask);
+            }
+        }
+        return NPOS;
+    }
+
+    size_t FindCommentEnd(size_t from) const {
+        for (size_t end = Find<'>'>(from); end != NPOS; end = Find<'>'>(end + 1)) {
+            if (IsEndComment(text, end)) {
+                return end;
+            }
+        }
+        return NPOS;
+    }
+
+    // Reads the element whose "<" is at tagStart and returns the next "<" after it, or NPOS.
+    size_t Element(size_t tagStart) {
+        const size_t nameStart = tagStart + 1;
+        size_t nameEnd = NPOS;
+        const size_t tagEnd = ScanTag(nameStart, nameEnd);
+        if (tagEnd == NPOS) {
+            return NPOS;
+        }
+        // A trailing "/" is cut off the tag text: the element is not entered.
+        const bool selfClosing = text[tagEnd - 1] == '/';
+        if (selfClosing && nameEnd == tagEnd) {
+            --nameEnd;
+        }
+        const bool descend = !selfClosing && text[nameStart] != '!' && text[nameStart] != '?';
+
+        // Only the text up to the next tag of any kind belongs to this element; without a next tag the
+        // element has none.
+        const size_t nextTag = Find<'<'>(tagEnd + 1);
+        const std::optional<std::string>* innerText = &SimpleXmlNode::EMPTY_TEXT;
+        if (nextTag != NPOS) {
+            size_t begin = tagEnd + 1;
+            size_t end = nextTag;
+            while (begin < end && StringExtensions::IsWhiteSpace(text[begin])) {
+                ++begin;
+            }
+            while (end > begin && StringExtensions::IsWhiteSpace(text[end - 1])) {
+                --end;
+            }
+            if (begin != end) {
+                innerText = &arena.KeepInnerText(std::string_view(text + begin, end - begin));
+            }
+        }
+
+        auto* const node = new (arena.NodeSlot())
+            SimpleXmlNode({text + nameStart, nameEnd - nameStart}, current, arena, *innerText);
+        arena.CommitNode();
+        if (gatheredCount != 0) {
+            KeepAttributes(node->attributes);
+        }
+        openChildren.push_back(node);
+        if (descend) {
+            openMarks.push_back(openChildren.size());
+            current = node;
+        }
+        return nextTag;
+    }
+
+    // The bytes of one stretch of sixteen that a tag's reading looks for.
+    struct Chunk {
+        uint32_t space;
+        uint32_t end; // ">"
+        uint32_t equals;
+        uint32_t quote;
+    };
+
+    Chunk Load(size_t base) const {
+        return {Matches<' '>(text, size, base), Matches<'>'>(text, size, base),
+                Matches<'='>(text, size, base), Matches<'"'>(text, size, base)};
+    }
+
+    // From the first character after "<" to the ">": the name ends at the first space (tabs and line
+    // breaks stay in it), and from there each equals sign directly followed by a double quote starts a
+    // value that runs to the next double quote, named by the text after the last space before the
+    // equals sign (that space may lie inside an earlier value). The attributes go to gathered; a
+    // repeated name replaces the earlier value in place. Returns the position of ">", or NPOS when the
+    // text ends first.
+    size_t ScanTag(size_t from, size_t& nameEnd) {
+        gatheredCount = 0;
+        if (from + WINDOW <= size) {
+            if (const size_t tagEnd = ScanShortTag(from, nameEnd); tagEnd != NPOS) {
+                return tagEnd;
+            }
+        }
+        return ScanLongTag(from, nameEnd);
+    }
+
+    // ScanTag for a tag whose ">" lies in the sixty-four bytes from its first character: every byte
+    // it looks for is found with bit operations on one window, without a branch per byte found.
+    // Returns NPOS, with nothing gathered, when the tag is longer.
+    size_t ScanShortTag(size_t from, size_t& nameEnd) {
+        const Window window = LoadWindow(text + from);
+        if (window.end == 0) {
+            return NPOS;
+        }
+        const size_t tagEnd = LowestBit64(window.end);
+        const uint64_t inside = Below(tagEnd);
+        const uint64_t spaces = window.space & inside;
+        if (spaces == 0) {
+            nameEnd = from + tagEnd;
+            return from + tagEnd;
+        }
+        nameEnd = from + LowestBit64(spaces);
+        const uint64_t quotes = window.quote & inside;
+        // Equals signs directly followed by a double quote, each after the name's end.
+        uint64_t starts = window.equals & (quotes >> 1) & ~Below(LowestBit64(spaces));
+        while (starts != 0) {
+            const size_t equals = LowestBit64(starts);
+            const uint64_t closing = quotes & ~Below(equals + BEGIN_QUOTE.size());
+            if (closing == 0) {
+                break; // a value not closed inside the tag is dropped, and so is everything after it
+            }
+            const size_t valueEnd = LowestBit64(closing);
+            const size_t name = HighestBit64(spaces & Below(equals)) + 1;
+            Gather({from + name, equals - name, valueEnd - (equals + BEGIN_QUOTE.size())});
+            // The next attribute is looked for after the closing quote.
+            starts &= ~Below(valueEnd + 1);
+        }
+        return from + tagEnd;
+    }
+
+    size_t ScanLongTag(size_t from, size_t& nameEnd) {
+        size_t base = from;
+        Chunk chunk = Load(base);
+        size_t spaceBefore = NPOS; // the last space in the stretches before the current one
+        // The first position at or after at whose byte is one of those Select picks from a stretch.
+        auto next = [&](auto select, size_t at) -> size_t {
+            while (true) {
+                if (at >= base + CHUNK) {
+                    if (chunk.space != 0) {
+                        spaceBefore = base + 31 - static_cast<size_t>(__builtin_clz(chunk.space));
+                    }
+                    base += CHUNK;
+                    if (base >= size) {
+                        return NPOS;
+                    }
+                    chunk = Load(base);
+                    continue;
+                }
+                if (const uint32_t mask = select(chunk) & (~0u << (at - base)); mask != 0) {
+                    return base + LowestBit(mask);
+                }
+                at = base + CHUNK;
+            }
+        };
+        auto spaceOrEnd = [](const Chunk& c) { return c.space | c.end; };
+        auto equalsOrEnd = [](const Chunk& c) { return c.equals | c.end; };
+        auto quoteOrEnd = [](const Chunk& c) { return c.quote | c.end; };
+
+        size_t at = next(spaceOrEnd, from);
+        if (at == NPOS || text[at] == '>') {
+            nameEnd = at;
+            return at;
+        }
+        nameEnd = at;
+        for (at = next(equalsOrEnd, at + 1); at != NPOS; at = next(equalsOrEnd, at + 1)) {
+            if (text[at] == '>') {
+                return at;
+            }
+            if (at + 1 >= size || text[at + 1] != BEGIN_QUOTE[1]) {
+                continue;
+            }
+            // The equals sign lies in the current stretch; so may the last space before it.
+            const uint32_t spaces = chunk.space & ((1u << (at - base)) - 1);
+            const size_t lastSpace =
+                spaces != 0 ? base + 31 - static_cast<size_t>(__builtin_clz(spaces)) : spaceBefore;
+            const size_t equals = at;
+            at = next(quoteOrEnd, at + BEGIN_QUOTE.size());
+            if (at == NPOS || text[at] == '>') {
+                return at; // a value not closed inside the tag is dropped
+            }
+            const size_t name = lastSpace + 1;
+            Gather({name, equals - name, at - (equals + BEGIN_QUOTE.size())});
+        }
+        return NPOS;
+    }
+
+    void Gather(const Gathered& attribute) {
+        // Names start after the last space before their equals sign, so they come in the order of the
+        // text: the first one starts the stretch, the last one ends it.
+        if (gatheredCount == 0) {
+            gatheredFrom = attribute.name;
+        }
+        gatheredTo = attribute.name + attribute.nameLength + BEGIN_QUOTE.size() + attribute.valueLength;
+        const std::string_view name(text + attribute.name, attribute.nameLength);
+        for (Gathered& earlier : std::span(gathered, gatheredCount)) {
+            if (std::string_view(text + earlier.name, earlier.nameLength) == name) {
+                earlier = attribute; // the same name, written later: its place stays
+                return;
+            }
+        }
+        if (gatheredCount == gatheredCapacity) {
+            auto larger = std::make_unique<Gathered[]>(gatheredCapacity * 2);
+            std::copy_n(gathered, gatheredCount, larger.get());
+            gatheredSpill = std::move(larger);
+            gathered = gatheredSpill.get();
+            gatheredCapacity *= 2;
+        }
+        gathered[gatheredCount++] = attribute;
+    }
+
+    // The tag's attributes lie in one stretch of the text, from the first name to the end of the last
+    // value: it is kept whole behind the list, which looks into it.
+    void KeepAttributes(XmlStorage::AttributeList& list) {
+        using Entry = XmlStorage::AttributeList::Entry;
+        const size_t first = gatheredFrom;
+        const size_t last = gatheredTo;
+        const uint32_t count = Count(gatheredCount);
+        auto* const entries =
+            static_cast<Entry*>(arena.Allocate(count * sizeof(Entry) + (last - first), alignof(Entry)));
+        char* const kept = reinterpret_cast<char*>(entries + count);
+        std::memcpy(kept, text + first, last - first);
+        for (uint32_t i = 0; i < count; ++i) {
+            const Gathered& attribute = gathered[i];
+            new (entries + i) Entry{kept + (attribute.name - first), Count(attribute.nameLength),
+                                    Count(attribute.valueLength)};
+        }
+        list.items = entries;
+        list.count = list.capacity = count;
+    }
+
+    void CloseElement(size_t tagStart, size_t tagEnd) {
+        if (current == &root) {
+            // Going above the root would leave no node to add the next elements to.
+            Engine::Log::Warning("Xml line " + std::to_string(lines.LineAt(tagStart)) + ": closing tag \"" +
+                                 std::string(text + tagStart, tagEnd - tagStart + 1) +
+                                 "\" has no open element; ignored");
+            return;
+        }
+        Close();
+    }
+
+    // The current element gets its children, gathered since it was entered, in one list of their size;
+    // the element above it becomes the current one.
+    void Close() {
+        const size_t mark = openMarks.back();
+        openMarks.pop_back();
+        const size_t count = openChildren.size() - mark;
+        if (count != 0) {
+            auto* const items = static_cast<SimpleXmlNode::ChildPointer*>(arena.Allocate(
+                count * sizeof(SimpleXmlNode::ChildPointer), alignof(SimpleXmlNode::ChildPointer)));
+            for (size_t i = 0; i < count; ++i) {
+                new (items + i) SimpleXmlNode::ChildPointer(openChildren[mark + i]);
+            }
+            current->children.items = items;
+            current->children.count = current->children.capacity = Count(count);
+            openChildren.resize(mark);
+        }
+        current = current->parentNode;
+    }
+
+    const char* const text;
+    const size_t size;
+    XmlStorage::Arena& arena;
+    SimpleXmlNode& root;
+    SimpleXmlNode* current;
+    LineCounter lines;
+    // The elements read but not yet given to their parent's list, children of the open elements in
+    // document order; openMarks holds, for each open element from the root down, where its own begin.
+    std::vector<SimpleXmlNode*> openChildren;
+    std::vector<size_t> openMarks;
+    // The attributes of the tag being read: a few in place, more in a larger array.
+    static constexpr size_t GATHERED_IN_PLACE = 16;
+    Gathered gatheredInPlace[GATHERED_IN_PLACE];
+    Gathered* gathered = gatheredInPlace;
+    size_t gatheredCount = 0;
+    size_t gatheredCapacity = GATHERED_IN_PLACE;
+    std::unique_ptr<Gathered[]> gatheredSpill;
+    size_t gatheredFrom = 0; // the stretch of the text they lie in
+    size_t gatheredTo = 0;
+};
 
 std::unique_ptr<SimpleXmlNode> SimpleXmlReader::Read(const char* xml) {
     return Read(xml == nullptr ? std::string_view{} : std::string_view{xml});
@@ -81,153 +459,25 @@ std::unique_ptr<SimpleXmlNode> SimpleXmlReader::Read(const char* xml) {
 
 std::unique_ptr<SimpleXmlNode> SimpleXmlReader::Read(std::string_view xml) {
     auto root = std::make_unique<SimpleXmlNode>();
-    root->ownedArena = std::make_unique<XmlStorage::Arena>(xml.size());
-    root->arena = root->ownedArena.get();
-    XmlStorage::Arena& arena = *root->arena;
-    SimpleXmlNode* current = root.get();
-    LineCounter lines(xml);
-    size_t pos = 0;
-    // The "<" that ended the last element's text, so that the text is scanned once.
-    size_t knownTagStart = NPOS;
+    root->Own(new XmlStorage::Arena(xml.size()));
+    Scan(xml, *root).Run();
+    return root;
+}
 
-    while (true) {
-        const size_t tagStart = knownTagStart != NPOS ? knownTagStart : Find(xml, '<', pos);
-        knownTagStart = NPOS;
-        if (tagStart == NPOS) {
-            return root;
-        }
-
-        if (IsStartComment(xml, tagStart)) {
-            size_t commentEnd = Find(xml, '>', tagStart + 1);
-            while (commentEnd != NPOS && !IsEndComment(xml, commentEnd)) {
-                commentEnd = Find(xml, '>', commentEnd + 1);
-            }
-            if (commentEnd == NPOS) {
-                return root;
-            }
-            pos = commentEnd;
-            continue;
-        }
-
-        const size_t tagEnd = Find(xml, '>', tagStart + 1);
-        if (tagEnd == NPOS) {
-            return root;
-        }
-        std::string_view tag = xml.substr(tagStart + 1, tagEnd - tagStart - 1);
-        pos = tagEnd;
-
-        if (tag.empty()) {
-            Engine::Log::Warning("Xml line " + std::to_string(lines.LineAt(tagStart)) +
-                                 ": empty tag \"<>\" ignored");
-            continue;
-        }
-
-        if (tag.front() == '/') {
-            if (current == root.get()) {
-                // Going above the root would leave no node to add the next elements to.
-                Engine::Log::Warning("Xml line " + std::to_string(lines.LineAt(tagStart)) +
-                                     ": closing tag \"<" + std::string(tag) +
-                                     ">\" has no open element; ignored");
-            } else {
-                current = current->parentNode;
-            }
-            continue;
-        }
-
-        // Only the text up to the next tag of any kind belongs to this element; without a next tag the
-        // element has none.
-        const size_t nextTag = Find(xml, '<', tagEnd + 1);
-        const std::string_view text =
-            nextTag == NPOS ? std::string_view{} : xml.substr(tagEnd + 1, nextTag - tagEnd - 1);
-        knownTagStart = nextTag;
-
-        const bool selfClosing = tag.back() == '/';
-        const bool descend = !selfClosing && tag.front() != '!' && tag.front() != '?';
-        if (selfClosing) {
-            tag.remove_suffix(1);
-        }
-
-        SimpleXmlNode& node = ParseTag(tag, arena);
-        node.parentNode = current;
-        node.innerText.emplace(StringExtensions::Trim(text));
-        current->children.emplace_back(&node);
-        if (descend) {
-            current = &node;
-        }
+bool SimpleXmlReader::IsStartComment(const char* xml, size_t size, size_t startIndex) {
+    if (size - startIndex < 4) {
+        return false;
     }
+    // The four bytes compared at once.
+    uint32_t bytes;
+    uint32_t start;
+    std::memcpy(&bytes, xml + startIndex, sizeof bytes);
+    std::memcpy(&start, "<!--", sizeof start);
+    return bytes == start;
 }
 
-bool SimpleXmlReader::IsStartComment(std::string_view xml, size_t startIndex) {
-    return xml.size() - startIndex > 3 && xml.substr(startIndex + 1, 3) == "!--";
-}
-
-bool SimpleXmlReader::IsEndComment(std::string_view xml, size_t tagEndIndex) {
+bool SimpleXmlReader::IsEndComment(const char* xml, size_t tagEndIndex) {
     return tagEndIndex >= 2 && xml[tagEndIndex - 1] == '-' && xml[tagEndIndex - 2] == '-';
-}
-
-SimpleXmlNode& SimpleXmlReader::ParseTag(std::string_view xmlTag, XmlStorage::Arena& arena) {
-    SimpleXmlNode& node = arena.MakeNode();
-    // Only a space separates the name from the attributes; tabs and line breaks stay in the name.
-    const size_t nameEnd = FindAny<' '>(xmlTag, 0);
-    if (nameEnd == NPOS) {
-        node.tagName.assign(xmlTag);
-        return node;
-    }
-    node.tagName.assign(xmlTag.substr(0, nameEnd));
-    ParseAttributes(xmlTag.substr(nameEnd), node);
-    return node;
-}
-
-SimpleXmlNode& SimpleXmlReader::ParseAttributes(std::string_view xmlTag, SimpleXmlNode& node) {
-    // One forward pass. A name starts after the last space before its equals sign wherever that space
-    // is, also inside an earlier value, so every space seen counts. The pairs are gathered first so
-    // that the node's list is cut from the arena once, at its final size.
-    constexpr size_t GATHERED = 8;
-    std::array<SimpleXmlNode::Attribute, GATHERED> gathered;
-    size_t count = 0;
-    auto flush = [&] {
-        node.attributes.reserve(node.attributes.size() + count);
-        for (size_t i = 0; i < count; ++i) {
-            node.AddAttribute(gathered[i].first, gathered[i].second);
-        }
-        count = 0;
-    };
-
-    size_t lastSpace = NPOS;
-    size_t i = 0;
-    while (true) {
-        i = FindAny<' ', '='>(xmlTag, i);
-        if (i == NPOS || i + 1 >= xmlTag.size()) {
-            break;
-        }
-        if (xmlTag[i] == ' ') {
-            lastSpace = i++;
-            continue;
-        }
-        if (xmlTag[i + 1] != BEGIN_QUOTE[1]) {
-            ++i;
-            continue;
-        }
-        if (lastSpace == NPOS) {
-            break;
-        }
-        const std::string_view name = xmlTag.substr(lastSpace + 1, i - lastSpace - 1);
-        const size_t valueStart = i + BEGIN_QUOTE.size();
-        size_t valueEnd = valueStart;
-        while ((valueEnd = FindAny<'"', ' '>(xmlTag, valueEnd)) != NPOS && xmlTag[valueEnd] == ' ') {
-            lastSpace = valueEnd++;
-        }
-        if (valueEnd == NPOS) {
-            break;
-        }
-        if (count == GATHERED) {
-            flush();
-        }
-        gathered[count++] = {name, xmlTag.substr(valueStart, valueEnd - valueStart)};
-        i = valueEnd + 1;
-    }
-    flush();
-    return node;
 }
 
 void SimpleXmlReader::PrintXML(const SimpleXmlNode& node, int indent) {
@@ -252,7 +502,7 @@ void SimpleXmlReader::PrintXML(const SimpleXmlNode& node, int indent) {
         line += ' ';
         line += child.tagName;
         line += ' ';
-        for (const SimpleXmlNode::Attribute& attribute : child.Attributes()) {
+        for (const SimpleXmlNode::Attribute attribute : child.Attributes()) {
             line += '[';
             line += attribute.first;
             line += ": ";

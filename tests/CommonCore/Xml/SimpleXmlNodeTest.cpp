@@ -85,6 +85,26 @@ TEST(SimpleXmlNode, AReadTreeTakesHandMadeChildrenAndNewAttributes) {
     root.reset(); // frees both kinds of node once (the sanitizer build checks)
 }
 
+// Inner texts of every length, read or set, on read and hand-made nodes; each is freed once with its
+// node (the sanitizer build checks).
+TEST(SimpleXmlNode, InnerTextsReadAndSetKeepTheirValue) {
+    auto root = SimpleXmlReader::Read("<A>a text longer than any short string<B>short</B></A>");
+    SimpleXmlNode& a = *root->Children().at(0);
+    SimpleXmlNode& b = *a.Children().at(0);
+    EXPECT_EQ(a.InnerText(), "a text longer than any short string");
+    EXPECT_EQ(b.InnerText(), "short");
+
+    b.SetInnerText("another text longer than any short string");
+    a.SetInnerText(std::nullopt);
+    SimpleXmlNode made;
+    made.SetInnerText("a text of a node made by hand, also long");
+    EXPECT_EQ(b.InnerText(), "another text longer than any short string");
+    EXPECT_FALSE(a.InnerText().has_value());
+    EXPECT_EQ(made.InnerText(), "a text of a node made by hand, also long");
+    made.SetInnerText("");
+    EXPECT_EQ(made.InnerText(), "");
+}
+
 TEST(SimpleXmlNode, FindFirstNodeInChildrenLooksAtChildrenThenFollowsFirstChildOnly) {
     auto declared = SimpleXmlReader::Read(R"(<?xml version="1.0"?><Top><Inner/></Top>)");
     EXPECT_EQ(&declared->FindFirstNodeInChildren("Top"), declared->Children()[1].get());

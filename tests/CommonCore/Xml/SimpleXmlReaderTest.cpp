@@ -129,25 +129,33 @@ struct AttributeCase {
 
 class ReadAttributes : public testing::TestWithParam<AttributeCase> {};
 
+// Each case is read as it is and with text after it: a tag near the end of the text and one followed by
+// more are read by different paths, which must agree.
 TEST_P(ReadAttributes, KeepsOnlyDoubleQuotedValuesAfterEquals) {
-    auto root = SimpleXmlReader::Read(GetParam().xml);
-    ASSERT_EQ(root->Children().size(), 1u);
-    EXPECT_EQ(Shape(*root->Children()[0]), GetParam().expected);
+    for (const std::string& xml : {std::string(GetParam().xml), GetParam().xml + std::string(80, ' ')}) {
+        auto root = SimpleXmlReader::Read(xml);
+        ASSERT_EQ(root->Children().size(), 1u) << xml;
+        EXPECT_EQ(Shape(*root->Children()[0]), GetParam().expected) << xml;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SimpleXmlReader, ReadAttributes,
-    testing::Values(AttributeCase{"SingleQuotesHideAttribute", "<A key='v'/>", "A"},
-                    AttributeCase{"UnquotedValueHidesAttribute", "<A x=1/>", "A"},
-                    AttributeCase{"SpaceAfterEqualsHidesAttribute", R"(<A x= "1"/>)", "A"},
-                    AttributeCase{"SpaceBeforeEqualsGivesEmptyName", R"(<A x ="1"/>)", "A[=1]"},
-                    AttributeCase{"RepeatedNameReplacesInPlace", R"(<A x="1" y="2" x="3"/>)", "A[x=3,y=2]"},
-                    AttributeCase{"UnseparatedAttributesRunTogether", R"(<A x="1"y="2"/>)",
-                                  R"(A[x=1,x="1"y=2])"},
-                    AttributeCase{"ValueKeepsSpacesAsWritten", R"(<A x=" a b "/>)", "A[x= a b ]"},
-                    AttributeCase{"EmptyValue", R"(<A x=""/>)", "A[x=]"},
-                    AttributeCase{"UnclosedValueIsDropped", R"(<A x="1" y="open/>)", "A[x=1]"},
-                    AttributeCase{"NameWithoutSpaceBeforeIsDropped", R"(<A="1"/>)", "A=\"1\""}),
+    testing::Values(
+        AttributeCase{"SingleQuotesHideAttribute", "<A key='v'/>", "A"},
+        AttributeCase{"UnquotedValueHidesAttribute", "<A x=1/>", "A"},
+        AttributeCase{"SpaceAfterEqualsHidesAttribute", R"(<A x= "1"/>)", "A"},
+        AttributeCase{"SpaceBeforeEqualsGivesEmptyName", R"(<A x ="1"/>)", "A[=1]"},
+        AttributeCase{"RepeatedNameReplacesInPlace", R"(<A x="1" y="2" x="3"/>)", "A[x=3,y=2]"},
+        AttributeCase{"UnseparatedAttributesRunTogether", R"(<A x="1"y="2"/>)", R"(A[x=1,x="1"y=2])"},
+        AttributeCase{"ValueKeepsSpacesAsWritten", R"(<A x=" a b "/>)", "A[x= a b ]"},
+        AttributeCase{"EmptyValue", R"(<A x=""/>)", "A[x=]"},
+        AttributeCase{"UnclosedValueIsDropped", R"(<A x="1" y="open/>)", "A[x=1]"},
+        AttributeCase{"NameWithoutSpaceBeforeIsDropped", R"(<A="1"/>)", "A=\"1\""},
+        AttributeCase{"TagLongerThanSixtyFourBytes",
+                      R"(<A first="a value with spaces, long enough to run on" x="1"y="2" last="z"/>)",
+                      R"(A[first=a value with spaces, long enough to run on,x=1,x="1"y=2,last=z])"},
+        AttributeCase{"NameAfterSpaceInsideEarlierValue", R"(<A x="1 2"y="3"/>)", "A[x=1 2,2\"y=3]"}),
     [](const testing::TestParamInfo<AttributeCase>& test) { return std::string(test.param.name); });
 
 TEST(SimpleXmlReader, StrayClosingTagAtTopLevelIsSkippedWithWarning) {

@@ -1,102 +1,201 @@
 #pragma once
 
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
-#include <new>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 namespace Common::Xml {
 
 class SimpleXmlNode;
+class SimpleXmlReader;
 
 namespace XmlStorage {
 
-// The memory of one read document: nodes, child lists and attribute texts are cut from blocks that are
-// all freed together with the document, so that reading makes a few allocations per document rather
-// than a few per element. The first block is sized from the text, so that most documents need one.
-class Arena {
+// The memory of one read document. Nodes are cut from node blocks, so that the document can find and
+// destroy them in one sequential sweep; everything else (child and attribute lists, the stretches of
+// text the attributes look into, inner texts) is cut from byte blocks. All of it is freed with the document,
+// so reading makes a handful of allocations per document rather than a few per element.
+// Aligned to 8 so that a node can keep three flags in the low bits of its arena's address (32-bit builds
+// too).
+class alignas(8) Arena {
 public:
-    explicit Arena(size_t expectedBytes = 0);
+    // textBytes sizes the first blocks, so that most documents need one of each.
+    explicit Arena(size_t textBytes = 0);
     Arena(const Arena&) = delete;
     Arena& operator=(const Arena&) = delete;
     ~Arena();
 
     void* Allocate(size_t bytes, size_t alignment) {
-        size_t start = (used + alignment - 1) & ~(alignment - 1);
-        if (start + bytes > capacity) {
-            Grow(bytes + alignment);
-            start = (used + alignment - 1) & ~(alignment - 1);
+        size_t start = (byteUsed + alignment - 1) & ~(alignment - 1);
+        if (start + bytes > byteCapacity) {
+            GrowBytes(bytes + alignment);
+            start = (byteUsed + alignment - 1) & ~(alignment - 1);
         }
-        used = start + bytes;
-        return block + start;
+        byteUsed = start + bytes;
+        return byteBlock + start;
     }
 
-    // A copy of the text that lives as long as the arena.
-    std::string_view Keep(std::string_view text) {
-        if (text.empty()) {
-            return {};
-        }
-        char* copy = static_cast<char*>(Allocate(text.size(), 1));
-        std::memcpy(copy, text.data(), text.size());
-        return {copy, text.size()};
-    }
+    // A kept inner text; a long one may own heap memory, and the arena destroys it.
+    const std::optional<std::string>& KeepInnerText(std::string_view text);
+    const std::optional<std::string>& KeepInnerText(std::string&& text);
 
-    // A node whose lists and texts take their memory from here; destroyed with the arena.
-    SimpleXmlNode& MakeNode();
+    // Memory for the next node; the node counts as made (and is destroyed with the arena) once
+    // CommitNode is called after its construction succeeded.
+    void* NodeSlot();
+    void CommitNode() { ++nodeUsed; }
 
 private:
-    void Grow(size_t atLeast);
+    struct NodeBlock;
+    struct TextSlot;
 
-    char* block = nullptr;
-    size_t used = 0;
-    size_t capacity = 0;
-    size_t nextBlockSize;
-    std::vector<char*> blocks;
-    SimpleXmlNode* lastNode = nullptr; // the nodes made here, newest first, chained for destruction
+    void GrowBytes(size_t atLeast);
+    void GrowNodes();
+    void Track(TextSlot& slot);
+
+    char* byteBlock = nullptr;
+    size_t byteUsed = 0;
+    size_t byteCapacity = 0;
+    size_t nextByteBlock;
+    char* fullByteBlocks = nullptr; // earlier byte blocks, chained through their first word
+
+    NodeBlock* nodeBlock = nullptr; // the newest, chained to the earlier ones
+    SimpleXmlNode* nodes = nullptr; // the nodes of the newest block
+    size_t nodeUsed = 0;
+    size_t nodeCapacity = 0;
+    size_t nextNodeBlock;
+
+    TextSlot* texts = nullptr; // kept inner texts that may own memory, newest first
 };
-
-// Takes memory from an arena, or from the heap when it has none (a node made by hand).
-template <typename T> class Allocator {
-public:
-    using value_type = T;
-    using propagate_on_container_move_assignment = std::true_type;
-    using propagate_on_container_swap = std::true_type;
-    using is_always_equal = std::false_type;
-
-    Allocator() noexcept = default;
-    explicit Allocator(Arena* owner) noexcept : arena(owner) {}
-    template <typename U> Allocator(const Allocator<U>& other) noexcept : arena(other.arena) {} // NOLINT
-
-    T* allocate(size_t count) {
-        if (arena) {
-            return static_cast<T*>(arena->Allocate(count * sizeof(T), alignof(T)));
-        }
-        return std::allocator<T>().allocate(count);
-    }
-    void deallocate(T* pointer, size_t count) noexcept {
-        if (!arena) {
-            std::allocator<T>().deallocate(pointer, count);
-        }
-    }
-
-    template <typename U> bool operator==(const Allocator<U>& other) const noexcept {
-        return arena == other.arena;
-    }
-
-    Arena* arena = nullptr;
-};
+// A node keeps its flags in the low bits of its arena's address.
+static_assert(alignof(Arena) >= 8);
 
 // Deletes a child that was added by hand; a child read from a text belongs to its document's arena.
 struct ChildDeleter {
     ChildDeleter() noexcept = default;
     ChildDeleter(std::default_delete<SimpleXmlNode>) noexcept {} // NOLINT: a plain owning pointer converts
     void operator()(SimpleXmlNode* node) const noexcept;
+};
+
+// A read-only sequence in arena memory (child pointers, attributes): a pointer and a count, so that a
+// node stays small. Only the node that holds it appends to it.
+template <typename T> class List {
+public:
+    using value_type = T;
+    using size_type = size_t;
+    using const_iterator = const T*;
+    using iterator = const T*;
+
+    size_t size() const noexcept { return count; }
+    bool empty() const noexcept { return count == 0; }
+    const T* data() const noexcept { return items; }
+    const T* begin() const noexcept { return items; }
+    const T* end() const noexcept { return items + count; }
+    const T& operator[](size_t index) const noexcept { return items[index]; }
+    const T& at(size_t index) const {
+        if (index >= count) {
+            throw std::out_of_range("SimpleXmlNode list index out of range");
+        }
+        return items[index];
+    }
+    const T& front() const noexcept { return items[0]; }
+    const T& back() const noexcept { return items[count - 1]; }
+
+private:
+    friend class Common::Xml::SimpleXmlNode;
+    friend class Common::Xml::SimpleXmlReader;
+
+    T* items = nullptr;
+    uint32_t count = 0;
+    uint32_t capacity = 0;
+};
+
+// The attributes of a node in arena memory, a pointer and two lengths each: the value lies two bytes
+// after the name (the '="' between them), as in the text the attribute was read from. Read as pairs of
+// name and value.
+class AttributeList {
+public:
+    using value_type = std::pair<std::string_view, std::string_view>;
+    using size_type = size_t;
+
+private:
+    struct Entry;
+
+public:
+    class const_iterator {
+    public:
+        using iterator_concept = std::random_access_iterator_tag;
+        using iterator_category = std::input_iterator_tag; // yields pairs made on the fly
+        using value_type = AttributeList::value_type;
+        using difference_type = std::ptrdiff_t;
+        using reference = value_type;
+
+        const_iterator() noexcept = default;
+        value_type operator*() const noexcept { return entry->Get(); }
+        value_type operator[](difference_type n) const noexcept { return entry[n].Get(); }
+        const_iterator& operator++() noexcept { return ++entry, *this; }
+        const_iterator operator++(int) noexcept { return const_iterator(entry++); }
+        const_iterator& operator--() noexcept { return --entry, *this; }
+        const_iterator operator--(int) noexcept { return const_iterator(entry--); }
+        const_iterator& operator+=(difference_type n) noexcept { return entry += n, *this; }
+        const_iterator& operator-=(difference_type n) noexcept { return entry -= n, *this; }
+        friend const_iterator operator+(const_iterator i, difference_type n) noexcept { return i += n; }
+        friend const_iterator operator+(difference_type n, const_iterator i) noexcept { return i += n; }
+        friend const_iterator operator-(const_iterator i, difference_type n) noexcept { return i -= n; }
+        friend difference_type operator-(const_iterator a, const_iterator b) noexcept {
+            return a.entry - b.entry;
+        }
+        friend bool operator==(const_iterator a, const_iterator b) noexcept = default;
+        friend auto operator<=>(const_iterator a, const_iterator b) noexcept = default;
+
+    private:
+        friend class AttributeList;
+        explicit const_iterator(const Entry* first) noexcept : entry(first) {}
+        const Entry* entry = nullptr;
+    };
+    using iterator = const_iterator;
+
+    size_t size() const noexcept { return count; }
+    bool empty() const noexcept { return count == 0; }
+    const_iterator begin() const noexcept { return const_iterator(items); }
+    const_iterator end() const noexcept { return const_iterator(items + count); }
+    value_type operator[](size_t index) const noexcept { return items[index].Get(); }
+    value_type at(size_t index) const {
+        if (index >= count) {
+            throw std::out_of_range("SimpleXmlNode attribute index out of range");
+        }
+        return items[index].Get();
+    }
+    value_type front() const noexcept { return items[0].Get(); }
+    value_type back() const noexcept { return items[count - 1].Get(); }
+
+private:
+    friend class Common::Xml::SimpleXmlNode;
+    friend class Common::Xml::SimpleXmlReader;
+
+    // The number of bytes between an attribute's name and its value.
+    static constexpr size_t GAP = 2;
+
+    struct Entry {
+        const char* name;
+        uint32_t nameLength;
+        uint32_t valueLength;
+
+        value_type Get() const noexcept {
+            return {{name, nameLength}, {name + nameLength + GAP, valueLength}};
+        }
+    };
+
+    Entry* items = nullptr;
+    uint32_t count = 0;
+    uint32_t capacity = 0;
 };
 
 } // namespace XmlStorage
@@ -108,15 +207,19 @@ class SimpleXmlNode {
 public:
     // Name and value; both look into memory that the node's document keeps.
     using Attribute = std::pair<std::string_view, std::string_view>;
-    using AttributeList = std::vector<Attribute, XmlStorage::Allocator<Attribute>>;
+    using AttributeList = XmlStorage::AttributeList;
     using ChildPointer = std::unique_ptr<SimpleXmlNode, XmlStorage::ChildDeleter>;
-    using ChildList = std::vector<ChildPointer, XmlStorage::Allocator<ChildPointer>>;
+    using ChildList = XmlStorage::List<ChildPointer>;
 
     SimpleXmlNode() = default;
     SimpleXmlNode(const SimpleXmlNode&) = delete;
     SimpleXmlNode& operator=(const SimpleXmlNode&) = delete;
     // Frees the subtree without recursion: a deeply nested text must not exhaust the stack.
-    ~SimpleXmlNode();
+    ~SimpleXmlNode() {
+        if ((arenaAndFlags & (OWNS_ARENA | HAND_CHILDREN)) != 0) {
+            Release();
+        }
+    }
 
     // Appends the child and returns it; the child's parentNode is left as the caller set it.
     // Throws CantBeNullException ("child can't be null") for an empty pointer.
@@ -143,30 +246,62 @@ public:
     const AttributeList& Attributes() const { return attributes; }
 
     // The trimmed first run of text after the element's tag; none on a root made by the reader.
-    const std::optional<std::string>& InnerText() const { return innerText; }
-    void SetInnerText(std::optional<std::string> text) { innerText = std::move(text); }
+    const std::optional<std::string>& InnerText() const { return *innerText; }
+    void SetInnerText(std::optional<std::string> text);
 
-    SimpleXmlNode* parentNode = nullptr; // the enclosing element; none for the root
     std::string tagName = "NONE";
+    SimpleXmlNode* parentNode = nullptr; // the enclosing element; none for the root
 
 private:
     friend class SimpleXmlReader;
     friend class XmlStorage::Arena;
     friend struct XmlStorage::ChildDeleter;
 
-    explicit SimpleXmlNode(XmlStorage::Arena& owner);
+    // Kept in the low bits of the arena's address; they tell what the destructor has to do beyond
+    // freeing the name.
+    enum Flag : uintptr_t {
+        IN_ARENA = 1,      // made by the reader in its document's arena (its deleter leaves it alone)
+        OWNS_ARENA = 2,    // the arena is this node's own: a root made by the reader, or a node made by hand
+        HAND_CHILDREN = 4, // holds at least one child added by hand, which it deletes
+        FLAGS = 7,
+    };
+
+    // A node read from a text: a name that looks into the text, a parent, and the document's arena.
+    SimpleXmlNode(std::string_view name, SimpleXmlNode* parent, XmlStorage::Arena& arena,
+                  const std::optional<std::string>& text)
+        : tagName(name), parentNode(parent), arenaAndFlags(reinterpret_cast<uintptr_t>(&arena) | IN_ARENA),
+          innerText(&text) {}
+
+    bool Has(Flag flag) const noexcept { return (arenaAndFlags & flag) != 0; }
+    void Set(Flag flag) noexcept { arenaAndFlags |= flag; }
+    void Clear(Flag flag) noexcept { arenaAndFlags &= ~uintptr_t{flag}; }
+    XmlStorage::Arena* Arena() const noexcept {
+        return reinterpret_cast<XmlStorage::Arena*>(arenaAndFlags & ~uintptr_t{FLAGS});
+    }
+    // Gives the node an arena of its own (a root, or a node made by hand that keeps a text).
+    void Own(XmlStorage::Arena* arena) noexcept {
+        arenaAndFlags = reinterpret_cast<uintptr_t>(arena) | (arenaAndFlags & FLAGS) | OWNS_ARENA;
+    }
 
     XmlStorage::Arena& Storage();
+    void Release() noexcept;
+    template <typename List, typename T> static void Append(List& list, T&& item, XmlStorage::Arena& arena);
+    XmlStorage::AttributeList::Entry KeepAttribute(std::string_view name, std::string_view value);
 
-    // On a root made by the reader, or on a node made by hand once it keeps a text; declared first so
-    // that it goes last.
-    std::unique_ptr<XmlStorage::Arena> ownedArena;
-    XmlStorage::Arena* arena = nullptr; // where this node's texts are kept
-    AttributeList attributes;
+    static const std::optional<std::string> NO_TEXT;
+    static const std::optional<std::string> EMPTY_TEXT;
+
+    uintptr_t arenaAndFlags = 0; // where this node's lists and texts are kept, and the flags
     ChildList children;
-    std::optional<std::string> innerText;
-    SimpleXmlNode* previousInArena = nullptr;
-    bool inArena = false;
+    AttributeList attributes;
+    const std::optional<std::string>* innerText = &NO_TEXT; // shared for no text and for an empty one
 };
+
+inline void* XmlStorage::Arena::NodeSlot() {
+    if (nodeUsed == nodeCapacity) {
+        GrowNodes();
+    }
+    return nodes + nodeUsed;
+}
 
 } // namespace Common::Xml

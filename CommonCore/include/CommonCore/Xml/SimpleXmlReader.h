@@ -32,10 +32,10 @@ public:
     static void PrintXML(const SimpleXmlNode& node, int indent);
 
 private:
-    static bool IsStartComment(std::string_view xml, size_t startIndex);
-    static bool IsEndComment(std::string_view xml, size_t tagEndIndex);
-    static SimpleXmlNode& ParseTag(std::string_view xmlTag, XmlStorage::Arena& arena);
-    static SimpleXmlNode& ParseAttributes(std::string_view xmlTag, SimpleXmlNode& node);
+    class Scan;
+
+    static bool IsStartComment(const char* xml, size_t size, size_t startIndex);
+    static bool IsEndComment(const char* xml, size_t tagEndIndex);
 };
 
 } // namespace Common::Xml
