@@ -1,6 +1,7 @@
 #include "HeadlessFixture.h"
 
 #include "Engine/Audio/AudioMixer.h"
+#include "Engine/Core/DataFolders.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Render/ParticleSystem.h"
@@ -15,6 +16,7 @@
 #include "Game/Porridge/Ingredient.h"
 #include "Game/Porridge/LugawController.h"
 #include "Game/Porridge/PorridgeScene.h"
+#include "Game/Shared/PlayedGames.h"
 #include "Game/StartupHooks.h"
 #include "Game/Voter/QuorlanController.h"
 #include "Game/Voter/Voter.h"
@@ -24,10 +26,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -76,6 +81,26 @@ struct Action {
 
 class ActionFeedback : public HeadlessFixture {
 protected:
+    // A save folder of this test process where both games have been played: no first-play hint
+    // stands over their titles, whatever other tests left in theirs.
+    void SetUp() override {
+        HeadlessFixture::SetUp();
+        saveFolder =
+            std::filesystem::temp_directory_path() / ("lugaw-action-test-" + std::to_string(getpid()));
+        std::filesystem::remove_all(saveFolder);
+        Engine::DataFolders::SetPersistent(saveFolder);
+        Game::PlayedGames::MarkPlayed("Porridge");
+        Game::PlayedGames::MarkPlayed("Voter");
+    }
+    void TearDown() override {
+        HeadlessFixture::TearDown();
+        Engine::DataFolders::SetPersistent({});
+        std::error_code ignored;
+        std::filesystem::remove_all(saveFolder, ignored);
+    }
+
+    std::filesystem::path saveFolder;
+
     std::string Look(const std::vector<std::string>& names) {
         std::ostringstream out;
         for (const std::string& name : names) {
