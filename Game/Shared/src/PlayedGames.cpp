@@ -2,10 +2,9 @@
 
 #include "Engine/Core/DataFolders.h"
 #include "Engine/Core/Log.h"
+#include "Game/Shared/SaveFile.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace Game {
@@ -62,18 +61,8 @@ std::vector<std::string> PlayedGames::Read(const std::filesystem::path& path) {
         return {};
     }
     std::string error;
-    const uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        error = "it can't be read (" + ec.message() + ")";
-    } else if (size > MAX_FILE_SIZE) {
-        error = "it is too large for a list of played games (" + std::to_string(size) + " bytes)";
-    } else {
-        std::ifstream file(path, std::ios::binary);
-        std::ostringstream text;
-        text << file.rdbuf();
-        if (!file) {
-            error = "it can't be read";
-        } else if (auto games = FromText(text.str(), error)) {
+    if (auto text = SaveFile::ReadSmall(path, MAX_FILE_SIZE, "a list of played games", error)) {
+        if (auto games = FromText(*text, error)) {
             return *games;
         }
     }
@@ -88,30 +77,21 @@ bool PlayedGames::MarkPlayed(const std::filesystem::path& path, std::string_view
         return true;
     }
     games.emplace_back(game);
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        const std::string text = ToText(games);
-        file.write(text.data(), static_cast<std::streamsize>(text.size()));
-        file.flush();
-        if (!file) {
-            Engine::Log::Error("The list of played games could not be written to " + temporary.string() +
-                               "; the first-play hint of " + std::string(game) + " will show again.");
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
+    std::filesystem::path temporary;
     std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
+    switch (SaveFile::Replace(path, ToText(games), temporary, ec)) {
+    case SaveFile::Replaced::Yes:
+        return true;
+    case SaveFile::Replaced::NotWritten:
+        Engine::Log::Error("The list of played games could not be written to " + temporary.string() +
+                           "; the first-play hint of " + std::string(game) + " will show again.");
+        return false;
+    case SaveFile::Replaced::NotRenamed:
         Engine::Log::Error("The list of played games could not replace " + path.string() + " (" +
                            ec.message() + ").");
-        std::filesystem::remove(temporary, ec);
         return false;
     }
-    return true;
+    return false;
 }
 
 std::filesystem::path PlayedGames::SharedPath() {

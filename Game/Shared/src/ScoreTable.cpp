@@ -2,6 +2,7 @@
 
 #include "Engine/Core/DataFolders.h"
 #include "Engine/Core/Log.h"
+#include "Game/Shared/SaveFile.h"
 
 #include <algorithm>
 #include <charconv>
@@ -258,18 +259,8 @@ void ScoreTable::Load(const std::filesystem::path& path) {
         return;
     }
     std::string error;
-    const uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        error = "it can't be read (" + ec.message() + ")";
-    } else if (size > MAX_FILE_SIZE) {
-        error = "it is too large for a score list (" + std::to_string(size) + " bytes)";
-    } else {
-        std::ifstream file(path, std::ios::binary);
-        std::ostringstream text;
-        text << file.rdbuf();
-        if (!file) {
-            error = "it can't be read";
-        } else if (FromText(text.str(), error)) {
+    if (auto text = SaveFile::ReadSmall(path, MAX_FILE_SIZE, "a score list", error)) {
+        if (FromText(*text, error)) {
             return;
         }
     }
@@ -283,30 +274,21 @@ void ScoreTable::Load(const std::filesystem::path& path) {
 }
 
 bool ScoreTable::Save(const std::filesystem::path& path) const {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        const std::string text = ToText();
-        file.write(text.data(), static_cast<std::streamsize>(text.size()));
-        file.flush();
-        if (!file) {
-            Engine::Log::Error("The scores could not be written to " + temporary.string() + "; " +
-                               path.string() + " is kept as it was.");
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
+    std::filesystem::path temporary;
     std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
+    switch (SaveFile::Replace(path, ToText(), temporary, ec)) {
+    case SaveFile::Replaced::Yes:
+        return true;
+    case SaveFile::Replaced::NotWritten:
+        Engine::Log::Error("The scores could not be written to " + temporary.string() + "; " + path.string() +
+                           " is kept as it was.");
+        return false;
+    case SaveFile::Replaced::NotRenamed:
         Engine::Log::Error("The scores could not replace " + path.string() + " (" + ec.message() +
                            "); it is kept as it was.");
-        std::filesystem::remove(temporary, ec);
         return false;
     }
-    return true;
+    return false;
 }
 
 std::filesystem::path ScoreTable::SharedPath() {
