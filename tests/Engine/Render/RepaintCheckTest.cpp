@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -101,6 +102,50 @@ TEST(RepaintCheck, EveryChangeToThePictureIsDrawnOnceAndThenKept) {
         c.change(frame);
         EXPECT_TRUE(check.NeedsDrawing(frame.list)) << c.what;
         EXPECT_FALSE(check.NeedsDrawing(frame.list)) << c.what << ": the changed frame was not kept";
+    }
+}
+
+// A change where the lists line up names the commands that differ, so that only where they draw is
+// drawn again; anything else is drawn whole.
+TEST(RepaintCheck, NamesTheCommandsThatChangedOrAsksForTheWholeFrame) {
+    using Change = RepaintCheck::Change;
+    struct Case {
+        const char* what;
+        std::function<void(Frame&)> change;
+        Change expected;
+        std::vector<uint32_t> commands;
+    };
+    const Case cases[] = {
+        {"nothing", [](Frame&) {}, Change::None, {}},
+        {"a sprite moved", [](Frame& f) { f.list.commands[0].screenRect.x += 1; }, Change::Some, {0}},
+        {"a label's text and a mesh's vertex",
+         [](Frame& f) {
+             f.label = "Served 4";
+             f.list.vertices[0].uv.x = 0.5f;
+         },
+         Change::Some,
+         {1, 2}},
+        {"the texture's pixels: everything showing it",
+         [](Frame& f) { f.texture->Touch(); },
+         Change::Some,
+         {0, 2}},
+        {"a command more",
+         [](Frame& f) { f.list.commands.push_back(f.list.commands[0]); },
+         Change::Whole,
+         {}},
+        {"a clip", [](Frame& f) { f.list.commands[1].kind = DrawCommand::Kind::Clip; }, Change::Whole, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Frame frame;
+        RepaintCheck check;
+        ASSERT_EQ(check.Compare(frame.list), Change::Whole); // the first frame
+        c.change(frame);
+        EXPECT_EQ(check.Compare(frame.list), c.expected);
+        if (c.expected == Change::Some) {
+            EXPECT_EQ(check.ChangedCommands(), c.commands);
+        }
+        EXPECT_EQ(check.Compare(frame.list), Change::None);
     }
 }
 

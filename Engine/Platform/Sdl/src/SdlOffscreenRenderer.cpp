@@ -4,6 +4,7 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/FrameBuilder.h"
+#include "Engine/Render/RepaintCheck.h"
 
 #include "SdlRenderer.h"
 
@@ -16,6 +17,7 @@ struct OffscreenRenderer::State {
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlRenderer> drawer;
     DrawList list;
+    RepaintCheck repaint;
     mutable std::vector<uint32_t> pixels;
     // Pixels are read back from the surface only when asked for, so that rendering alone stays cheap.
     mutable bool pixelsStale = true;
@@ -69,6 +71,26 @@ void OffscreenRenderer::Render(const DrawList& list) {
         return;
     }
     state->drawer->Draw(list);
+    // The next update does not know this list: it draws whole.
+    state->repaint.RequestRepaint();
+    SDL_RenderFlush(state->renderer);
+    state->pixelsStale = true;
+}
+
+void OffscreenRenderer::Update(const DrawList& list) {
+    if (!state->drawer) {
+        return;
+    }
+    switch (state->repaint.Compare(list)) {
+    case RepaintCheck::Change::None:
+        return;
+    case RepaintCheck::Change::Some:
+        state->drawer->DrawChanges(list, state->repaint.ChangedCommands());
+        break;
+    case RepaintCheck::Change::Whole:
+        state->drawer->Draw(list);
+        break;
+    }
     SDL_RenderFlush(state->renderer);
     state->pixelsStale = true;
 }
@@ -106,7 +128,8 @@ OffscreenRenderer::Stats OffscreenRenderer::GetStats() const {
         return {};
     }
     SdlRenderer::Stats s = state->drawer->GetStats();
-    return {s.textureUploads, s.textRenders, s.cachedTextures, s.cachedTexts, s.geometryCalls};
+    return {s.textureUploads, s.textRenders,   s.cachedTextures,
+            s.cachedTexts,    s.geometryCalls, s.framesDrawnInPart};
 }
 
 } // namespace Engine

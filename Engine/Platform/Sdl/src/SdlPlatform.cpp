@@ -175,6 +175,10 @@ struct SdlPlatform::State {
     FramePacer pacer{DEFAULT_FRAME_INTERVAL};
     // The present waits for the display.
     bool vsync = false;
+    // What was drawn stays in the window's picture after the present (SDL's software renderer draws into
+    // the window's own pixels), so a frame can be drawn again only where it changed. A GPU's picture
+    // after a present is undefined.
+    bool keepsPicture = false;
     double lastPresentEnd = 0.0;
     int unwaitedPresents = 0;
     bool presentedLastFrame = false;
@@ -370,8 +374,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::st
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(state->renderer, &info);
     // SDL's software renderer reports the vsync it was asked for but never waits: the pacer does.
-    state->vsync =
-        (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !(info.name && std::string(info.name) == "software");
+    const bool software = info.name && std::string(info.name) == "software";
+    state->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !software;
+    state->keepsPicture = software;
     state->drawer = std::make_unique<SdlRenderer>(state->renderer, 1, 1, options.fonts);
     state->SyncScreenSize();
     state->SyncRefreshRate();
@@ -623,13 +628,16 @@ void SdlPlatform::Present(Runtime&) {
     FrameBuilder::Build(state->list);
     // A frame that would show what the window already shows is neither drawn nor presented; the
     // game's own frame (steps, routines, tweens, sound) has run all the same.
-    const bool draw = state->repaint.NeedsDrawing(state->list) || screenshotRequested;
+    // One that differs in a few places is drawn again only there where the window keeps its picture.
+    const RepaintCheck::Change change = state->repaint.Compare(state->list);
+    const bool draw = change != RepaintCheck::Change::None || screenshotRequested;
     if (draw) {
         SDL_SetRenderTarget(state->renderer, nullptr);
-        SDL_SetRenderDrawBlendMode(state->renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(state->renderer, 0, 0, 0, 255);
-        SDL_RenderClear(state->renderer);
-        state->drawer->Draw(state->list);
+        if (change == RepaintCheck::Change::Some && state->keepsPicture) {
+            state->drawer->DrawChanges(state->list, state->repaint.ChangedCommands());
+        } else if (change != RepaintCheck::Change::None || !state->keepsPicture) {
+            state->drawer->Draw(state->list);
+        }
         if (screenshotRequested) {
             screenshotRequested = false;
             const std::filesystem::path path = NextScreenshotPath();

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 #include <vector>
 
@@ -21,6 +22,8 @@ namespace {
 // How long something may go undrawn before its upload is dropped.
 constexpr uint64_t TEXTURE_KEEP_FRAMES = 600;
 constexpr uint64_t TEXT_KEEP_FRAMES = 120;
+// Scaled copies are large (a background at the window's size): kept only while drawn.
+constexpr uint64_t SCALED_KEEP_FRAMES = 60;
 constexpr uint64_t SWEEP_EVERY_FRAMES = 60;
 // Face size the line height per point is measured at.
 constexpr int MEASURE_POINTS = 64;
@@ -30,6 +33,21 @@ int fontLibraryUsers = 0;
 
 Uint8 Byte(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+// The whole texels of a sprite's texture that it shows; empty when it shows none.
+SDL_Rect SourceOf(const DrawCommand& c) {
+    if (!(c.sourceRect.width > 0.0f && c.sourceRect.height > 0.0f)) {
+        return {0, 0, c.texture->Width(), c.texture->Height()};
+    }
+    const float texW = static_cast<float>(c.texture->Width());
+    const float texH = static_cast<float>(c.texture->Height());
+    const float x0 = std::clamp(c.sourceRect.x, 0.0f, texW);
+    const float y0 = std::clamp(c.sourceRect.y, 0.0f, texH);
+    const float x1 = std::clamp(c.sourceRect.XMax(), 0.0f, texW);
+    const float y1 = std::clamp(c.sourceRect.YMax(), 0.0f, texH);
+    return {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+            static_cast<int>(std::lround(x1 - x0)), static_cast<int>(std::lround(y1 - y0))};
 }
 
 } // namespace
@@ -49,6 +67,9 @@ void ReleaseFontLibrary() {
 SdlRenderer::SdlRenderer(SDL_Renderer* r, int w, int h, FontFiles fonts) : renderer(r), width(w), height(h) {
     faces[0].path = std::move(fonts.regular);
     faces[1].path = std::move(fonts.bold);
+    SDL_RendererInfo info{};
+    copiesScaled =
+        SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string(info.name) == "software";
     RetainFontLibrary();
     fontsReady = TTF_WasInit() > 0;
     // Say at once which font file is missing, not when the first label shows.
@@ -69,6 +90,7 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::ForgetTextures() {
     for (auto& [key, entry] : textures) {
+        DropScaledCopies(entry, 0, frame);
         SDL_DestroyTexture(entry.texture);
     }
     textures.clear();
@@ -79,7 +101,7 @@ void SdlRenderer::ForgetTextures() {
 }
 
 SdlRenderer::Stats SdlRenderer::GetStats() const {
-    return {textureUploads, textRenders, textures.size(), texts.size(), geometryCalls};
+    return {textureUploads, textRenders, textures.size(), texts.size(), geometryCalls, framesDrawnInPart};
 }
 
 SDL_FRect SdlRenderer::ToSdl(float x, float y, float w, float h) const {
@@ -89,12 +111,79 @@ SDL_FRect SdlRenderer::ToSdl(float x, float y, float w, float h) const {
 
 void SdlRenderer::Draw(const DrawList& list) {
     ++frame;
+    MeasureBounds(list, bounds);
+    DrawFrame(list, {});
+}
+
+void SdlRenderer::DrawChanges(const DrawList& list, std::span<const uint32_t> changed) {
+    if (drawnBounds.size() != list.commands.size() || drawnWidth != width || drawnHeight != height) {
+        Draw(list);
+        return;
+    }
+    ++frame;
+    MeasureBounds(list, bounds);
+    if (!DamageOf(changed)) {
+        DrawFrame(list, {});
+        return;
+    }
+    if (damageScratch.empty()) {
+        // Only what draws nothing changed (a label faded out further, say).
+        drawnBounds.swap(bounds);
+        ++framesDrawnInPart;
+        return;
+    }
+    ++framesDrawnInPart;
+    DrawFrame(list, damageScratch);
+}
+
+// The frame has begun and the list's bounds are measured.
+void SdlRenderer::DrawFrame(const DrawList& list, std::span<const SDL_Rect> damage) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    for (const DrawCommand& c : list.commands) {
+    if (damage.empty()) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderClear(renderer);
+        DrawCommands(list, nullptr);
+    } else {
+        for (const SDL_Rect& area : damage) {
+            // The clear ignores the clip; the black under an area is filled.
+            SDL_RenderSetClipRect(renderer, nullptr);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderFillRect(renderer, &area);
+            SDL_RenderSetClipRect(renderer, &area);
+            DrawCommands(list, &area);
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    drawnBounds.swap(bounds);
+    drawnWidth = width;
+    drawnHeight = height;
+    if (frame % SWEEP_EVERY_FRAMES == 0) {
+        DropUnused();
+    }
+}
+
+// Draws the commands, or with an area only those that reach into it, clipped to it.
+void SdlRenderer::DrawCommands(const DrawList& list, const SDL_Rect* area) {
+    const SDL_Rect whole{0, 0, width, height};
+    for (size_t i = 0; i < list.commands.size(); ++i) {
+        const DrawCommand& c = list.commands[i];
         if (c.kind == DrawCommand::Kind::Clip) {
-            SetClip(c);
+            const SDL_Rect clip = ClipOf(c);
+            SDL_Rect inside{};
+            if (!area) {
+                SDL_RenderSetClipRect(renderer, SDL_RectEquals(&clip, &whole) ? nullptr : &clip);
+            } else if (SDL_IntersectRect(&clip, area, &inside)) {
+                SDL_RenderSetClipRect(renderer, &inside);
+            } else {
+                // Nothing under this clip reaches the area: a one-pixel clip outside the target.
+                const SDL_Rect none{-1, -1, 1, 1};
+                SDL_RenderSetClipRect(renderer, &none);
+            }
+            continue;
+        }
+        if (area && !SDL_HasIntersection(&bounds[i], area)) {
             continue;
         }
         if (c.screenRect.width <= 0.0f || c.screenRect.height <= 0.0f || c.color.a <= 0.0f) {
@@ -121,10 +210,139 @@ void SdlRenderer::Draw(const DrawList& list) {
             break;
         }
     }
-    SDL_RenderSetClipRect(renderer, nullptr);
-    if (frame % SWEEP_EVERY_FRAMES == 0) {
-        DropUnused();
+}
+
+void SdlRenderer::MeasureBounds(const DrawList& list, std::vector<SDL_Rect>& out) {
+    out.resize(list.commands.size());
+    for (size_t i = 0; i < list.commands.size(); ++i) {
+        out[i] = BoundsOf(list, list.commands[i]);
     }
+}
+
+SDL_Rect SdlRenderer::BoundsOf(const DrawList& list, const DrawCommand& c) {
+    // A pixel more on every side than the drawing's own rectangle: SDL rounds float rectangles to
+    // whole pixels as it likes.
+    constexpr float MARGIN = 2.0f;
+    if (c.kind == DrawCommand::Kind::Clip || c.screenRect.width <= 0.0f || c.screenRect.height <= 0.0f ||
+        c.color.a <= 0.0f) {
+        return {};
+    }
+    const float h = static_cast<float>(height);
+    float left = c.screenRect.x;
+    float right = c.screenRect.XMax();
+    float top = h - c.screenRect.YMax();
+    float bottom = h - c.screenRect.y;
+    if (c.kind == DrawCommand::Kind::Text) {
+        if (!c.text || c.text->empty()) {
+            return {};
+        }
+        const int pixelSize = static_cast<int>(std::lround(c.fontSize));
+        const CachedText* text =
+            pixelSize < 1 ? nullptr
+                          : TextFor({*c.text, pixelSize, c.bold, static_cast<uint8_t>(c.alignment)});
+        if (!text) {
+            return {};
+        }
+        // Where DrawText puts it.
+        const float w = static_cast<float>(text->width);
+        const float th = static_cast<float>(text->height);
+        float x = c.screenRect.x;
+        if (c.alignment == DrawCommand::TextAlignment::Center) {
+            x += (c.screenRect.width - w) * 0.5f;
+        } else if (c.alignment == DrawCommand::TextAlignment::Right) {
+            x = c.screenRect.XMax() - w;
+        }
+        left = std::round(x);
+        right = left + w;
+        bottom = h - std::round(c.screenRect.y + (c.screenRect.height - th) * 0.5f);
+        top = bottom - th;
+    } else if (c.kind == DrawCommand::Kind::Geometry) {
+        const size_t end = size_t{c.firstVertex} + c.vertexCount;
+        if (c.vertexCount == 0 || end > list.vertices.size()) {
+            return {};
+        }
+        left = top = std::numeric_limits<float>::max();
+        right = bottom = std::numeric_limits<float>::lowest();
+        for (size_t v = c.firstVertex; v < end; ++v) {
+            const Vector2& p = list.vertices[v].position;
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            top = std::min(top, h - p.y);
+            bottom = std::max(bottom, h - p.y);
+        }
+    } else if (c.rotationDegrees != 0.0f) {
+        // Turned about its centre: within the circle through its corners.
+        const float cx = (left + right) * 0.5f;
+        const float cy = (top + bottom) * 0.5f;
+        const float r = 0.5f * std::hypot(c.screenRect.width, c.screenRect.height);
+        left = cx - r;
+        right = cx + r;
+        top = cy - r;
+        bottom = cy + r;
+    }
+    if (c.texture && c.kind != DrawCommand::Kind::Geometry) {
+        // Undrawn when outside the changes, but still on screen: its upload and scaled copy are kept.
+        if (auto it = textures.find(c.texture); it != textures.end()) {
+            it->second.lastUsedFrame = frame;
+            const SDL_Rect source = SourceOf(c);
+            int scaledW = 0;
+            int scaledH = 0;
+            // A picture of one colour is filled, never copied.
+            if (c.kind == DrawCommand::Kind::Sprite && !it->second.uniform &&
+                ScaledSize(c, source, scaledW, scaledH)) {
+                SeeScaled(it->second, source, scaledW, scaledH);
+            }
+        }
+    }
+    const float limit = static_cast<float>(std::max(width, height)) + 2.0f * MARGIN;
+    auto pixel = [limit](float v) { return static_cast<int>(std::clamp(v, -limit, limit)); };
+    const SDL_Rect drawn{pixel(std::floor(left - MARGIN)), pixel(std::floor(top - MARGIN)), 0, 0};
+    SDL_Rect sized = drawn;
+    sized.w = pixel(std::ceil(right + MARGIN)) - drawn.x;
+    sized.h = pixel(std::ceil(bottom + MARGIN)) - drawn.y;
+    const SDL_Rect target{0, 0, width, height};
+    SDL_Rect out{};
+    return SDL_IntersectRect(&sized, &target, &out) ? out : SDL_Rect{};
+}
+
+bool SdlRenderer::DamageOf(std::span<const uint32_t> changed) {
+    // More areas than this are merged into one.
+    constexpr size_t MAX_AREAS = 8;
+    damageScratch.clear();
+    auto area = [](const SDL_Rect& r) { return int64_t{r.w} * r.h; };
+    auto add = [this](SDL_Rect r) {
+        if (SDL_RectEmpty(&r)) {
+            return;
+        }
+        // Merged with every area it touches, and what the merge then touches.
+        for (size_t k = 0; k < damageScratch.size();) {
+            if (SDL_HasIntersection(&damageScratch[k], &r)) {
+                SDL_UnionRect(&damageScratch[k], &r, &r);
+                damageScratch.erase(damageScratch.begin() + static_cast<std::ptrdiff_t>(k));
+                k = 0;
+            } else {
+                ++k;
+            }
+        }
+        damageScratch.push_back(r);
+    };
+    // Where each changed command drew, and where it draws now: apart when it moved far.
+    for (uint32_t i : changed) {
+        add(drawnBounds[i]);
+        add(bounds[i]);
+    }
+    if (damageScratch.size() > MAX_AREAS) {
+        SDL_Rect all = damageScratch.front();
+        for (const SDL_Rect& r : damageScratch) {
+            SDL_UnionRect(&all, &r, &all);
+        }
+        damageScratch.assign(1, all);
+    }
+    int64_t total = 0;
+    for (const SDL_Rect& r : damageScratch) {
+        total += area(r);
+    }
+    return total * 2 <= int64_t{width} * height;
 }
 
 void SdlRenderer::FillRect(const DrawCommand& c) {
@@ -142,6 +360,8 @@ SdlRenderer::CachedTexture* SdlRenderer::TextureFor(const Texture& texture) {
         entry.height == texture.Height() && entry.name == texture.Name()) {
         return &entry;
     }
+    // The copies show the pixels before the change.
+    DropScaledCopies(entry, 0, frame);
     if (entry.texture && (entry.width != texture.Width() || entry.height != texture.Height())) {
         SDL_DestroyTexture(entry.texture);
         entry.texture = nullptr;
@@ -177,27 +397,25 @@ SdlRenderer::CachedTexture* SdlRenderer::TextureFor(const Texture& texture) {
     return &entry;
 }
 
+bool SdlRenderer::ScaledSize(const DrawCommand& c, const SDL_Rect& source, int& w, int& h) const {
+    if (!copiesScaled || c.rotationDegrees != 0.0f || c.flipX || c.flipY) {
+        return false;
+    }
+    // The software renderer drops the fractions of a copy's size.
+    w = static_cast<int>(c.screenRect.width);
+    h = static_cast<int>(c.screenRect.height);
+    return (w != source.w || h != source.h) && w > 0 && h > 0 && source.w > 0 && source.h > 0;
+}
+
 void SdlRenderer::DrawSprite(const DrawCommand& c) {
     CachedTexture* cached = TextureFor(*c.texture);
     if (!cached) {
         return;
     }
     SDL_Texture* texture = cached->texture;
-    const float texW = static_cast<float>(c.texture->Width());
-    const float texH = static_cast<float>(c.texture->Height());
-    SDL_Rect source;
-    if (c.sourceRect.width > 0.0f && c.sourceRect.height > 0.0f) {
-        const float x0 = std::clamp(c.sourceRect.x, 0.0f, texW);
-        const float y0 = std::clamp(c.sourceRect.y, 0.0f, texH);
-        const float x1 = std::clamp(c.sourceRect.XMax(), 0.0f, texW);
-        const float y1 = std::clamp(c.sourceRect.YMax(), 0.0f, texH);
-        source = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
-                  static_cast<int>(std::lround(x1 - x0)), static_cast<int>(std::lround(y1 - y0))};
-        if (source.w <= 0 || source.h <= 0) {
-            return;
-        }
-    } else {
-        source = {0, 0, c.texture->Width(), c.texture->Height()};
+    const SDL_Rect source = SourceOf(c);
+    if (source.w <= 0 || source.h <= 0) {
+        return;
     }
     if (cached->uniform && c.rotationDegrees == 0.0f) {
         FillUniform(c, cached->uniformPixel);
@@ -210,6 +428,20 @@ void SdlRenderer::DrawSprite(const DrawCommand& c) {
                             cached->opaque && c.color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_FRect dest = ToSdl(c.screenRect.x, c.screenRect.y, c.screenRect.width, c.screenRect.height);
     if (c.rotationDegrees == 0.0f && !c.flipX && !c.flipY) {
+        int w = 0;
+        int h = 0;
+        if (ScaledSize(c, source, w, h)) {
+            if (SDL_Texture* copy = ScaledCopyOf(*cached, source, w, h)) {
+                SDL_SetTextureColorMod(copy, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
+                SDL_SetTextureAlphaMod(copy, Byte(c.color.a));
+                SDL_SetTextureBlendMode(copy, cached->opaque && c.color.a >= 1.0f ? SDL_BLENDMODE_NONE
+                                                                                  : SDL_BLENDMODE_BLEND);
+                dest.w = static_cast<float>(w);
+                dest.h = static_cast<float>(h);
+                SDL_RenderCopyF(renderer, copy, nullptr, &dest);
+                return;
+            }
+        }
         SDL_RenderCopyF(renderer, texture, &source, &dest);
         return;
     }
@@ -240,18 +472,16 @@ void SdlRenderer::FillUniform(const DrawCommand& c, uint32_t rgba) {
     SDL_RenderFillRectF(renderer, &rect);
 }
 
-void SdlRenderer::SetClip(const DrawCommand& c) {
+SDL_Rect SdlRenderer::ClipOf(const DrawCommand& c) const {
     if (c.screenRect.width <= 0.0f || c.screenRect.height <= 0.0f) {
-        SDL_RenderSetClipRect(renderer, nullptr);
-        return;
+        return {0, 0, width, height};
     }
     // Whole pixels that the rectangle covers at least half of, as the fills beside it are drawn.
     const int x0 = static_cast<int>(std::lround(c.screenRect.x));
     const int x1 = static_cast<int>(std::lround(c.screenRect.XMax()));
     const int top = static_cast<int>(std::lround(static_cast<float>(height) - c.screenRect.YMax()));
     const int bottom = static_cast<int>(std::lround(static_cast<float>(height) - c.screenRect.y));
-    const SDL_Rect clip{x0, top, std::max(x1 - x0, 1), std::max(bottom - top, 1)};
-    SDL_RenderSetClipRect(renderer, &clip);
+    return {x0, top, std::max(x1 - x0, 1), std::max(bottom - top, 1)};
 }
 
 void SdlRenderer::DrawGeometry(const DrawList& list, const DrawCommand& c) {
@@ -534,14 +764,96 @@ void SdlRenderer::DrawText(const DrawCommand& c) {
     SDL_RenderCopyF(renderer, text->texture, nullptr, &dest);
 }
 
-void SdlRenderer::DropUnused() {
-    std::erase_if(textures, [this](const auto& item) {
-        if (frame - item.second.lastUsedFrame <= TEXTURE_KEEP_FRAMES) {
+SdlRenderer::ScaledCopy* SdlRenderer::FindScaledCopy(CachedTexture& entry, const SDL_Rect& source, int w,
+                                                     int h) {
+    for (ScaledCopy& copy : entry.scaled) {
+        if (copy.width == w && copy.height == h && SDL_RectEquals(&copy.source, &source)) {
+            return &copy;
+        }
+    }
+    return nullptr;
+}
+
+void SdlRenderer::SeeScaled(CachedTexture& entry, const SDL_Rect& source, int w, int h) {
+    if (ScaledCopy* copy = FindScaledCopy(entry, source, w, h)) {
+        copy->seenFrame = frame;
+    }
+}
+
+SDL_Texture* SdlRenderer::ScaledCopyOf(CachedTexture& entry, const SDL_Rect& source, int w, int h) {
+    if (ScaledCopy* found = FindScaledCopy(entry, source, w, h)) {
+        found->seenFrame = frame;
+        return found->texture;
+    }
+    // A picture that grows or shrinks makes a copy every frame: those of its sizes shown neither in
+    // this frame nor in the one before go at once.
+    std::erase_if(entry.scaled, [this](const ScaledCopy& old) {
+        if (old.seenFrame + 1 >= frame) {
             return false;
         }
-        SDL_DestroyTexture(item.second.texture);
+        if (old.texture) {
+            SDL_DestroyTexture(old.texture);
+        }
         return true;
     });
+    // A picture that cannot be copied is drawn scaled from then on (its texture stays null).
+    ScaledCopy& slot = entry.scaled.emplace_back(ScaledCopy{source, w, h, nullptr, frame});
+    SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) {
+        return nullptr; // drawn scaled, as before
+    }
+    // Scaled by the same copy a direct draw makes, with nothing blended or tinted on the way.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer);
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetTextureColorMod(entry.texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(entry.texture, &a);
+    SDL_GetTextureBlendMode(entry.texture, &mode);
+    SDL_SetTextureColorMod(entry.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(entry.texture, 255);
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_NONE);
+    const bool made = SDL_SetRenderTarget(renderer, copy) == 0 &&
+                      SDL_RenderCopy(renderer, entry.texture, &source, nullptr) == 0;
+    SDL_SetRenderTarget(renderer, target);
+    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+    SDL_SetTextureColorMod(entry.texture, r, g, b);
+    SDL_SetTextureAlphaMod(entry.texture, a);
+    SDL_SetTextureBlendMode(entry.texture, mode);
+    if (!made) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    slot.texture = copy;
+    return copy;
+}
+
+void SdlRenderer::DropScaledCopies(CachedTexture& entry, uint64_t unusedFor, uint64_t now) {
+    std::erase_if(entry.scaled, [&](const ScaledCopy& s) {
+        if (unusedFor > 0 && now - s.seenFrame <= unusedFor) {
+            return false;
+        }
+        if (s.texture) {
+            SDL_DestroyTexture(s.texture);
+        }
+        return true;
+    });
+}
+
+void SdlRenderer::DropUnused() {
+    for (auto it = textures.begin(); it != textures.end();) {
+        CachedTexture& entry = it->second;
+        const bool unused = frame - entry.lastUsedFrame > TEXTURE_KEEP_FRAMES;
+        DropScaledCopies(entry, unused ? 0 : SCALED_KEEP_FRAMES, frame);
+        if (unused) {
+            SDL_DestroyTexture(entry.texture);
+            it = textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
     std::erase_if(texts, [this](const auto& item) {
         if (frame - item.second.lastUsedFrame <= TEXT_KEEP_FRAMES) {
             return false;

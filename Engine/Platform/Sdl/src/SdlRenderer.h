@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,6 +36,8 @@ public:
         size_t cachedTextures = 0;
         size_t cachedTexts = 0;
         uint64_t geometryCalls = 0;
+        // Frames drawn only where they changed.
+        uint64_t framesDrawnInPart = 0;
     };
 
     SdlRenderer(SDL_Renderer* renderer, int width, int height, FontFiles fonts);
@@ -47,7 +50,13 @@ public:
         width = newWidth;
         height = newHeight;
     }
+    // Draws the whole list.
     void Draw(const DrawList& list);
+    // Draws the list into a target that still holds the list drawn before it here, again only where
+    // the commands at the places `changed` draw, before or now (what RepaintCheck names). The other
+    // commands must be unchanged and the clips the same. Where the changes cover most of the picture,
+    // the whole list is drawn.
+    void DrawChanges(const DrawList& list, std::span<const uint32_t> changed);
     // Drops every uploaded texture and label, after the device lost them.
     void ForgetTextures();
     // Reads the renderer's current target: RGBA bytes, rows from the top.
@@ -55,6 +64,18 @@ public:
     Stats GetStats() const;
 
 private:
+    // A picture (part of a texture) scaled once to the size it is drawn at, so that drawing it is a
+    // plain copy: far cheaper for the software renderer than scaling every frame, and the same pixels
+    // whether the whole picture or only part of it is drawn (a clipped scaled copy samples the texels
+    // a little differently, and SDL blends a scaled copy with another blitter than a plain one). Every
+    // frame that shows it sees it, also one that draws only elsewhere.
+    struct ScaledCopy {
+        SDL_Rect source{};
+        int width = 0;
+        int height = 0;
+        SDL_Texture* texture = nullptr;
+        uint64_t seenFrame = 0;
+    };
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
         // What the upload was made from: a texture made later at the same address has another serial.
@@ -70,6 +91,7 @@ private:
         uint32_t uniformPixel = 0;
         std::string name;
         uint64_t lastUsedFrame = 0;
+        std::vector<ScaledCopy> scaled;
     };
     struct TextKey {
         std::string text;
@@ -117,17 +139,35 @@ private:
 
     static TextKeyView View(const TextKey& k) { return {k.text, k.pixelSize, k.bold, k.alignment}; }
 
+    // A frame: the whole list, or only what lies in the damaged areas.
+    void DrawFrame(const DrawList& list, std::span<const SDL_Rect> damage);
+    void DrawCommands(const DrawList& list, const SDL_Rect* area);
+    // Where each command draws, in pixels of the target (top-left origin), a little larger than it
+    // does; empty for commands that draw nothing.
+    void MeasureBounds(const DrawList& list, std::vector<SDL_Rect>& out);
+    SDL_Rect BoundsOf(const DrawList& list, const DrawCommand& c);
+    // The damaged areas of a change: each command's old and new place, overlapping areas merged. False
+    // when drawing them would cost about as much as drawing the whole picture.
+    bool DamageOf(std::span<const uint32_t> changed);
     void FillRect(const DrawCommand& c);
     void DrawSprite(const DrawCommand& c);
     void FillUniform(const DrawCommand& c, uint32_t rgba);
     void DrawText(const DrawCommand& c);
     void DrawGeometry(const DrawList& list, const DrawCommand& c);
-    void SetClip(const DrawCommand& c);
+    // A clip command's rectangle in target pixels, or the whole target when it lifts the clip.
+    SDL_Rect ClipOf(const DrawCommand& c) const;
     // Texture size in texels; 0 for untextured triangles.
     void ArrangeTriangles(const int32_t* indices, uint32_t count, int textureWidth, int textureHeight);
     bool RectangleOf(const int32_t* first, const int32_t* second, int textureWidth, int textureHeight,
                      int32_t corners[4]) const;
     CachedTexture* TextureFor(const Texture& texture);
+    // The picture's scaled copy at that size, or null when it is drawn scaled as it is.
+    SDL_Texture* ScaledCopyOf(CachedTexture& entry, const SDL_Rect& source, int w, int h);
+    static ScaledCopy* FindScaledCopy(CachedTexture& entry, const SDL_Rect& source, int w, int h);
+    void SeeScaled(CachedTexture& entry, const SDL_Rect& source, int w, int h);
+    // The size a sprite showing `source` is drawn at, when it is drawn from a scaled copy.
+    bool ScaledSize(const DrawCommand& c, const SDL_Rect& source, int& w, int& h) const;
+    static void DropScaledCopies(CachedTexture& entry, uint64_t unusedFor, uint64_t now);
     const CachedText* TextFor(const TextKeyView& key);
     TTF_Font* FontFor(bool bold, int pixelSize);
     bool LoadFace(FontFace& face);
@@ -139,15 +179,24 @@ private:
     int height;
     FontFace faces[2]; // regular, bold
     bool fontsReady = false;
+    // Scaled copies pay only where the renderer scales on the processor.
+    bool copiesScaled = false;
     std::unordered_map<const Texture*, CachedTexture> textures;
     std::unordered_map<TextKey, CachedText, TextKeyHash, TextKeyEqual> texts;
     std::vector<uint32_t> convertScratch;
     std::vector<SDL_Vertex> geometryScratch;
     std::vector<int> indexScratch;
+    // Where each command of the list last drawn drew, and of the list being drawn; the target's size then.
+    std::vector<SDL_Rect> drawnBounds;
+    std::vector<SDL_Rect> bounds;
+    int drawnWidth = 0;
+    int drawnHeight = 0;
+    std::vector<SDL_Rect> damageScratch;
     uint64_t frame = 0;
     uint64_t textureUploads = 0;
     uint64_t textRenders = 0;
     uint64_t geometryCalls = 0;
+    uint64_t framesDrawnInPart = 0;
 };
 
 // Writes RGBA pixels (rows from the top) as a PNG; on failure logs an error naming the path and the reason.

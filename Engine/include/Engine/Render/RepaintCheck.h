@@ -9,39 +9,56 @@
 
 namespace Engine {
 
-// Tells a window whether a built frame needs drawing at all: it does when its draw list would show
-// anything other than the frame last drawn (a command, a vertex, a label's text, a texture's pixels) or
-// when a repaint was asked for (the window was uncovered, resized, lost its pictures). Drawing and
-// presenting a whole frame is most of a frame's cost where no GPU helps, and a still screen repeats
-// the same list frame after frame.
+// Tells a window whether a built frame needs drawing at all, and where: it does when its draw list
+// would show anything other than the frame last drawn (a command, a vertex, a label's text, a
+// texture's pixels) or when a repaint was asked for (the window was uncovered, resized, lost its
+// pictures). Drawing and presenting a whole frame is most of a frame's cost where no GPU helps, and a
+// still screen repeats the same list frame after frame; a screen where one small thing moves repeats
+// all of it but that thing.
 //
 // It keeps its own copy of what was drawn, texts and texture versions included, because the strings
 // and textures a list points at may change after the frame has gone.
 class RepaintCheck {
 public:
-    // True, and the list kept as the one on screen, when it differs from the last one drawn or a
-    // repaint was asked for. False when drawing it would show the same picture again.
-    bool NeedsDrawing(const DrawList& list);
-    // The next frame is drawn whatever it holds.
+    enum class Change : uint8_t {
+        // The list shows the same picture as the one kept.
+        None,
+        // The lists hold as many commands, and only those in ChangedCommands() differ; the clips are
+        // the same. What the others draw is unchanged.
+        Some,
+        // Anything else: the whole frame is drawn.
+        Whole,
+    };
+
+    // How the list differs from the last one drawn; unless None, the list is kept as the one on screen.
+    Change Compare(const DrawList& list);
+    // After Compare gave Some: the places of the commands that differ, rising, in both lists alike.
+    const std::vector<uint32_t>& ChangedCommands() const { return changed; }
+    // True, and the list kept, when it differs from the last one drawn or a repaint was asked for.
+    bool NeedsDrawing(const DrawList& list) { return Compare(list) != Change::None; }
+    // The next frame is drawn whole whatever it holds.
     void RequestRepaint() { repaintRequested = true; }
 
 private:
-    struct TextureStamp {
-        uint64_t serial = 0;
-        uint64_t version = 0;
+    // What a kept command pointed at, as it was when it was drawn.
+    struct Stamp {
+        uint64_t textureSerial = 0;
+        uint64_t textureVersion = 0;
+        // The command's place among the kept texts; NO_TEXT when it has none.
+        uint32_t text = 0;
     };
+    static constexpr uint32_t NO_TEXT = UINT32_MAX;
 
-    bool SameAsKept(const DrawList& list) const;
+    bool SameAsKept(const DrawList& list, size_t i) const;
     void Keep(const DrawList& list);
 
     bool repaintRequested = true;
     std::vector<DrawCommand> commands;
-    std::vector<TextureStamp> stamps;
-    // The text of each command that has one, in command order: the first keptTexts of texts.
+    std::vector<Stamp> stamps;
     std::vector<std::string> texts;
-    size_t keptTexts = 0;
     std::vector<GeometryVertex> vertices;
     std::vector<int32_t> indices;
+    std::vector<uint32_t> changed;
 };
 
 } // namespace Engine

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace {
@@ -256,6 +258,139 @@ TEST_F(OffscreenRendererTest, SavesAPngAndSaysWhyWhenItCannot) {
     EXPECT_NE(errors[0].find("Could not save the picture to '/nonexistent-folder/shot.png'"),
               std::string::npos)
         << errors[0];
+}
+
+// Pictures drawn at another size than their own are scaled once and then copied. One that grows
+// every frame, or shows another part of its texture, or whose texture is drawn anew, shows what a
+// fresh renderer draws of that frame, never an older copy.
+TEST(OffscreenRendererScaling, APictureScaledOnceShowsWhatEachFrameAsks) {
+    Texture art("Art", 16, 16);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            art.SetPixel(x, y,
+                         (static_cast<uint32_t>(x * 16 + y) << 24) | 0x00A0C0E0u | static_cast<uint32_t>(x));
+        }
+    }
+    Texture backdrop("Backdrop", 27, 48);
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 27; ++x) {
+            backdrop.SetPixel(x, y,
+                              (x + y) % 3 == 0 ? WHITE : 0xFF804020u + static_cast<uint32_t>(x * 5 + y));
+        }
+    }
+    OffscreenRenderer kept(200, 356);
+    DrawList list;
+    for (int frame = 0; frame < 12; ++frame) {
+        SCOPED_TRACE(frame);
+        list.commands = {SpriteOf(backdrop, {0, 0, 200, 356}),
+                         SpriteOf(art, {10.6f, 20.3f, 40.0f + 3.3f * static_cast<float>(frame), 51}),
+                         SpriteOf(art, {100, 200, 9, 7}, {1, 0.5f, 0.25f, 0.7f})};
+        if (frame >= 6) {
+            list.commands[2].sourceRect = {3, 5, 11, static_cast<float>(frame)};
+        }
+        if (frame == 9) {
+            art.SetPixel(0, 0, RED);
+            art.Touch();
+        }
+        kept.Render(list);
+        OffscreenRenderer fresh(200, 356);
+        fresh.Render(list);
+        EXPECT_TRUE(kept.Pixels() == fresh.Pixels());
+    }
+}
+
+// A picture brought up to date only where its list changed shows what drawing the whole list shows,
+// whatever changed: a scaled, a turned or a see-through picture over others, a label, a mesh, something
+// under a clip, two things far apart.
+TEST(OffscreenRendererUpdate, DrawingOnlyWhatChangedShowsWhatDrawingTheWholeListShows) {
+    Texture sky("Sky", 27, 48); // scaled up about seven times, as the games' art is to a large window
+    for (int y = 0; y < sky.Height(); ++y) {
+        for (int x = 0; x < sky.Width(); ++x) {
+            sky.SetPixel(x, y, (x + y) % 3 == 0 ? WHITE : 0xFF804020u + static_cast<uint32_t>(x * 5 + y));
+        }
+    }
+    Texture quadrants = Quadrants();
+    std::string label = "Votes 12";
+    DrawList base;
+    base.commands = {
+        SpriteOf(sky, {0, 0, 200, 356}),
+        SpriteOf(quadrants, {20, 200, 40, 40}),
+        SpriteOf(quadrants, {110, 250, 30, 30}, {1, 1, 1, 0.6f}),
+        TextOf(label, {40, 20, 120, 30}, 20, DrawCommand::TextAlignment::Center),
+        Fill({0, 300, 200, 20}, {0, 0, 0, 0.4f}),
+    };
+    DrawCommand clip;
+    clip.kind = DrawCommand::Kind::Clip;
+    clip.screenRect = {100, 100, 60, 60};
+    base.commands.push_back(clip);
+    base.commands.push_back(SpriteOf(quadrants, {90, 90, 50, 50}));
+    DrawCommand unclip;
+    unclip.kind = DrawCommand::Kind::Clip;
+    base.commands.push_back(unclip);
+    DrawCommand mesh;
+    mesh.kind = DrawCommand::Kind::Geometry;
+    mesh.texture = &quadrants;
+    mesh.vertexCount = 3;
+    mesh.indexCount = 3;
+    base.commands.push_back(mesh);
+    base.vertices = {{{10, 60}, {1, 1, 1, 1}, {0, 0}},
+                     {{70, 60}, {1, 1, 1, 1}, {1, 0}},
+                     {{10, 120}, {1, 0.5f, 1, 1}, {0, 1}}};
+    base.indices = {0, 1, 2};
+
+    struct Case {
+        const char* what;
+        std::function<void(DrawList&)> change;
+    };
+    const Case cases[] = {
+        {"a sprite moved by part of a pixel", [](DrawList& l) { l.commands[1].screenRect.x += 3.4f; }},
+        {"a sprite turned", [](DrawList& l) { l.commands[1].rotationDegrees = 17; }},
+        {"a see-through sprite faded", [](DrawList& l) { l.commands[2].color.a = 0.3f; }},
+        {"a sprite faded out", [](DrawList& l) { l.commands[2].color.a = 0; }},
+        {"the label's text", [&label](DrawList&) { label = "Votes 9999"; }},
+        {"a shade moved", [](DrawList& l) { l.commands[4].screenRect.y -= 7; }},
+        {"a mesh's vertex",
+         [](DrawList& l) {
+             l.vertices[1].position = {90, 30};
+         }},
+        {"a sprite under a clip", [](DrawList& l) { l.commands[6].screenRect.x += 15; }},
+        {"two things far apart",
+         [](DrawList& l) {
+             l.commands[1].screenRect.y -= 150;
+             l.commands[3].color = {1, 0, 0, 1};
+         }},
+        {"a sprite moved across the picture",
+         [](DrawList& l) {
+             l.commands[1].screenRect = {150, 10, 40, 40};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        label = "Votes 12";
+        OffscreenRenderer updated(200, 356);
+        OffscreenRenderer whole(200, 356);
+        // Both draw the list as often: a picture is scaled as it is drawn at first, and from its
+        // scaled copy once it has been seen at that size two frames in a row.
+        DrawList list = base;
+        for (int frame = 0; frame < 3; ++frame) {
+            updated.Render(list);
+            whole.Render(list);
+        }
+        updated.Update(list); // after a render, drawn whole
+        whole.Render(list);
+        updated.Update(list); // the same again: nothing to draw
+        c.change(list);
+        updated.Update(list);
+        EXPECT_EQ(updated.GetStats().framesDrawnInPart, 1u);
+        whole.Render(list);
+        int differing = 0;
+        for (int y = 0; y < whole.Height(); ++y) {
+            for (int x = 0; x < whole.Width(); ++x) {
+                differing += updated.PixelAt(x, y) != whole.PixelAt(x, y);
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 TEST(OffscreenRendererFonts, AMissingFontFileIsNamedAndTextIsLeftOut) {

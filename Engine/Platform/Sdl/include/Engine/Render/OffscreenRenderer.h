@@ -30,6 +30,9 @@ public:
 
     // Replaces the picture with the list's drawing.
     void Render(const DrawList& list);
+    // Brings the picture up to the list as the window does: drawn again only where the list differs
+    // from the one drawn before, and not at all when it shows the same.
+    void Update(const DrawList& list);
     // Builds this frame's draw list from the open scenes and renders it.
     void RenderScene();
 
@@ -51,6 +54,8 @@ public:
         size_t cachedTexts = 0;
         // Calls that drew triangles: one per drawn mesh.
         uint64_t geometryCalls = 0;
+        // Updates drawn only where the list changed.
+        uint64_t framesDrawnInPart = 0;
     };
     Stats GetStats() const;
 
