@@ -24,6 +24,7 @@ constexpr uint64_t TEXTURE_KEEP_FRAMES = 600;
 constexpr uint64_t TEXT_KEEP_FRAMES = 120;
 // Scaled copies are large (a background at the window's size): kept only while drawn.
 constexpr uint64_t SCALED_KEEP_FRAMES = 60;
+constexpr size_t SCALED_SIZES_RESERVED = 8;
 constexpr uint64_t SWEEP_EVERY_FRAMES = 60;
 // Face size the line height per point is measured at.
 constexpr int MEASURE_POINTS = 64;
@@ -796,6 +797,11 @@ SDL_Texture* SdlRenderer::ScaledCopyOf(CachedTexture& entry, const SDL_Rect& sou
         }
         return true;
     });
+    if (entry.scaled.capacity() == 0) {
+        // Room for the sizes one picture is seen at over two frames (voters far and near, a zoom), so
+        // that a warm frame never grows the list.
+        entry.scaled.reserve(SCALED_SIZES_RESERVED);
+    }
     // A picture that cannot be copied is drawn scaled from then on (its texture stays null).
     ScaledCopy& slot = entry.scaled.emplace_back(ScaledCopy{source, w, h, nullptr, frame});
     SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
