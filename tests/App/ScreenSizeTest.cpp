@@ -8,6 +8,8 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Platform/HeadlessPlatform.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/DrawList.h"
+#include "Engine/Render/FrameBuilder.h"
 #include "Engine/Render/OffscreenRenderer.h"
 #include "Game/Shared/PlayedGames.h"
 #include "Game/StartupHooks.h"
@@ -57,10 +59,15 @@ protected:
         runtime = std::make_unique<Engine::Runtime>(platform);
         App::BootScene::Register(*runtime, {GetParam(), false, std::nullopt});
         runtime->Start(App::BootScene::NAME);
+        // Each step is followed by a frame built to be drawn, as a window does: the cameras are fitted
+        // as they draw, also before the scene's components have had their first step.
+        Engine::DrawList frame;
         while (runtime->HasPendingSceneLoads()) {
             runtime->Step();
+            Engine::FrameBuilder::Build(frame);
         }
         runtime->Step();
+        Engine::FrameBuilder::Build(frame);
     }
 
     void TearDown() override {

@@ -24,7 +24,10 @@ void WholePictureFit::BeforeCameraRenders(void* self, const Engine::Camera& rend
 void WholePictureFit::Refit() {
     Common::AspectRatioMaintainer* fitting = maintainer.Get();
     Engine::Camera* camera = fitting ? fitting->camera.Get() : nullptr;
-    if (!camera || (Engine::Screen::Width() == fittedWidth && Engine::Screen::Height() == fittedHeight)) {
+    // Also when something else fitted the camera since (the maintainer's own fit on its first frame,
+    // which may come after a frame was drawn), or the picture would be cut at the top and bottom.
+    if (!camera || (Engine::Screen::Width() == fittedWidth && Engine::Screen::Height() == fittedHeight &&
+                    camera->viewport == fittedViewport)) {
         return;
     }
     fittedWidth = Engine::Screen::Width();
@@ -37,6 +40,7 @@ void WholePictureFit::Refit() {
         const float width = 1.0f / a;
         camera->viewport = {(1.0f - width) * 0.5f, 0, width, 1};
     }
+    fittedViewport = camera->viewport;
 }
 
 } // namespace Game

@@ -15,7 +15,8 @@ class WholePictureFit : public Engine::Component {
 public:
     Engine::Weak<Common::AspectRatioMaintainer> maintainer;
 
-    // Fits now if the screen is not the size last fitted to.
+    // Fits now if the screen is not the size last fitted to, or the camera's viewport is not the one
+    // fitted then.
     void Refit();
 
 protected:
@@ -28,6 +29,7 @@ private:
 
     int fittedWidth = 0;
     int fittedHeight = 0;
+    Engine::Rect fittedViewport;
 };
 
 } // namespace Game
