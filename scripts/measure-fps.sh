@@ -2,6 +2,7 @@
 # Frames per second of the windowed game under Xvfb with SDL's software renderer, at a 1920x1080
 # window and full screen on a 1920x1080 display. Usage: scripts/measure-fps.sh [SECONDS] [porridge|voter]
 # The start-up (art, sound) is taken out by timing a short run and a long one and using the difference.
+# A new save folder shows the game's first-play hint over its title; PLAYED=1 measures the title alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-10}"
@@ -13,6 +14,10 @@ fi
 lugaw="$(pwd)/build/release/App/lugaw"
 save="$(mktemp -d)"
 trap 'rm -rf "$save"' EXIT
+if [ "${PLAYED:-}" = 1 ]; then
+    lugaw_game="$(tr '[:lower:]' '[:upper:]' <<<"${game:0:1}")${game:1}"
+    printf "LugawPlayed 1\n%s\n" "$lugaw_game" >"$save/Played.txt"
+fi
 frames=$((seconds * 60))
 
 run() { # frames, extra arguments...
