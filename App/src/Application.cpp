@@ -16,6 +16,7 @@
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/FrameBuilder.h"
 #include "Engine/Render/OffscreenRenderer.h"
+#include "Game/Content/ArtScale.h"
 #include "Game/Shared/PauseMenu.h"
 #include "Game/StartupHooks.h"
 
@@ -165,6 +166,12 @@ int RunWindowed(const Options& options) {
     if (options.fullscreen) {
         platform->ToggleFullscreen();
     }
+    // The pictures are drawn for the window's size, so that art is as sharp as text on a large screen.
+    Game::Content::SetArtScale(
+        Game::Content::ArtScaleForScreen(Engine::Screen::Width(), Engine::Screen::Height()));
+    char scale[32];
+    std::snprintf(scale, sizeof scale, "%g", static_cast<double>(Game::Content::ArtScale()));
+    Engine::Log::Info(std::string("Pictures drawn at ") + scale + " times their layout size");
     Engine::Runtime runtime(*platform);
     // Esc leaves a game for the chooser. During a play it is the pause menu's, and at the chooser its
     // quit dialog's: both read the key themselves.

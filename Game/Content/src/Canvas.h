@@ -4,6 +4,9 @@
 // distance function (negative inside, in pixels), which gives anti-aliased edges, outlines, soft shadows
 // and clipping (intersections) from one evaluation per pixel. Pixels are sampled at their centres; y
 // grows downwards, as in textures. Built on the engine's vector and colour types.
+//
+// Shapes, sizes and PixelAt are in layout pixels; the picture itself has `scale` texture pixels to each
+// (the art scale), so the same drawing code makes a sharper picture for a larger screen.
 
 #include "Paints.h"
 #include "Shapes.h"
@@ -21,16 +24,23 @@ namespace Game::Content {
 
 class Canvas {
 public:
+    // A picture of width x height layout pixels at the art scale.
     Canvas(int width, int height);
+    Canvas(int width, int height, float scale);
 
     int Width() const { return width; }
     int Height() const { return height; }
+    // Texture pixels per layout pixel.
+    float Scale() const { return scale; }
+    // Sprites of this canvas's pictures: its texture pixels per world unit, at `unitsPerWorldUnit`
+    // layout pixels to a unit.
+    float PixelsPerUnit(float layoutPixelsPerUnit) const { return layoutPixelsPerUnit * scale; }
     Box Whole() const { return {0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}; }
 
     template <class S, class P> void Fill(const S& shape, const P& paint) {
         Draw(
             shape.Bounds().Grown(1.0f), paint,
-            [&](Vector2 p) { return std::clamp(0.5f - shape.Distance(p), 0.0f, 1.0f); },
+            [&](Vector2 p) { return std::clamp(0.5f - shape.Distance(p) * scale, 0.0f, 1.0f); },
             [&](Vector2 c, float r) { return Classify(shape.Distance(c), r + 1.0f, r + 1.0f); });
     }
     template <class S> void Fill(const S& shape, const Color& c) { Fill(shape, Solid{c}); }
@@ -59,7 +69,9 @@ public:
         float h = lineWidth * 0.5f;
         Draw(
             shape.Bounds().Grown(h + 1.0f), paint,
-            [&](Vector2 p) { return std::clamp(0.5f - (std::fabs(shape.Distance(p)) - h), 0.0f, 1.0f); },
+            [&](Vector2 p) {
+                return std::clamp(0.5f - (std::fabs(shape.Distance(p)) - h) * scale, 0.0f, 1.0f);
+            },
             [&](Vector2 c, float r) {
                 return Classify(std::fabs(shape.Distance(c)) - h, r + 1.0f, r + 1.0f);
             });
@@ -74,7 +86,7 @@ public:
         Draw(
             shape.Bounds().Grown(0.5f), Solid{c},
             [&](Vector2 p) {
-                float inside = std::clamp(0.5f - shape.Distance(p), 0.0f, 1.0f);
+                float inside = std::clamp(0.5f - shape.Distance(p) * scale, 0.0f, 1.0f);
                 if (inside <= 0.0f) {
                     return 0.0f;
                 }
@@ -116,25 +128,32 @@ private:
     // without a distance per pixel; only blocks on an edge are sampled pixel by pixel.
     template <class P, class Cov, class Cls>
     void Draw(Box box, const P& paint, const Cov& coverage, const Cls& classify) {
-        int x0 = std::max(0, static_cast<int>(std::floor(box.x0)));
-        int y0 = std::max(0, static_cast<int>(std::floor(box.y0)));
-        int x1 = std::min(width, static_cast<int>(std::ceil(box.x1)) + 1);
-        int y1 = std::min(height, static_cast<int>(std::ceil(box.y1)) + 1);
-        for (int by = y0; by < y1; by += BLOCK) {
-            int ey = std::min(by + BLOCK, y1);
-            for (int bx = x0; bx < x1; bx += BLOCK) {
-                int ex = std::min(bx + BLOCK, x1);
-                Vector2 centre{static_cast<float>(bx + ex) * 0.5f, static_cast<float>(by + ey) * 0.5f};
-                float radius =
-                    0.5f * std::sqrt(static_cast<float>((ex - bx) * (ex - bx) + (ey - by) * (ey - by)));
+        // The box in texture pixels; blocks and their radii are measured back in layout pixels.
+        const float inverse = 1.0f / scale;
+        int x0 = std::max(0, static_cast<int>(std::floor(box.x0 * scale)));
+        int y0 = std::max(0, static_cast<int>(std::floor(box.y0 * scale)));
+        int x1 = std::min(pixelWidth, static_cast<int>(std::ceil(box.x1 * scale)) + 1);
+        int y1 = std::min(pixelHeight, static_cast<int>(std::ceil(box.y1 * scale)) + 1);
+        // Blocks cover as much of the layout at every scale: the margins the shapes' distance estimates
+        // need are measured against blocks of that size.
+        const int block = std::max(BLOCK, static_cast<int>(std::lround(static_cast<float>(BLOCK) * scale)));
+        for (int by = y0; by < y1; by += block) {
+            int ey = std::min(by + block, y1);
+            for (int bx = x0; bx < x1; bx += block) {
+                int ex = std::min(bx + block, x1);
+                Vector2 centre{static_cast<float>(bx + ex) * 0.5f * inverse,
+                               static_cast<float>(by + ey) * 0.5f * inverse};
+                float radius = 0.5f * inverse *
+                               std::sqrt(static_cast<float>((ex - bx) * (ex - bx) + (ey - by) * (ey - by)));
                 Block kind = classify(centre, radius);
                 if (kind == Block::EMPTY) {
                     continue;
                 }
                 for (int y = by; y < ey; ++y) {
-                    float* row = &pixels[(static_cast<size_t>(y) * width) * 4];
+                    float* row = &pixels[(static_cast<size_t>(y) * pixelWidth) * 4];
                     for (int x = bx; x < ex; ++x) {
-                        Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+                        Vector2 p{(static_cast<float>(x) + 0.5f) * inverse,
+                                  (static_cast<float>(y) + 0.5f) * inverse};
                         float k = kind == Block::FULL ? 1.0f : coverage(p);
                         if (k <= 0.0f) {
                             continue;
@@ -157,6 +176,10 @@ private:
 
     int width;
     int height;
+    float scale;
+    // The picture's size in texture pixels.
+    int pixelWidth;
+    int pixelHeight;
     std::vector<float> pixels;
 };
 

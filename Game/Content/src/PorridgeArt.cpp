@@ -21,7 +21,8 @@ Engine::SpriteRef Make(const std::string& name, int width, int height, Draw draw
                        Engine::Vector2 pivot = CENTRE) {
     Canvas canvas(width, height);
     draw(canvas);
-    return Engine::Sprite::Whole(canvas.ToTexture("Porridge/" + name), PIXELS_PER_UNIT, pivot);
+    return Engine::Sprite::Whole(canvas.ToTexture("Porridge/" + name), canvas.PixelsPerUnit(PIXELS_PER_UNIT),
+                                 pivot);
 }
 
 const Art::CustomerStyle CUSTOMERS[] = {
@@ -40,8 +41,10 @@ PorridgeArt Build() {
         auto post = std::make_shared<Engine::Sprite>(*art.background);
         post->name = i == 0 ? "Porridge/LeftPost" : "Porridge/RightPost";
         const float x = i == 0 ? 0.0f : static_cast<float>(Art::SCREEN_WIDTH) - PorridgeArt::POST_WIDTH;
-        post->textureRect = {x, PorridgeArt::POST_TOP, PorridgeArt::POST_WIDTH,
-                             PorridgeArt::POST_BOTTOM - PorridgeArt::POST_TOP};
+        // Cut from the background in its texture's pixels, at the art scale it was drawn at.
+        const float scale = art.background->pixelsPerUnit / PIXELS_PER_UNIT;
+        post->textureRect = {x * scale, PorridgeArt::POST_TOP * scale, PorridgeArt::POST_WIDTH * scale,
+                             (PorridgeArt::POST_BOTTOM - PorridgeArt::POST_TOP) * scale};
         post->pivot = CENTRE;
         art.stallPosts[i] = post;
     }

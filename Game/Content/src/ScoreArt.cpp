@@ -1,6 +1,7 @@
 #include "Game/Content/ScoreArt.h"
 
 #include "Canvas.h"
+#include "Game/Content/ArtScale.h"
 
 #include "Engine/Render/Texture.h"
 
@@ -47,7 +48,9 @@ Engine::TextureRef DrawMedal(const MedalLook& look) {
 }
 
 Engine::SpriteRef Named(Engine::TextureRef texture, const char* name) {
-    auto sprite = std::make_shared<Engine::Sprite>(*Engine::Sprite::Whole(std::move(texture), 100.0f));
+    // Drawn at the art scale: that many more texture pixels to a world unit.
+    auto sprite =
+        std::make_shared<Engine::Sprite>(*Engine::Sprite::Whole(std::move(texture), 100.0f * ArtScale()));
     sprite->name = name;
     return sprite;
 }

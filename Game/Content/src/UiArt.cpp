@@ -38,7 +38,8 @@ void SoundOff(Canvas& c) {
 template <class Draw> Engine::SpriteRef Make(const std::string& name, Draw draw) {
     Canvas canvas(ICON_SIZE, ICON_SIZE);
     draw(canvas);
-    return Engine::Sprite::Whole(canvas.ToTexture("Ui/" + name), PIXELS_PER_UNIT, {0.5f, 0.5f});
+    return Engine::Sprite::Whole(canvas.ToTexture("Ui/" + name), canvas.PixelsPerUnit(PIXELS_PER_UNIT),
+                                 {0.5f, 0.5f});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Game/Content/VoterArt.h"
 
 #include "Canvas.h"
+#include "Game/Content/ArtScale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -282,7 +283,9 @@ Engine::TextureRef DrawVoter(size_t look, int type, int pose) {
                        std::to_string(pose));
 }
 
-Engine::SpriteRef Named(Engine::TextureRef texture, std::string name, float pixelsPerUnit = 100.0f) {
+// A picture drawn on a canvas has the art scale's texture pixels to each layout pixel.
+Engine::SpriteRef Named(Engine::TextureRef texture, std::string name,
+                        float pixelsPerUnit = 100.0f * ArtScale()) {
     auto sprite = std::make_shared<Engine::Sprite>(*Engine::Sprite::Whole(std::move(texture), pixelsPerUnit));
     sprite->name = std::move(name);
     return sprite;
@@ -449,7 +452,7 @@ const VoterArt& GetVoterArt() {
         made.cheerFrames = {cheer[0], cheer[1], cheer[2], cheer[1]};
         auto white = std::make_shared<Engine::Texture>("VoterWhite", 4, 4);
         white->Fill(Engine::Texture::Pack({1, 1, 1, 1}));
-        made.white = Named(white, "VoterWhite");
+        made.white = Named(white, "VoterWhite", 100.0f);
         return made;
     }();
     return art;

@@ -1,4 +1,5 @@
 #include "../../../Game/Content/src/Canvas.h"
+#include "Game/Content/ArtScale.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,8 @@ TEST(Canvas, FilledShapesCoverTheirAreaWithSoftEdges) {
     EXPECT_NEAR(c.PixelAt(80, 50).a, 0.5f, 0.05f);
 }
 
+// At every art scale: a picture drawn for a larger screen has more pixels to each layout pixel, and
+// skipping blocks must still not cut a shape whose distance is only an estimate.
 TEST(Canvas, SkippingWholeBlocksGivesTheSamePixelsAsSamplingEach) {
     // Long thin and rotated shapes put block centres far from edges in the direction the distance
     // estimate is least exact.
@@ -67,16 +70,22 @@ TEST(Canvas, SkippingWholeBlocksGivesTheSamePixelsAsSamplingEach) {
     RoundRect turned{{70.0f, 60.0f}, {50.0f, 14.0f}, 6.0f, -0.7f};
     Intersect band{Ellipse{{120.0f, 40.0f}, 118.0f, 50.0f}, HalfPlane{{0.0f, 60.0f}, {0.0f, -1.0f}}};
     auto check = [](auto shape, const char* name) {
-        Canvas c(240, 120);
-        c.Fill(shape, RED);
-        int wrong = 0;
-        for (int y = 0; y < c.Height(); ++y) {
-            for (int x = 0; x < c.Width(); ++x) {
-                float expected = std::clamp(0.5f - shape.Distance({x + 0.5f, y + 0.5f}), 0.0f, 1.0f);
-                wrong += std::fabs(c.PixelAt(x, y).a - expected) > 1e-4f ? 1 : 0;
+        for (float scale : {1.0f, 1.125f, 2.25f, 3.0f}) {
+            Canvas c(240, 120, scale);
+            c.Fill(shape, RED);
+            const Engine::TextureRef picture = c.ToTexture(name);
+            ASSERT_EQ(picture->Width(), static_cast<int>(std::lround(240 * scale))) << name;
+            int wrong = 0;
+            for (int y = 0; y < picture->Height(); ++y) {
+                for (int x = 0; x < picture->Width(); ++x) {
+                    const Vector2 at{(x + 0.5f) / scale, (y + 0.5f) / scale};
+                    const float expected = std::clamp(0.5f - shape.Distance(at) * scale, 0.0f, 1.0f);
+                    const float alpha = static_cast<float>(picture->Pixels()[y * picture->Width() + x] >> 24);
+                    wrong += std::fabs(alpha - expected * 255.0f) > 0.51f ? 1 : 0;
+                }
             }
+            EXPECT_EQ(wrong, 0) << name << " at " << scale;
         }
-        EXPECT_EQ(wrong, 0) << name;
     };
     check(thin, "thin ellipse");
     check(turned, "turned rectangle");
@@ -141,6 +150,27 @@ TEST(Canvas, OutlinesStrokesAndInnerShadesStayOnTheirSideOfTheEdge) {
     EXPECT_GT(shaded.PixelAt(50, 22).a, 0.9f);
     EXPECT_FLOAT_EQ(shaded.PixelAt(50, 76).a, 0.0f);
     EXPECT_FLOAT_EQ(shaded.PixelAt(50, 18).a, 0.0f);
+}
+
+// Pictures are drawn at the size the layout is shown at on the screen, rounded up to an eighth, never
+// below the layout's own size nor above four times it.
+TEST(ArtScale, FollowsTheLayoutsSizeOnTheScreen) {
+    struct Case {
+        int width, height;
+        float scale;
+    };
+    const Case cases[] = {
+        {540, 960, 1.0f},    {1920, 1080, 1.125f}, {1080, 1920, 2.0f},
+        {3840, 2160, 2.25f}, {1080, 2340, 2.0f},   {1000, 1000, 1.125f},
+        {320, 480, 1.0f},    {20000, 20000, 4.0f}, {0, 960, 1.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(ArtScaleForScreen(c.width, c.height), c.scale) << c.width << "x" << c.height;
+    }
+    const float before = ArtScale();
+    SetArtScale(9.0f);
+    EXPECT_FLOAT_EQ(ArtScale(), 4.0f);
+    SetArtScale(before);
 }
 
 } // namespace

@@ -429,6 +429,8 @@ void SdlPlatform::ToggleFullscreen() {
                                 full ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0) {
         Log::Warning(std::string("Could not change fullscreen: ") + SDL_GetError());
     }
+    // The screen's new size is known at once where the display has already made the change.
+    state->SyncScreenSize();
 }
 
 void SdlPlatform::ToggleMute() {

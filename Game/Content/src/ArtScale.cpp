@@ -1,0 +1,36 @@
+#include "Game/Content/ArtScale.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Game::Content {
+
+namespace {
+constexpr float MIN_SCALE = 1.0f;
+constexpr float MAX_SCALE = 4.0f;
+constexpr float STEPS = 8.0f;
+constexpr float LAYOUT_WIDTH = 540.0f;
+constexpr float LAYOUT_HEIGHT = 960.0f;
+
+float artScale = 1.0f;
+} // namespace
+
+void SetArtScale(float scale) {
+    artScale = std::isfinite(scale) ? std::clamp(scale, MIN_SCALE, MAX_SCALE) : MIN_SCALE;
+}
+
+float ArtScale() {
+    return artScale;
+}
+
+float ArtScaleForScreen(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        return MIN_SCALE;
+    }
+    const float shown =
+        std::min(static_cast<float>(width) / LAYOUT_WIDTH, static_cast<float>(height) / LAYOUT_HEIGHT);
+    // Rounded up, so that pictures are made at least as large as they are drawn.
+    return std::clamp(std::ceil(shown * STEPS - 1e-3f) / STEPS, MIN_SCALE, MAX_SCALE);
+}
+
+} // namespace Game::Content
