@@ -373,11 +373,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::st
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(state->renderer, &info);
-    // SDL's software renderer reports the vsync it was asked for but never waits: the pacer does.
-    const bool software = info.name && std::string(info.name) == "software";
-    state->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !software;
-    state->keepsPicture = software;
     state->drawer = std::make_unique<SdlRenderer>(state->renderer, 1, 1, options.fonts);
+    // SDL's software renderer reports the vsync it was asked for but never waits: the pacer does.
+    state->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !state->drawer->IsSoftware();
+    state->keepsPicture = state->drawer->IsSoftware();
     state->SyncScreenSize();
     state->SyncRefreshRate();
     if (options.audio) {

@@ -69,8 +69,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, int w, int h, FontFiles fonts) : rende
     faces[0].path = std::move(fonts.regular);
     faces[1].path = std::move(fonts.bold);
     SDL_RendererInfo info{};
-    copiesScaled =
-        SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string(info.name) == "software";
+    software = SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string(info.name) == "software";
     RetainFontLibrary();
     fontsReady = TTF_WasInit() > 0;
     // Say at once which font file is missing, not when the first label shows.
@@ -112,7 +111,12 @@ SDL_FRect SdlRenderer::ToSdl(float x, float y, float w, float h) const {
 
 void SdlRenderer::Draw(const DrawList& list) {
     ++frame;
-    MeasureBounds(list, bounds);
+    // Bounds serve only a later partial frame, which only the software renderer draws.
+    if (software) {
+        MeasureBounds(list, bounds);
+    } else {
+        bounds.clear();
+    }
     DrawFrame(list, {});
 }
 
@@ -244,19 +248,11 @@ SDL_Rect SdlRenderer::BoundsOf(const DrawList& list, const DrawCommand& c) {
         if (!text) {
             return {};
         }
-        // Where DrawText puts it.
-        const float w = static_cast<float>(text->width);
-        const float th = static_cast<float>(text->height);
-        float x = c.screenRect.x;
-        if (c.alignment == DrawCommand::TextAlignment::Center) {
-            x += (c.screenRect.width - w) * 0.5f;
-        } else if (c.alignment == DrawCommand::TextAlignment::Right) {
-            x = c.screenRect.XMax() - w;
-        }
-        left = std::round(x);
-        right = left + w;
-        bottom = h - std::round(c.screenRect.y + (c.screenRect.height - th) * 0.5f);
-        top = bottom - th;
+        const SDL_FRect dest = TextDest(c, *text);
+        left = dest.x;
+        right = dest.x + dest.w;
+        top = dest.y;
+        bottom = dest.y + dest.h;
     } else if (c.kind == DrawCommand::Kind::Geometry) {
         const size_t end = size_t{c.firstVertex} + c.vertexCount;
         if (c.vertexCount == 0 || end > list.vertices.size()) {
@@ -399,7 +395,7 @@ SdlRenderer::CachedTexture* SdlRenderer::TextureFor(const Texture& texture) {
 }
 
 bool SdlRenderer::ScaledSize(const DrawCommand& c, const SDL_Rect& source, int& w, int& h) const {
-    if (!copiesScaled || c.rotationDegrees != 0.0f || c.flipX || c.flipY) {
+    if (!software || c.rotationDegrees != 0.0f || c.flipX || c.flipY) {
         return false;
     }
     // The software renderer drops the fractions of a copy's size.
@@ -422,27 +418,26 @@ void SdlRenderer::DrawSprite(const DrawCommand& c) {
         FillUniform(c, cached->uniformPixel);
         return;
     }
-    SDL_SetTextureColorMod(texture, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
-    SDL_SetTextureAlphaMod(texture, Byte(c.color.a));
-    // Opaque pictures at full alpha (backgrounds, mostly) are copied: the software renderer's fastest path.
-    SDL_SetTextureBlendMode(texture,
-                            cached->opaque && c.color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_FRect dest = ToSdl(c.screenRect.x, c.screenRect.y, c.screenRect.width, c.screenRect.height);
-    if (c.rotationDegrees == 0.0f && !c.flipX && !c.flipY) {
-        int w = 0;
-        int h = 0;
-        if (ScaledSize(c, source, w, h)) {
-            if (SDL_Texture* copy = ScaledCopyOf(*cached, source, w, h)) {
-                SDL_SetTextureColorMod(copy, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
-                SDL_SetTextureAlphaMod(copy, Byte(c.color.a));
-                SDL_SetTextureBlendMode(copy, cached->opaque && c.color.a >= 1.0f ? SDL_BLENDMODE_NONE
-                                                                                  : SDL_BLENDMODE_BLEND);
-                dest.w = static_cast<float>(w);
-                dest.h = static_cast<float>(h);
-                SDL_RenderCopyF(renderer, copy, nullptr, &dest);
-                return;
-            }
-        }
+    const bool upright = c.rotationDegrees == 0.0f && !c.flipX && !c.flipY;
+    // Drawn at another size than its own: from its scaled copy, whole, at the copy's size.
+    int w = 0;
+    int h = 0;
+    SDL_Texture* copy =
+        upright && ScaledSize(c, source, w, h) ? ScaledCopyOf(*cached, source, w, h) : nullptr;
+    SDL_Texture* drawn = copy ? copy : texture;
+    SDL_SetTextureColorMod(drawn, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
+    SDL_SetTextureAlphaMod(drawn, Byte(c.color.a));
+    // Opaque pictures at full alpha (backgrounds, mostly) are copied: the software renderer's fastest path.
+    SDL_SetTextureBlendMode(drawn,
+                            cached->opaque && c.color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (copy) {
+        dest.w = static_cast<float>(w);
+        dest.h = static_cast<float>(h);
+        SDL_RenderCopyF(renderer, copy, nullptr, &dest);
+        return;
+    }
+    if (upright) {
         SDL_RenderCopyF(renderer, texture, &source, &dest);
         return;
     }
@@ -751,9 +746,14 @@ void SdlRenderer::DrawText(const DrawCommand& c) {
     }
     SDL_SetTextureColorMod(text->texture, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
     SDL_SetTextureAlphaMod(text->texture, Byte(c.color.a));
+    const SDL_FRect dest = TextDest(c, *text);
+    SDL_RenderCopyF(renderer, text->texture, nullptr, &dest);
+}
+
+SDL_FRect SdlRenderer::TextDest(const DrawCommand& c, const CachedText& text) const {
     const Rect& r = c.screenRect;
-    const float w = static_cast<float>(text->width);
-    const float h = static_cast<float>(text->height);
+    const float w = static_cast<float>(text.width);
+    const float h = static_cast<float>(text.height);
     float x = r.x;
     if (c.alignment == DrawCommand::TextAlignment::Center) {
         x = r.x + (r.width - w) * 0.5f;
@@ -761,8 +761,7 @@ void SdlRenderer::DrawText(const DrawCommand& c) {
         x = r.XMax() - w;
     }
     // Whole pixels keep the glyphs sharp.
-    SDL_FRect dest = ToSdl(std::round(x), std::round(r.y + (r.height - h) * 0.5f), w, h);
-    SDL_RenderCopyF(renderer, text->texture, nullptr, &dest);
+    return ToSdl(std::round(x), std::round(r.y + (r.height - h) * 0.5f), w, h);
 }
 
 SdlRenderer::ScaledCopy* SdlRenderer::FindScaledCopy(CachedTexture& entry, const SDL_Rect& source, int w,

@@ -50,6 +50,8 @@ public:
         width = newWidth;
         height = newHeight;
     }
+    // SDL's software renderer, whose target keeps its picture: DrawChanges may be used with it.
+    bool IsSoftware() const { return software; }
     // Draws the whole list.
     void Draw(const DrawList& list);
     // Draws the list into a target that still holds the list drawn before it here, again only where
@@ -153,6 +155,8 @@ private:
     void DrawSprite(const DrawCommand& c);
     void FillUniform(const DrawCommand& c, uint32_t rgba);
     void DrawText(const DrawCommand& c);
+    // Where a label's rasterised text is drawn, in target pixels.
+    SDL_FRect TextDest(const DrawCommand& c, const CachedText& text) const;
     void DrawGeometry(const DrawList& list, const DrawCommand& c);
     // A clip command's rectangle in target pixels, or the whole target when it lifts the clip.
     SDL_Rect ClipOf(const DrawCommand& c) const;
@@ -179,8 +183,9 @@ private:
     int height;
     FontFace faces[2]; // regular, bold
     bool fontsReady = false;
-    // Scaled copies pay only where the renderer scales on the processor.
-    bool copiesScaled = false;
+    // SDL's software renderer: it scales on the processor (so scaled copies pay) and its target keeps
+    // what was drawn (so partial frames can be drawn).
+    bool software = false;
     std::unordered_map<const Texture*, CachedTexture> textures;
     std::unordered_map<TextKey, CachedText, TextKeyHash, TextKeyEqual> texts;
     std::vector<uint32_t> convertScratch;
