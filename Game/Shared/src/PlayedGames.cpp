@@ -55,24 +55,61 @@ std::string PlayedGames::ToText(const std::vector<std::string>& games) {
     return text;
 }
 
-std::vector<std::string> PlayedGames::Read(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        return {};
+namespace {
+
+enum class ListState { Used, Missing, Unreadable, SetAside };
+
+ListState ReadList(const std::filesystem::path& path, std::vector<std::string>& games, bool keepAside) {
+    games.clear();
+    SaveFile::Contents contents =
+        SaveFile::ReadSmall(path, PlayedGames::MAX_FILE_SIZE, "a list of played games");
+    std::string error = contents.error;
+    if (contents.status == SaveFile::Status::Missing) {
+        return ListState::Missing;
     }
-    std::string error;
-    if (auto text = SaveFile::ReadSmall(path, MAX_FILE_SIZE, "a list of played games", error)) {
-        if (auto games = FromText(*text, error)) {
-            return *games;
+    if (contents.status == SaveFile::Status::Read) {
+        if (auto read = PlayedGames::FromText(contents.text, error)) {
+            games = std::move(*read);
+            return ListState::Used;
         }
     }
+    if (contents.status == SaveFile::Status::Unreadable || !keepAside) {
+        Engine::Log::Warning(
+            "The list of played games " + path.string() + " was not used: " + error +
+            (contents.status == SaveFile::Status::Unreadable ? "; it is left as it is" : "") +
+            "; the first-play hints show again.");
+        return contents.status == SaveFile::Status::Unreadable ? ListState::Unreadable : ListState::SetAside;
+    }
+    std::error_code ec;
+    const std::filesystem::path aside = SaveFile::KeepAside(path, ec);
     Engine::Log::Warning("The list of played games " + path.string() + " was not used: " + error +
+                         (aside.empty() ? "; it could not be moved aside (" + ec.message() + ")"
+                                        : "; it is kept as " + aside.string()) +
                          "; the first-play hints show again.");
-    return {};
+    return aside.empty() ? ListState::Unreadable : ListState::SetAside;
+}
+
+} // namespace
+
+std::vector<std::string> PlayedGames::Read(const std::filesystem::path& path) {
+    std::vector<std::string> games;
+    ReadList(path, games, false);
+    return games;
 }
 
 bool PlayedGames::MarkPlayed(const std::filesystem::path& path, std::string_view game) {
-    std::vector<std::string> games = Read(path);
+    // Under the lock, read again: another window may have added a game since.
+    SaveFile::Lock lock(path);
+    if (!lock.Held()) {
+        Engine::Log::Error("The list of played games " + path.string() + " could not be saved: its lock " +
+                           lock.LockPath().string() + " could not be taken (" + lock.Error().message() +
+                           ").");
+        return false;
+    }
+    std::vector<std::string> games;
+    if (ReadList(path, games, true) == ListState::Unreadable) {
+        return false;
+    }
     if (std::find(games.begin(), games.end(), game) != games.end()) {
         return true;
     }
@@ -83,8 +120,9 @@ bool PlayedGames::MarkPlayed(const std::filesystem::path& path, std::string_view
     case SaveFile::Replaced::Yes:
         return true;
     case SaveFile::Replaced::NotWritten:
-        Engine::Log::Error("The list of played games could not be written to " + temporary.string() +
-                           "; the first-play hint of " + std::string(game) + " will show again.");
+        Engine::Log::Error("The list of played games could not be written to " + temporary.string() + " (" +
+                           ec.message() + "); the first-play hint of " + std::string(game) +
+                           " will show again.");
         return false;
     case SaveFile::Replaced::NotRenamed:
         Engine::Log::Error("The list of played games could not replace " + path.string() + " (" +

@@ -51,6 +51,14 @@ bool ScoreBoard::GameFilter::Passed(const Common::GridRow& row) const {
 }
 
 void ScoreBoard::Open() {
+    if (grid.Get()) {
+        // What other windows saved since shows too.
+        ScoreTable::ReloadShared();
+    }
+    FillRows();
+}
+
+void ScoreBoard::FillRows() {
     Common::GridContainer* container = grid.Get();
     if (!container) {
         return;
@@ -167,14 +175,12 @@ void ScoreBoard::Unhighlight() {
 
 int32_t ScoreBoard::SubmitScore(std::string_view gameId, std::string_view name, int32_t score) {
     ScoreTable& scores = ScoreTable::Shared();
-    std::optional<int64_t> entered = scores.Add(gameId, name, score, ScoreTable::Today());
+    // The file is read again first: another window may have saved plays since this one read it.
+    std::optional<int64_t> entered = ScoreTable::EnterShared(gameId, name, score, ScoreTable::Today());
     highlighted = entered;
-    if (entered) {
-        ScoreTable::SaveShared();
-    }
     game = gameId;
     notEntered = !entered;
-    Open();
+    FillRows();
     if (!entered) {
         return 0;
     }

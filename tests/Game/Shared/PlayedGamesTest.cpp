@@ -72,24 +72,32 @@ TEST_F(PlayedGamesFile, AMissingFileIsNoGamePlayedAndEachGameIsWrittenOnce) {
     EXPECT_TRUE(PlayedGames::MarkPlayed(file, "Porridge"));
     EXPECT_TRUE(PlayedGames::MarkPlayed(file, "Voter"));
     EXPECT_EQ(Text(), "LugawPlayed 1\nVoter\nPorridge\n");
-    EXPECT_FALSE(std::filesystem::exists(folder / "Played.txt.tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    }
 }
 
-TEST_F(PlayedGamesFile, ABrokenFileShowsTheHintsAndIsReplacedByAGoodList) {
+TEST_F(PlayedGamesFile, ABrokenFileShowsTheHintsIsKeptAsideAndIsReplacedByAGoodList) {
     const std::string broken[] = {"<html>not a list</html>\nVoter\n", std::string(5000, 'x'), ""};
-    for (const std::string& text : broken) {
-        SCOPED_TRACE(text.substr(0, 30));
-        Write(text);
+    const char* kept[] = {"Played.txt.broken", "Played.txt.broken.2", "Played.txt.broken.3"};
+    for (size_t i = 0; i < std::size(broken); ++i) {
+        SCOPED_TRACE(broken[i].substr(0, 30));
+        Write(broken[i]);
         EXPECT_TRUE(PlayedGames::Read(file).empty());
         EXPECT_TRUE(PlayedGames::MarkPlayed(file, "Porridge"));
         EXPECT_EQ(Text(), "LugawPlayed 1\nPorridge\n");
+        std::ifstream aside(folder / kept[i], std::ios::binary);
+        std::stringstream text;
+        text << aside.rdbuf();
+        EXPECT_EQ(text.str(), broken[i]);
     }
-    // A folder where the file should be cannot be read or replaced: no game counts as played.
+    // A folder where the file should be cannot be read: no game counts as played, and it is left alone.
     std::filesystem::remove(file);
     std::filesystem::create_directories(file / "inside");
     EXPECT_TRUE(PlayedGames::Read(file).empty());
     EXPECT_FALSE(PlayedGames::MarkPlayed(file, "Voter"));
-    EXPECT_FALSE(std::filesystem::exists(folder / "Played.txt.tmp"));
+    EXPECT_TRUE(std::filesystem::is_directory(file / "inside"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "Played.txt.broken.4"));
 }
 
 } // namespace

@@ -23,7 +23,10 @@ using Game::ScoreTable;
 
 class ScoreBoardTest : public HeadlessFixture {
 protected:
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "lugaw-score-board-test";
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("lugaw-score-board-test-" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     Engine::Weak<ScoreBoard> board;
 
     void SetUp() override {

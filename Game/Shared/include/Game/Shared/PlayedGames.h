@@ -10,9 +10,11 @@ namespace Game {
 
 // Which games have been played at least once, so that a game's first-play hint shows only until its
 // first play. Kept in "Played.txt" in the persistent folder: the line "LugawPlayed 1", then one game's
-// name a line. The file is replaced through "Played.txt.tmp", so that a cut-off write never leaves half
-// a list. A file that cannot be read or is not such a list is logged and counts as no game played: the
-// hints show again, and the next play writes a good list in its place.
+// name a line. The file is replaced through a temporary file of the process's own, under the file's
+// lock and read again first, so that a cut-off write never leaves half a list and two windows both
+// keep their games. A file that is not such a list is logged and counts as no game played: the hints
+// show again, and the next play keeps it aside (numbered .broken names) and writes a good list in its
+// place. One that can't be read is logged and left alone.
 class PlayedGames {
 public:
     static constexpr const char* FILE_NAME = "Played.txt";
@@ -26,7 +28,8 @@ public:
 
     // The file's list; an empty one, logged, when it is missing (silently), unreadable or broken.
     static std::vector<std::string> Read(const std::filesystem::path& path);
-    // Adds the game to the file's list unless it is there; false (logged) when it could not be written.
+    // Adds the game to the file's list unless it is there; false (logged) when it could not be written
+    // (or the file can't be read, which is then left as it is).
     static bool MarkPlayed(const std::filesystem::path& path, std::string_view game);
 
     // The same on the persistent folder's file.

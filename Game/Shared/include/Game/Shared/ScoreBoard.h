@@ -50,7 +50,7 @@ public:
     // Opens at the first frame (an end screen's board); a board opened by a button leaves it false.
     bool openAtStart = false;
 
-    // Fills the board from the shared table.
+    // Fills the board from the shared table, read again for what other windows saved.
     void Open();
     // Returns every row to the pool.
     void Close();
@@ -87,6 +87,7 @@ private:
     };
 
     const ScoreEntry* EntryOf(const Common::GridRow& row) const;
+    void FillRows();
     void Refresh();
     void Fill(Common::GridRow& row, int32_t place, const ScoreEntry& entry);
 
