@@ -36,6 +36,10 @@ bool Animation::IsPlaying(std::string_view name) const {
     return playing && playing->name == name;
 }
 
+bool Animation::IsMoving() const {
+    return playing && !playing->loop;
+}
+
 void Animation::OnFrame() {
     if (!playing) {
         return;

@@ -3,9 +3,21 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Render/Animation.h"
 #include "Engine/Ui/UiCanvas.h"
 
 namespace Engine {
+
+bool UiButton::OnAMovingScreen() const {
+    for (const Transform* at = &Owner().GetTransform(); at; at = at->Parent()) {
+        if (const Animation* animation = at->Owner().GetComponent<Animation>();
+            animation && animation->IsMoving()) {
+            return true;
+        }
+    }
+    return false;
+}
 
 void UiButton::Click() {
     if (!interactable) {
@@ -22,14 +34,14 @@ void UiButton::Click() {
 }
 
 void UiButton::OnPointerPressed() {
-    held = interactable;
+    held = interactable && !OnAMovingScreen();
 }
 
 void UiButton::OnPointerReleased() {
     // A click is a press and a release on the same button.
     bool wasHeld = held;
     held = false;
-    if (wasHeld && Runtime::HasCurrent() &&
+    if (wasHeld && !OnAMovingScreen() && Runtime::HasCurrent() &&
         Runtime::Current().IsUnderPointer(Owner(), Input::PointerPosition())) {
         if (interactable && playsCanvasClick) {
             if (const UiCanvas* canvas = UiCanvas::CanvasOf(Owner()); canvas && canvas->clickClip) {

@@ -143,3 +143,21 @@ TEST_F(PorridgeFlowTest, TapsOutOfOrderAddNothingAndABowlDroppedShortOfTheCustom
 }
 
 } // namespace
+
+namespace {
+
+// Rapid taps go on as the time runs out: the end screen's buttons take none while it slides in.
+TEST_F(PorridgeFlowTest, TheEndScreenTakesNoTapWhileItSlidesIn) {
+    StartAndWaitForCustomer();
+    LugawSignals::GAME_ENDED.Dispatch();
+    StepFrames(1);
+    Click("PlayAgainButton");
+    StepSeconds(0.2f);
+    Click("PlayAgainButton");
+    EXPECT_TRUE(controller->GameEnded()) << "a tap during the slide started a new play";
+    StepSeconds(0.5f);
+    Click("PlayAgainButton");
+    EXPECT_FALSE(controller->GameEnded());
+}
+
+} // namespace

@@ -387,6 +387,33 @@ TEST_F(VoterGame, AControllerWithoutItsReferencesLogsEachAndStillRuns) {
     EXPECT_TRUE(log.Messages(Engine::LogType::Exception).empty());
 }
 
+// Rapid tapping is how the game is played: a tap as the time runs out lands on no end-screen button
+// while the screen slides in.
+TEST_F(VoterGame, TheEndScreenTakesNoTapWhileItSlidesIn) {
+    std::vector<std::string> opened;
+    Engine::Browser::SetLauncher(
+        [](void* list, std::string_view url) {
+            static_cast<std::vector<std::string>*>(list)->emplace_back(url);
+            return true;
+        },
+        &opened);
+    StartAndWaitForPlay();
+    while (!controller->GameEnded()) {
+        StepFrames(1);
+    }
+    // Two frames a tap: both land within the slide.
+    Click("PlayAgainButton");
+    Click("WebsiteButton");
+    EXPECT_TRUE(controller->GameEnded()) << "a tap during the slide started a new play";
+    EXPECT_TRUE(opened.empty());
+    StepSeconds(0.6f);
+    Click("WebsiteButton");
+    EXPECT_EQ(opened.size(), 1u);
+    Click("PlayAgainButton");
+    EXPECT_FALSE(controller->GameEnded());
+    Engine::Browser::SetLauncher(&RefuseLaunch);
+}
+
 // Taps come faster than frames: a second tap on start or play again does not start the play over.
 TEST_F(VoterGame, ASecondTapOnStartOrPlayAgainDoesNotStartThePlayOver) {
     controller->StartGame();

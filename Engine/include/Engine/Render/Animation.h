@@ -23,6 +23,8 @@ public:
     void Stop() { playing = nullptr; }
     bool IsPlaying() const { return playing != nullptr; }
     bool IsPlaying(std::string_view name) const;
+    // Playing a clip that comes to an end (a screen sliding in), not a looping one.
+    bool IsMoving() const;
     // The clip last started, playing or finished.
     const AnimationClip* LastClip() const { return last; }
     float ClipTime() const { return time; }

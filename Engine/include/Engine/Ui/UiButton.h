@@ -11,7 +11,9 @@ namespace Engine {
 // A UI button. A press and release on it runs the operations bound to it, in binding order.
 // Bindings name a component and one of its operations; a binding whose component has gone is skipped.
 // While held it is drawn shaded and a little smaller, its children with it; a click plays its canvas's
-// click sound (UiCanvas::clickClip) unless the button plays a sound of its own.
+// click sound (UiCanvas::clickClip) unless the button plays a sound of its own. A button on a screen
+// that is still sliding in or out (it or an object above it plays a clip that does not loop) takes no
+// press: a tap meant for the play that just ended does not land on it.
 class UiButton : public Component {
 public:
     using Operation = void (*)(Component& target);
@@ -38,6 +40,8 @@ public:
     // Runs the bound operations (what a click does).
     void Click();
     bool IsHeld() const { return held; }
+    // Whether it or an object above it plays a clip that does not loop.
+    bool OnAMovingScreen() const;
 
 protected:
     void OnPointerPressed() override;
