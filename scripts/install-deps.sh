@@ -6,7 +6,9 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build ccache pkg-config clang-format git libgtest-dev libgmock-dev libbenchmark-dev libspdlog-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core clang libclang-rt-14-dev libpugixml-dev
-    libsigc++-3.0-dev xvfb xauth "$@")
+    libsigc++-3.0-dev xvfb xauth
+    # The install check validates the desktop entry and the AppStream metadata.
+    desktop-file-utils appstream "$@")
 
 missing=()
 for p in "${packages[@]}"; do

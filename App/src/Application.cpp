@@ -1,6 +1,7 @@
 #include "App/Application.h"
 
 #include "App/BootScene.h"
+#include "App/DataLocation.h"
 #include "App/Monkey.h"
 #include "App/Script.h"
 #include "Common.Components/Logger/Logger.h"
@@ -43,8 +44,9 @@ std::string ProfileOf(const Options& options) {
 }
 
 void ApplyFolders(const Options& options) {
-    Engine::DataFolders::SetReadOnly(options.dataDir.empty() ? std::string(LUGAW_SOURCE_DATA_DIR)
-                                                             : options.dataDir);
+    Engine::DataFolders::SetReadOnly(options.dataDir.empty()
+                                         ? ShippedDataFolder(ExecutablePath(), LUGAW_SOURCE_DATA_DIR)
+                                         : std::filesystem::path(options.dataDir));
     if (!options.saveDir.empty()) {
         Engine::DataFolders::SetPersistent(options.saveDir);
     }

@@ -23,12 +23,10 @@ std::string Usage() {
            "  --data-dir DIR         the read-only data folder\n"
            "  --save-dir DIR         the folder the game writes to (log, screenshots)\n"
            "  --verbose              also print the log's start-up notes on the console\n"
+           "  --render-icon SIZE PATH  draw the game's icon, SIZE pixels square (16 to 1024), as a PNG\n"
+           "                         into PATH, and exit\n"
            "  --help                 this text\n"
            "  --version              the version\n";
-}
-
-std::string VersionText() {
-    return "lugaw 0.1";
 }
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -155,6 +153,22 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                 return std::nullopt;
             }
             options.saveDir = *v;
+        } else if (arg == "--render-icon") {
+            const std::string* size = value("a size in pixels and a file");
+            if (!size) {
+                return std::nullopt;
+            }
+            int64_t pixels = 0;
+            if (!ParseWholeNumber(*size, pixels) || pixels < 16 || pixels > 1024) {
+                error = "--render-icon: '" + *size + "' is not an icon size (a whole number, 16 to 1024)";
+                return std::nullopt;
+            }
+            const std::string* path = value("a file after its size");
+            if (!path) {
+                return std::nullopt;
+            }
+            options.iconSize = static_cast<int32_t>(pixels);
+            options.iconPath = *path;
         } else {
             error = "unknown argument '" + arg + "'";
             return std::nullopt;

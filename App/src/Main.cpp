@@ -1,7 +1,9 @@
 #include "App/Application.h"
 #include "App/CommandLine.h"
+#include "App/IconFile.h"
 
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,9 @@ int main(int argc, char** argv) {
     if (options->version) {
         std::printf("%s\n", App::VersionText().c_str());
         return 0;
+    }
+    if (options->iconSize > 0) {
+        return App::WriteIconFile(options->iconSize, options->iconPath, std::cerr);
     }
     return App::Run(*options);
 }

@@ -24,6 +24,10 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(options->windowWidth, 1920);
     EXPECT_EQ(options->windowHeight, 1080);
     EXPECT_TRUE(options->fullscreen);
+    options = App::ParseCommandLine({"--render-icon", "48", "icon.png"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->iconSize, 48);
+    EXPECT_EQ(options->iconPath, "icon.png");
 }
 
 TEST(CommandLine, BadArgumentsNameWhatWasWrong) {
@@ -47,6 +51,9 @@ TEST(CommandLine, BadArgumentsNameWhatWasWrong) {
         {{"--fast"}, "unknown argument '--fast'"},
         {{"--window", "1920"}, "--window: '1920' is not a window size (WIDTHxHEIGHT, 1 to 16384 each)"},
         {{"--window", "0x100"}, "--window: '0x100' is not a window size (WIDTHxHEIGHT, 1 to 16384 each)"},
+        {{"--render-icon", "8", "icon.png"},
+         "--render-icon: '8' is not an icon size (a whole number, 16 to 1024)"},
+        {{"--render-icon", "48"}, "--render-icon needs a file after its size"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -27,6 +27,8 @@ struct Options {
     int64_t monkeyFrames = 0; // > 0: a random-input soak of that many frames (headless)
     bool help = false;
     bool version = false;
+    int32_t iconSize = 0; // > 0: draw the application's icon at that size into iconPath, and exit
+    std::string iconPath;
 };
 
 // Parses the arguments after the program name. On a bad argument, returns nothing and sets error

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Render/FontFiles.h"
+#include "Engine/Render/PngFile.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -203,9 +204,6 @@ private:
     uint64_t geometryCalls = 0;
     uint64_t framesDrawnInPart = 0;
 };
-
-// Writes RGBA pixels (rows from the top) as a PNG; on failure logs an error naming the path and the reason.
-bool SavePng(const uint32_t* rgba, int width, int height, const std::filesystem::path& path);
 
 // SDL_ttf's and SDL's lifetimes: counted, so that a window and offscreen renderers can share them.
 void RetainFontLibrary();
