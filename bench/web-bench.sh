@@ -6,5 +6,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh chromium
-bash scripts/web-build.sh >/dev/null
-python3 web/browser_test.py build/web/App --bench --runs "${1:-5}"
+site=$(bash scripts/web-build.sh 2>/dev/null | tail -1)
+python3 web/browser_test.py "$site" --bench --runs "${1:-5}"

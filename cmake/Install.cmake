@@ -11,8 +11,6 @@ set(dist "${PROJECT_SOURCE_DIR}/dist/linux")
 set(out "${PROJECT_BINARY_DIR}/dist")
 set(LUGAW_FULL_DATADIR "${CMAKE_INSTALL_FULL_DATADIR}/lugaw")
 
-# For scripts/package.sh: the version and its day.
-file(CONFIGURE OUTPUT "${out}/version.txt" CONTENT "${LUGAW_VERSION}\n${LUGAW_VERSION_DATE}\n")
 configure_file("${dist}/lugaw.desktop.in" "${out}/${LUGAW_APP_ID}.desktop" @ONLY)
 configure_file("${dist}/lugaw.metainfo.xml.in" "${out}/${LUGAW_APP_ID}.metainfo.xml" @ONLY)
 

@@ -40,4 +40,6 @@ if(GIT_FOUND)
 endif()
 message(STATUS "lugaw version ${LUGAW_VERSION} (${LUGAW_VERSION_DATE})")
 
+# For the scripts that package the build (scripts/package.sh, scripts/web-build.sh): the version and its day.
+file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/version.txt" CONTENT "${LUGAW_VERSION}\n${LUGAW_VERSION_DATE}\n")
 configure_file("${PROJECT_SOURCE_DIR}/cmake/LugawVersion.h.in" "${PROJECT_BINARY_DIR}/generated/LugawVersion.h" @ONLY)

@@ -23,7 +23,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFI
     -DLUGAW_BUILD_TESTS=OFF -DLUGAW_BUILD_BENCH=OFF -DLUGAW_CHECK_HEADERS=OFF >&2
 cmake --build "$build" -j "$jobs" --target lugaw lugaw-install-files >&2
 
-{ read -r version; read -r day; } < "$build/dist/version.txt"
+{ read -r version; read -r day; } < "$build/version.txt"
 app_id=$(sed -n 's/^LUGAW_APP_ID:STRING=//p' "$build/CMakeCache.txt")
 arch=$(dpkg --print-architecture)
 # Staged where dpkg-shlibdeps looks for a package's files: debian/<package> beside a debian/control.

@@ -6,5 +6,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh chromium
-bash scripts/web-build.sh
-python3 web/browser_test.py build/web/App
+site=$(bash scripts/web-build.sh | tail -1)
+python3 web/browser_test.py "$site"

@@ -4,5 +4,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/web-build.sh
-exec python3 web/serve.py build/web/App --port "${1:-8080}"
+site=$(bash scripts/web-build.sh | tail -1)
+exec python3 web/serve.py "$site" --port "${1:-8080}"

@@ -1,13 +1,21 @@
 #!/usr/bin/env python3
 """Plays the browser build in headless Chromium, or measures it.
 
-  browser_test.py FOLDER            the test: both games picked and played by taps, checked on screenshots
+  browser_test.py FOLDER            the test: both games picked and played by taps, checked on screenshots;
+                                    then offline play and an update of the site
   browser_test.py FOLDER --bench    sizes, load time to the first frame and frame time
 
-FOLDER is the build's App folder (index.html, lugaw.js, lugaw.wasm, lugaw.data).
+FOLDER is the static site (scripts/web-build.sh's last line: index.html, lugaw.js, lugaw.wasm,
+lugaw.data, sw.js, ...). The test serves a copy of it from a path below the root of a plain static
+server, as a host would.
 """
 
 import argparse
+import functools
+import http.server
+import gzip
+import json
+import re
 import os
 import shutil
 import sys
@@ -19,6 +27,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import cdp  # noqa: E402
+import make_site  # noqa: E402
 import serve  # noqa: E402
 
 SCREEN_W, SCREEN_H = 540, 960
@@ -39,12 +48,12 @@ class Page:
     def __init__(self, browser, url):
         self.browser, self.url = browser, url
 
-    def load(self, reload=False):
+    def load(self, reload=False, ignore_cache=True):
         started = time.time()
         # The marker goes with the old page, so that the wait is for the new one.
         self.browser.evaluate("window.lugawLeaving = true")
         if reload:
-            self.browser.reload()
+            self.browser.reload(ignore_cache)
         else:
             self.browser.navigate(self.url)
         self.browser.wait_for("!window.lugawLeaving && window.lugawPage &&"
@@ -221,25 +230,153 @@ def screenshot_key(page, downloads):
     return got[0]
 
 
-def run_test(url, out):
+def check_site(folder):
+    """What a static host needs of the folder: relative addresses only, precompressed copies that hold the same."""
+    print("Site:")
+    with open(os.path.join(folder, "index.html"), encoding="utf-8") as f:
+        page = f.read()
+    addresses = re.findall(r"""(?:src|href)\s*=\s*["']([^"']+)["']""", page)
+    addresses += re.findall(r"""register\(['"]([^'"]+)['"]""", page)
+    absolute = [a for a in addresses if a.startswith("/") or "://" in a]
+    check(addresses and not absolute, f"the page's addresses are all relative ({', '.join(sorted(set(addresses)))})")
+    for name in ("lugaw.wasm", "lugaw.js", "lugaw.data"):
+        with open(os.path.join(folder, name), "rb") as f:
+            plain = f.read()
+        with gzip.open(os.path.join(folder, name + ".gz")) as f:
+            check(f.read() == plain, f"{name}.gz holds {name}")
+        check(os.path.getsize(os.path.join(folder, name + ".br")) < len(plain), f"{name}.br is beside it")
+    with open(os.path.join(folder, "manifest.webmanifest"), encoding="utf-8") as f:
+        manifest = json.load(f)
+    sizes = sorted(icon["sizes"] for icon in manifest["icons"])
+    check(manifest["display"] == "standalone" and manifest["orientation"] == "portrait" and
+          manifest["start_url"] == "./" and sizes == ["192x192", "512x512"] and
+          all(os.path.isfile(os.path.join(folder, icon["src"])) for icon in manifest["icons"]),
+          f"the manifest: standalone, portrait, relative start, icons {', '.join(sizes)} in the folder")
+
+
+def worker_state(page):
+    return page.browser.evaluate(
+        "(() => { const c = navigator.serviceWorker.controller;"
+        " return {controller: c ? c.scriptURL : null, worker: window.lugawPage.worker}; })()")
+
+
+def scope_caches(page, base):
+    names = page.browser.evaluate("caches.keys()", await_promise=True)
+    return [name for name in names if name.startswith(f"lugaw {base} ")]
+
+
+def play_porridge_again(page, what):
+    """A short porridge play on a page whose save folder knows the game: no first-play hint."""
+    chooser = page.whole()
+    page.click(CHOOSE_PORRIDGE)
+    page.wait_frames(5)
+    changed(chooser, page.whole(), 0.05, f"{what}: clicking the porridge card leaves the chooser")
+    page.click(PORRIDGE_START)
+    time.sleep(COUNTDOWN_SECONDS)
+    page.wait_frames(2)
+    bowl_before = page.region(BOWL_SPOT, 90, 60)
+    page.tap(PAPER_BOWL_SOURCE)
+    page.wait_frames(5)
+    changed(bowl_before, page.region(BOWL_SPOT, 90, 60), 0.05,
+            f"{what}: a tap on the paper-bowl source puts a bowl on the counter")
+
+
+def run_test(site, out):
     browser = cdp.Browser()
     downloads = tempfile.mkdtemp(prefix="lugaw-downloads-")
     try:
         browser.call("Page.setDownloadBehavior", behavior="allow", downloadPath=downloads)
-        page = Page(browser, url)
+        page = Page(browser, site.url)
         page.load()
+        check(page.browser.evaluate("location.pathname") == site.path, f"the page loads from {site.path}")
         check_layout(page)
         play_porridge(page, out)
         hide_and_show(page)
         name = screenshot_key(page, downloads)
         flush_save(page)
-        page.load(reload=True)
+        # The first visit installs the service worker, which takes the page over once it holds the site.
+        browser.wait_for("navigator.serviceWorker.controller !== null", timeout=60,
+                         what="the service worker to control the page")
+        page.load(reload=True, ignore_cache=False)
         after = [n for n, size in save_folder(page) or [] if size > 0]
         check(name in after, f"the save folder survives a reload ({after})")
+        state = worker_state(page)
+        check(state["controller"] == site.url + "sw.js",
+              f"after a reload the service worker controls the page ({state['controller']})")
         play_voter(page, out)
+
+        print("Offline:")
+        site.stop()
+        browser.set_offline(True)
+        page.load(reload=True, ignore_cache=False)
+        print("  ok: the page loads with the network off and the server gone")
+        play_porridge_again(page, "offline")
+        browser.set_offline(False)
+
+        print("Update:")
+        old_version = page.browser.evaluate("window.lugawPage.version")
+        new_version = old_version + "-next"
+        new_build = site.publish_new_build(new_version)
+        site.start()
+        page.load(reload=True, ignore_cache=False)
+        check(page.browser.evaluate("window.lugawPage.version") == old_version,
+              "the first load after a new build is still the old build, whole")
+        browser.wait_for("window.lugawPage.worker.updated > 0", timeout=60,
+                         what="the new build's service worker to take over")
+        page.load(reload=True, ignore_cache=False)
+        check(page.browser.evaluate("window.lugawPage.version") == new_version,
+              f"the next load is the new build ({new_version})")
+        caches = scope_caches(page, site.url)
+        check(caches == [f"lugaw {site.url} {new_build}"], f"only the new build is kept ({caches})")
+        play_porridge_again(page, "new build")
     finally:
         browser.close()
         shutil.rmtree(downloads, ignore_errors=True)
+
+
+class Host:
+    """A plain static server (no headers of its own) serving a copy of the site at /games/lugaw/."""
+
+    def __init__(self, folder):
+        self.root = tempfile.mkdtemp(prefix="lugaw-host-")
+        self.path = "/games/lugaw/"
+        self.folder = os.path.join(self.root, "games", "lugaw")
+        shutil.copytree(folder, self.folder)
+        self.port = 0
+        self.server = None
+        self.start()
+        self.url = f"http://127.0.0.1:{self.port}{self.path}"
+
+    def start(self):
+        class Quiet(http.server.SimpleHTTPRequestHandler):
+            def log_message(self, format, *args):
+                pass
+
+        handler = functools.partial(Quiet, directory=self.root)
+        # The same port again after a stop: the service worker belongs to the origin.
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", self.port), handler)
+        self.port = self.server.server_address[1]
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def stop(self):
+        if self.server:
+            self.server.shutdown()
+            self.server.server_close()
+            self.server = None
+
+    def publish_new_build(self, version):
+        """A new build on the host: another page (its version changed) and its service worker."""
+        index = os.path.join(self.folder, "index.html")
+        with open(index, encoding="utf-8") as f:
+            page = f.read()
+        page = page.replace('name="lugaw-version" content="', 'name="lugaw-version" content="' + version + '" data-was="')
+        with open(index, "w", encoding="utf-8") as f:
+            f.write(page)
+        return make_site.write_service_worker(self.folder)
+
+    def close(self):
+        self.stop()
+        shutil.rmtree(self.root, ignore_errors=True)
 
 
 def run_bench(url, folder, runs):
@@ -287,22 +424,28 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     args = parser.parse_args()
     folder = os.path.abspath(args.folder)
-    for name in ("index.html", "lugaw.js", "lugaw.wasm", "lugaw.data"):
+    for name in ("index.html", "lugaw.js", "lugaw.wasm", "lugaw.data", "sw.js", "manifest.webmanifest"):
         if not os.path.isfile(os.path.join(folder, name)):
             sys.exit(f"browser_test.py: {folder} holds no {name}; build with scripts/web-build.sh first")
-    server = serve.make_server(folder, 0, quiet=True)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
     try:
         if args.bench:
-            run_bench(url, folder, args.runs)
+            server = serve.make_server(folder, 0, quiet=True)
+            threading.Thread(target=server.serve_forever, daemon=True).start()
+            try:
+                run_bench(f"http://127.0.0.1:{server.server_address[1]}/index.html", folder, args.runs)
+            finally:
+                server.shutdown()
         else:
-            run_test(url, folder)
+            check_site(folder)
+            host = Host(folder)
+            try:
+                # The screenshots go beside the site, not into it.
+                run_test(host, os.path.dirname(folder))
+            finally:
+                host.close()
             print("The browser test passed.")
     except (AssertionError, cdp.DevToolsError) as e:
         sys.exit(f"browser test failed: {e}")
-    finally:
-        server.shutdown()
 
 
 if __name__ == "__main__":

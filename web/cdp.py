@@ -209,8 +209,14 @@ class Browser:
     def navigate(self, url):
         self.call("Page.navigate", url=url)
 
-    def reload(self):
-        self.call("Page.reload", ignoreCache=True)
+    def reload(self, ignore_cache=True):
+        # A reload that ignores the cache also passes by the page's service worker.
+        self.call("Page.reload", ignoreCache=ignore_cache)
+
+    def set_offline(self, offline):
+        self.call("Network.enable")
+        self.call("Network.emulateNetworkConditions", offline=offline, latency=0, downloadThroughput=-1,
+                  uploadThroughput=-1)
 
     def click(self, x, y):
         # Held for a few frames, as a person's click is.
