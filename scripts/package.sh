@@ -55,6 +55,10 @@ sed -e "s/@VERSION@/$version/" -e "s/@ARCH@/$arch/" -e "s/@SIZE@/$size/" -e "s/@
     dist/debian/control.in > "$stage/DEBIAN/control"
 
 mkdir -p "$out"
+# The default folder holds this build's package only, so that ./lugaw_*.deb names one file.
+if [ -z "${1:-}" ]; then
+    rm -f "$out"/lugaw_*.deb
+fi
 deb="$out/lugaw_${version}_${arch}.deb"
 dpkg-deb --root-owner-group -Zxz --build "$stage" "$deb" >&2
 
