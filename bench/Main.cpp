@@ -2,6 +2,7 @@
 
 #include "Engine/Core/DataFolders.h"
 #include "Engine/Core/Log.h"
+#include "ScratchFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +28,8 @@ void FindGameData() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Saves, logs and temporary files of the benchmarks go to a folder of this run's own.
+    ScratchFolder scratch;
     Engine::Log::SetEchoLevel(Engine::LogType::Warning);
     FindGameData();
     benchmark::Initialize(&argc, argv);

@@ -18,13 +18,19 @@ declare -A dictionaries=(
 )
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# The entry points run in a scratch folder of their own: nothing they write reaches the user's folders.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir -p "$scratch/tmp" "$scratch/save" "$scratch/home"
+sandbox=(env "TMPDIR=$scratch/tmp" "LUGAW_PERSISTENT_DIR=$scratch/save" "HOME=$scratch/home"
+    "XDG_DATA_HOME=$scratch/home/.local/share")
 failed=()
 for fuzzer in XmlReadFuzz GameVariablesFuzz LoadProfileFuzz ReverseLineReaderFuzz ScriptParserFuzz; do
     corpus=build/fuzz/corpus/$fuzzer
     findings=build/fuzz/findings
     mkdir -p "$corpus" "$findings"
     echo "== $fuzzer: $seconds s"
-    if ! build/fuzz/fuzz/$fuzzer "$corpus" "fuzz/corpus/$fuzzer" -dict="fuzz/dict/${dictionaries[$fuzzer]}.dict" \
+    if ! "${sandbox[@]}" build/fuzz/fuzz/$fuzzer "$corpus" "fuzz/corpus/$fuzzer" -dict="fuzz/dict/${dictionaries[$fuzzer]}.dict" \
         -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=4096 \
         -artifact_prefix="$findings/$fuzzer-" -print_final_stats=1 > "build/fuzz/$fuzzer.log" 2>&1; then
         tail -40 "build/fuzz/$fuzzer.log"

@@ -1,18 +1,55 @@
 #!/usr/bin/env bash
-# Checks the formatting of the tracked sources, builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs every test, builds with ThreadSanitizer and runs the tests that
-# start threads again, compiles the benchmarks in the release build (they are not run here), then runs
-# each fuzz entry point for about 20 seconds (a finding fails the run). Each step runs whatever the one
-# before found, and a summary of them all ends the output; the exit code is 1 if any of them failed.
-# JOBS=N builds and tests with N jobs (default: every core).
-set -euo pipefail
+# The full run (the README's test command and CI's): checks the formatting of the tracked sources, builds
+# with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test, builds with ThreadSanitizer
+# and runs the tests that start threads again, compiles the benchmarks in the release build (they are not
+# run here), plays both games in the browser build in headless Chromium, then runs each fuzz entry point
+# for about 20 seconds (a finding fails the run).
+#
+# --quick: a debug build without sanitizers and every test but the long soaks (label soak).
+#
+# Each step runs whatever the one before found (a build that fails is a failed step, and the tests that
+# need it are skipped), and a summary of them all ends the output, with the tests' total as its last
+# line; the exit code is 1 if any step failed. JOBS=N builds and tests with N jobs (default: every core).
+set -uo pipefail
 cd "$(dirname "$0")/.."
 source scripts/jobs.sh
 
-bash scripts/install-deps.sh
+quick=0
+case "${1-}" in
+"") ;;
+--quick) quick=1 ;;
+*)
+    echo "usage: scripts/test.sh [--quick]" >&2
+    exit 2
+    ;;
+esac
+
+if ! bash scripts/install-deps.sh; then
+    echo "Could not install the Debian packages the build needs (see above)." >&2
+    exit 1
+fi
 mkdir -p build
 summary=()
 failed=0
+passed_total=0
+failed_total=0
+
+# Records a step's outcome: name, what it checks, and the line for the summary.
+record() {
+    summary+=("$(printf '%-6s %-22s %s' "$1" "($2)" "$3")")
+}
+
+# Configures and builds one preset (optionally only some targets); a failure is a failed step.
+build() {
+    local preset=$1 what=$2
+    shift 2
+    if cmake --preset "$preset" && cmake --build --preset "$preset" -j "$jobs" "$@"; then
+        return 0
+    fi
+    record "$preset" "$what" "the build failed (see above)"
+    failed=1
+    return 1
+}
 
 # Runs one preset's tests, keeping ctest's output in build/<preset>-tests.log for the summary.
 run_tests() {
@@ -22,12 +59,14 @@ run_tests() {
     line=$(grep -E '^[0-9]+% tests passed' "$log" | tail -1 || true)
     if [[ "$line" =~ ([0-9]+)\ tests\ failed\ out\ of\ ([0-9]+) ]]; then
         local bad=${BASH_REMATCH[1]} all=${BASH_REMATCH[2]}
-        summary+=("$(printf '%-6s %-22s %5d passed, %d failed' "$preset" "($what)" $((all - bad)) "$bad")")
+        passed_total=$((passed_total + all - bad))
+        failed_total=$((failed_total + bad))
+        record "$preset" "$what" "$(printf '%5d passed, %d failed' $((all - bad)) "$bad")"
         while read -r t; do
             summary+=("       failed: $t")
         done < <(sed -n '/The following tests FAILED:/,$p' "$log" | grep -E '^\s+[0-9]+ - ' || true)
     else
-        summary+=("$(printf '%-6s %-22s did not finish (exit %d; see %s)' "$preset" "($what)" "$status" "$log")")
+        record "$preset" "$what" "did not finish (exit $status; see $log)"
     fi
     if [ "$status" -ne 0 ]; then
         failed=1
@@ -36,37 +75,39 @@ run_tests() {
 
 # A source that differs from .clang-format fails the run; `clang-format -i <file>` fixes it.
 if git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format --dry-run --Werror; then
-    summary+=("format (clang-format)          every source as .clang-format says")
+    record format "clang-format" "every source as .clang-format says"
 else
-    summary+=("format (clang-format)          sources differ (see above; clang-format -i FILE)")
+    record format "clang-format" "sources differ (see above; clang-format -i FILE)"
     failed=1
 fi
 
-cmake --preset asan
-cmake --build --preset asan -j "$jobs"
-run_tests asan "every test"
-cmake --preset tsan
-cmake --build --preset tsan -j "$jobs"
-run_tests tsan "threaded tests"
-cmake --preset release
-if cmake --build --preset release -j "$jobs" --target lugaw-bench; then
-    summary+=("bench  (release build)         the benchmarks compile")
+if [ "$quick" -eq 1 ]; then
+    if build dev "debug build"; then
+        run_tests dev "all but the soaks"
+    fi
 else
-    summary+=("bench  (release build)         the benchmarks do not compile (see above)")
-    failed=1
-fi
-# The games built for the browser, played in headless Chromium.
-if bash scripts/web-test.sh; then
-    summary+=("web    (headless Chromium)     both games play in the browser")
-else
-    summary+=("web    (headless Chromium)     failed (see above)")
-    failed=1
-fi
-if bash scripts/fuzz.sh 20; then
-    summary+=("fuzz   (20 s each)            no findings")
-else
-    summary+=("fuzz   (20 s each)            findings or a failure (see above)")
-    failed=1
+    if build asan "every test"; then
+        run_tests asan "every test"
+    fi
+    if build tsan "threaded tests"; then
+        run_tests tsan "threaded tests"
+    fi
+    if build release "release build" --target lugaw-bench; then
+        record bench "release build" "the benchmarks compile"
+    fi
+    # The games built for the browser, played in headless Chromium.
+    if bash scripts/web-test.sh; then
+        record web "headless Chromium" "both games play in the browser"
+    else
+        record web "headless Chromium" "failed (see above)"
+        failed=1
+    fi
+    if bash scripts/fuzz.sh 20; then
+        record fuzz "20 s each" "no findings"
+    else
+        record fuzz "20 s each" "findings or a failure (see above)"
+        failed=1
+    fi
 fi
 
 echo
@@ -74,6 +115,8 @@ echo "== Summary"
 printf '%s\n' "${summary[@]}"
 if [ "$failed" -ne 0 ]; then
     echo "FAILED"
-    exit 1
+else
+    echo "All passed."
 fi
-echo "All passed."
+echo "Tests: $passed_total passed, $failed_total failed"
+exit "$failed"

@@ -16,6 +16,7 @@
 #include "Game/Shared/PlayedGames.h"
 #include "Game/StartupHooks.h"
 #include "Game/Voter/QuorlanController.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ protected:
     void Start(const std::string& profile, std::optional<std::string> variablesOverride = std::nullopt) {
         Engine::Log::SetEchoLevel(Engine::LogType::Warning);
         Engine::DataFolders::SetReadOnly(LUGAW_SOURCE_DATA_DIR);
-        Engine::DataFolders::SetPersistent(std::filesystem::temp_directory_path() / "lugaw-boot-test");
+        Engine::DataFolders::SetPersistent(ScratchFolder::NewFolder("boot-save"));
         // Both games have been played there: no first-play hint stands over their titles.
         Game::PlayedGames::MarkPlayed("Porridge");
         Game::PlayedGames::MarkPlayed("Voter");

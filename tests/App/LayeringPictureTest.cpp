@@ -16,6 +16,7 @@
 #include "Game/Shared/PlayedGames.h"
 #include "Game/StartupHooks.h"
 #include "Game/Voter/VoterGenerator.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ protected:
     void Boot(const char* profile, std::optional<std::string> variables = std::nullopt) {
         Engine::Log::SetEchoLevel(Engine::LogType::Warning);
         Engine::DataFolders::SetReadOnly(LUGAW_SOURCE_DATA_DIR);
-        Engine::DataFolders::SetPersistent(std::filesystem::temp_directory_path() / "lugaw-layering-test");
+        Engine::DataFolders::SetPersistent(ScratchFolder::NewFolder("layering-save"));
         // Both games have been played there: no first-play hint stands over their titles.
         Game::PlayedGames::MarkPlayed("Porridge");
         Game::PlayedGames::MarkPlayed("Voter");

@@ -13,6 +13,7 @@
 #include "Engine/Ui/UiRect.h"
 #include "Game/Shared/PlayedGames.h"
 #include "Game/StartupHooks.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -35,7 +36,7 @@ protected:
     void SetUp() override {
         Engine::Log::SetEchoLevel(Engine::LogType::Warning);
         Engine::DataFolders::SetReadOnly(LUGAW_SOURCE_DATA_DIR);
-        Engine::DataFolders::SetPersistent(std::filesystem::temp_directory_path() / "lugaw-picture-test");
+        Engine::DataFolders::SetPersistent(ScratchFolder::NewFolder("picture-save"));
         // Both games have been played there: no first-play hint stands over their titles.
         Game::PlayedGames::MarkPlayed("Porridge");
         Game::PlayedGames::MarkPlayed("Voter");
@@ -148,7 +149,7 @@ TEST_F(PorridgePictures, AScreenshotThatCannotBeWrittenWholeFailsAndLeavesNoCutO
     EXPECT_FALSE(renderer->SavePng("/dev/full"));
 
     // A full disk: the file may not grow past 100 bytes.
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "lugaw-full-disk.png";
+    const std::filesystem::path file = ScratchFolder::NewFolder("full-disk") / "lugaw-full-disk.png";
     std::filesystem::remove(file);
     rlimit before{};
     getrlimit(RLIMIT_FSIZE, &before);

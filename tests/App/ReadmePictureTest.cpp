@@ -10,6 +10,7 @@
 #include "Engine/Ui/UiCanvas.h"
 #include "Engine/Ui/UiRect.h"
 #include "Game/StartupHooks.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -36,8 +37,7 @@ protected:
     void Start(const std::string& profile) {
         Engine::Log::SetEchoLevel(Engine::LogType::Warning);
         Engine::DataFolders::SetReadOnly(LUGAW_SOURCE_DATA_DIR);
-        const auto save = std::filesystem::temp_directory_path() /
-                          ("lugaw-readme-pictures-" + std::to_string(getpid()) + "-" + profile);
+        const auto save = ScratchFolder::NewFolder("readme-" + profile);
         std::filesystem::remove_all(save);
         Engine::DataFolders::SetPersistent(save);
         Engine::Random::Seed(1);

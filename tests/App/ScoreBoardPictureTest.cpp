@@ -12,6 +12,7 @@
 #include "Game/Shared/PlayedGames.h"
 #include "Game/Shared/ScoreTable.h"
 #include "Game/StartupHooks.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ protected:
     Engine::HeadlessPlatform platform;
     std::unique_ptr<Engine::Runtime> runtime;
     std::unique_ptr<Engine::OffscreenRenderer> renderer;
-    std::filesystem::path save = std::filesystem::temp_directory_path() / "lugaw-score-picture-test";
+    std::filesystem::path save = ScratchFolder::NewFolder("score-picture-save");
 
     void SetUp() override {
         Engine::Log::SetEchoLevel(Engine::LogType::Warning);

@@ -13,6 +13,7 @@
 #include "Engine/Render/OffscreenRenderer.h"
 #include "Game/Shared/PlayedGames.h"
 #include "Game/StartupHooks.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ protected:
         runtime.reset();
         Engine::Log::SetEchoLevel(Engine::LogType::Warning);
         Engine::DataFolders::SetReadOnly(LUGAW_SOURCE_DATA_DIR);
-        Engine::DataFolders::SetPersistent(std::filesystem::temp_directory_path() / "lugaw-screen-size-test");
+        Engine::DataFolders::SetPersistent(ScratchFolder::NewFolder("screen-size-save"));
         // Both games have been played there: no first-play hint stands over their titles.
         Game::PlayedGames::MarkPlayed("Porridge");
         Game::PlayedGames::MarkPlayed("Voter");

@@ -2,11 +2,8 @@
 
 #include "CommonCore/ArgumentError.h"
 #include "CommonCore/ColorDictionary.h"
-#include "CommonCore/SpriteDictionary.h"
 
 #include <gmock/gmock.h>
-
-#include <memory>
 
 namespace {
 
@@ -20,16 +17,6 @@ TEST(ColorDictionary, FindsEntriesAndAMissingIdIsLoggedAndTransparentBlack) {
     EXPECT_EQ(colors.Get("oddrow"), Engine::Color(0, 0, 0, 0)); // ids are exact
     EXPECT_EQ(colors.Get(""), Engine::Color(0, 0, 0, 0));
     EXPECT_THAT(log.Messages(Engine::LogType::Error), ElementsAre("oddrow", ""));
-}
-
-TEST(SpriteDictionary, FindsEntriesAndAMissingIdGivesNoSprite) {
-    Common::SpriteDictionary sprites;
-    auto gold = std::make_shared<Engine::Sprite>();
-    sprites.entries = {{"Gold", gold}};
-    LogCapture log;
-    EXPECT_EQ(sprites.Get("Gold"), gold);
-    EXPECT_EQ(sprites.Get("Silver"), nullptr);
-    EXPECT_THAT(log.Messages(Engine::LogType::Error), ElementsAre("Silver"));
 }
 
 TEST(ColorDictionary, ARepeatedIdFailsEveryLookupNamingTheId) {

@@ -1,12 +1,16 @@
 #include "HeadlessFixture.h"
 
+#include "Engine/Core/DataFolders.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "Engine/Ui/UiRect.h"
 #include "Engine/Ui/UiText.h"
 
+#include "ScratchFolder.h"
+
 #include <cmath>
+#include <system_error>
 
 void HeadlessFixture::SetUp() {
     Engine::Log::SetEchoLevel(Engine::LogType::Warning);
@@ -16,6 +20,18 @@ void HeadlessFixture::SetUp() {
 
 void HeadlessFixture::TearDown() {
     runtime.reset();
+}
+
+// Made before the members of a derived fixture, so that a folder one of them sets (a log folder, a
+// save folder of its own) is the one in force during the test.
+HeadlessFixture::HeadlessFixture() : saveFolder(ScratchFolder::NewFolder("save")) {
+    Engine::DataFolders::SetPersistent(saveFolder);
+}
+
+HeadlessFixture::~HeadlessFixture() {
+    Engine::DataFolders::SetPersistent({});
+    std::error_code ignored;
+    std::filesystem::remove_all(saveFolder, ignored);
 }
 
 void HeadlessFixture::StartScene(std::function<void(Engine::Scene&)> builder) {

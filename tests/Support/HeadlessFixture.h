@@ -8,14 +8,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
 // A headless engine for one test: builds a scene in code, steps frames with a fixed frame time and
-// injects pointer events by screen or world position.
+// injects pointer events by screen or world position. Each test has a new, empty save folder: a new
+// player's, where no game has been played yet.
 class HeadlessFixture : public ::testing::Test {
 protected:
+    HeadlessFixture();
+    ~HeadlessFixture() override;
     void SetUp() override;
     void TearDown() override;
 
@@ -43,6 +47,7 @@ protected:
     // The text of the active UI text of that name, "(inactive)" when there is none.
     std::string TextOf(const char* name) const;
 
+    std::filesystem::path saveFolder;
     Engine::HeadlessPlatform platform;
     std::unique_ptr<Engine::Runtime> runtime;
 };

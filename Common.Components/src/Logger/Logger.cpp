@@ -147,7 +147,9 @@ Logger& Logger::GetInstance() {
     return *instance;
 }
 
-Logger::Logger() : timeLocale(UserTimeLocale()) {}
+Logger::Logger() : Logger(MemoryBounds{}) {}
+
+Logger::Logger(MemoryBounds memoryBounds) : bounds(memoryBounds), timeLocale(UserTimeLocale()) {}
 
 Logger::~Logger() = default;
 
@@ -186,7 +188,7 @@ void Logger::Log(const LogLevel& level, std::string_view message) noexcept {
     const LogEntry::Clock::time_point timestamp = LogEntry::Clock::now();
     try {
         std::lock_guard lock(SYNC_OBJECT);
-        if (bufferQueue.messages.size() >= MAX_BATCH_BYTES) {
+        if (bufferQueue.messages.size() >= bounds.batchBytes) {
             // Only while writes fail or lag far behind: bound what waits, keeping the newest.
             writeQueue.push_back(std::move(bufferQueue));
             bufferQueue = Batch();
@@ -210,7 +212,7 @@ void Logger::DropOldestBeyondBound() {
     for (const Batch& batch : writeQueue) {
         kept += batch.messages.size();
     }
-    while (kept > MAX_KEPT_BYTES && !writeQueue.empty()) {
+    while (kept > bounds.keptBytes && !writeQueue.empty()) {
         kept -= writeQueue.front().messages.size();
         droppedEntries += writeQueue.front().entries.size();
         writeQueue.pop_front();

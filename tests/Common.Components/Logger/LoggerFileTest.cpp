@@ -268,26 +268,29 @@ TEST_F(LoggerFile, AfterARunKilledMidLineTheNextBatchStartsOnAFreshLineAndAStale
 }
 
 TEST_F(LoggerFile, WhileTheFileCannotBeWrittenKeepsOnlyTheNewestEntriesAndSaysHowManyWent) {
-    logger.SetName("Main");
+    // The bounds at a thousandth of the game's, so that a hundred entries pass them as in a long outage.
+    const Logger::MemoryBounds bounds{Logger::MAX_KEPT_BYTES >> 10, Logger::MAX_BATCH_BYTES >> 10};
+    Logger small(bounds);
+    small.SetName("Main");
     const std::filesystem::path file = folder.File("Main");
     std::filesystem::create_directories(file / "in-the-way");
     constexpr int ENTRIES = 100;
-    const std::string big(1 << 20, 'x');
+    const std::string big(1 << 10, 'x');
     for (int i = 0; i < ENTRIES; ++i) {
-        logger.Log(std::to_string(i) + " " + big);
+        small.Log(std::to_string(i) + " " + big);
         if (i % 10 == 0) {
-            logger.WriteRemainingLogs();
+            small.WriteRemainingLogs();
         }
     }
-    logger.WriteRemainingLogs();
+    small.WriteRemainingLogs();
     EXPECT_EQ(WriteFailures(), 1);
 
     std::filesystem::remove_all(file);
-    logger.WriteRemainingLogs();
+    small.WriteRemainingLogs();
     const std::vector<std::string> lines = folder.Lines(file);
     ASSERT_GE(lines.size(), 2u);
     const int kept = static_cast<int>(lines.size()) - 1;
-    EXPECT_LE(static_cast<size_t>(kept) * big.size(), Logger::MAX_KEPT_BYTES + Logger::MAX_BATCH_BYTES);
+    EXPECT_LE(static_cast<size_t>(kept) * big.size(), bounds.keptBytes + bounds.batchBytes);
     EXPECT_EQ(lines[0], "WARNING: " + std::to_string(ENTRIES - kept) +
                             " log entries were dropped while the log file could not be written.");
     EXPECT_EQ(lines[1], "NORMAL: " + std::to_string(ENTRIES - kept) + " " + big);

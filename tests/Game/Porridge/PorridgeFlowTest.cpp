@@ -8,6 +8,7 @@
 #include "Game/Porridge/LugawController.h"
 #include "Game/Porridge/LugawSignals.h"
 #include "Game/Porridge/PorridgeScene.h"
+#include "Game/Shared/PlayedGames.h"
 #include "Game/StartupHooks.h"
 
 #include <gmock/gmock.h>
@@ -45,6 +46,7 @@ class PorridgeFlowTest : public HeadlessFixture {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
+        Game::PlayedGames::MarkPlayed("Porridge"); // a returning player: no first-play hint
         Game::RegisterStartupHooks();
         StartScene(&Game::PorridgeScene::Build);
         StepFrames(2);

@@ -10,6 +10,7 @@
 #include "Game/Porridge/Ingredient.h"
 #include "Game/Porridge/LugawController.h"
 #include "Game/Porridge/PorridgeScene.h"
+#include "Game/Shared/PlayedGames.h"
 #include "Game/StartupHooks.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@ class ServingAreaTest : public HeadlessFixture {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
+        Game::PlayedGames::MarkPlayed("Porridge"); // a returning player: no first-play hint
         Game::RegisterStartupHooks();
         StartScene(&Game::PorridgeScene::Build);
         StepFrames(2);

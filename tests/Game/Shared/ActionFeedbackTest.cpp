@@ -1,7 +1,6 @@
 #include "HeadlessFixture.h"
 
 #include "Engine/Audio/AudioMixer.h"
-#include "Engine/Core/DataFolders.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Render/ParticleSystem.h"
@@ -31,8 +30,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -81,25 +78,12 @@ struct Action {
 
 class ActionFeedback : public HeadlessFixture {
 protected:
-    // A save folder of this test process where both games have been played: no first-play hint
-    // stands over their titles, whatever other tests left in theirs.
+    // A save folder where both games have been played: no first-play hint stands over their titles.
     void SetUp() override {
         HeadlessFixture::SetUp();
-        saveFolder =
-            std::filesystem::temp_directory_path() / ("lugaw-action-test-" + std::to_string(getpid()));
-        std::filesystem::remove_all(saveFolder);
-        Engine::DataFolders::SetPersistent(saveFolder);
         Game::PlayedGames::MarkPlayed("Porridge");
         Game::PlayedGames::MarkPlayed("Voter");
     }
-    void TearDown() override {
-        HeadlessFixture::TearDown();
-        Engine::DataFolders::SetPersistent({});
-        std::error_code ignored;
-        std::filesystem::remove_all(saveFolder, ignored);
-    }
-
-    std::filesystem::path saveFolder;
 
     std::string Look(const std::vector<std::string>& names) {
         std::ostringstream out;

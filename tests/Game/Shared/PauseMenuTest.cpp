@@ -10,6 +10,7 @@
 #include "Game/Porridge/LugawController.h"
 #include "Game/Porridge/PorridgeScene.h"
 #include "Game/Shared/PauseMenu.h"
+#include "Game/Shared/PlayedGames.h"
 #include "Game/Shared/WorldInput.h"
 #include "Game/StartupHooks.h"
 #include "Game/Voter/QuorlanController.h"
@@ -44,6 +45,7 @@ class PauseMenuTest : public HeadlessFixture, public ::testing::WithParamInterfa
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
+        Game::PlayedGames::MarkPlayed(GetParam().name); // a returning player: no first-play hint
         Game::RegisterStartupHooks();
         runtime->RegisterScene(GetParam().name, GetParam().build);
         runtime->Start(GetParam().name);

@@ -1,4 +1,5 @@
 #include "HeadlessFixture.h"
+#include "ScratchFolder.h"
 
 #include "Engine/Core/DataFolders.h"
 #include "Engine/Core/Object.h"
@@ -23,10 +24,7 @@ using Game::ScoreTable;
 
 class ScoreBoardTest : public HeadlessFixture {
 protected:
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("lugaw-score-board-test-" +
-         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::path folder = ScratchFolder::NewFolder("score-board-save");
     Engine::Weak<ScoreBoard> board;
 
     void SetUp() override {

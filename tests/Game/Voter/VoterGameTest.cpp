@@ -12,6 +12,7 @@
 #include "Engine/Ui/UiRect.h"
 #include "Engine/Ui/UiSlider.h"
 #include "Engine/Ui/UiText.h"
+#include "Game/Shared/PlayedGames.h"
 #include "Game/Shared/UrlLinkOpener.h"
 #include "Game/StartupHooks.h"
 #include "Game/Voter/Params.h"
@@ -48,6 +49,7 @@ protected:
 
     void SetUp() override {
         HeadlessFixture::SetUp();
+        Game::PlayedGames::MarkPlayed("Voter"); // a returning player: no first-play hint
         platform.SetFrameTime(DT);
         Game::RegisterStartupHooks();
         StartScene(&Game::VoterScene::Build);

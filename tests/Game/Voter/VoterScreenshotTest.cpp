@@ -7,6 +7,7 @@
 #include "Engine/Render/Texture.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "Engine/Ui/UiRect.h"
+#include "Game/Shared/PlayedGames.h"
 #include "Game/StartupHooks.h"
 #include "Game/Voter/QuorlanController.h"
 #include "Game/Voter/Voter.h"
@@ -30,6 +31,7 @@ class VoterScreenshot : public HeadlessFixture {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
+        Game::PlayedGames::MarkPlayed("Voter"); // a returning player: no first-play hint
         platform.SetFrameTime(1.0f / 16.0f);
         Game::RegisterStartupHooks();
         StartScene(&Game::VoterScene::Build);

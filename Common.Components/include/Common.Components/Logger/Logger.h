@@ -45,6 +45,11 @@ public:
     // A buffer that reaches this many message bytes is queued as a batch of its own, so that the
     // oldest entries can be dropped a batch at a time.
     static constexpr std::size_t MAX_BATCH_BYTES = 16 << 20;
+    // The two bounds above, for one logger; a test makes them small to show the dropping cheaply.
+    struct MemoryBounds {
+        std::size_t keptBytes = MAX_KEPT_BYTES;
+        std::size_t batchBytes = MAX_BATCH_BYTES;
+    };
 
     // Guards the queues and the file path. Callers that log an engine message as two entries take
     // their own lock first and this one inside it, never the other way round.
@@ -55,6 +60,7 @@ public:
 
     // The game uses GetInstance; tests and tools make their own to start from empty queues.
     Logger();
+    explicit Logger(MemoryBounds memoryBounds);
     // Waits for a running writer.
     ~Logger();
     Logger(const Logger&) = delete;
@@ -124,7 +130,7 @@ private:
     void ProcessTaskQueue();
     // Writes `note` (whole lines, may be empty) and then the batch's lines.
     void WriteBatch(const std::filesystem::path& path, const Batch& batch, std::string_view note);
-    // Under the lock: drops the oldest waiting batches while more than MAX_KEPT_BYTES wait.
+    // Under the lock: drops the oldest waiting batches while more than the kept bytes wait.
     void DropOldestBeyondBound();
     // Replaces the file by its last LINES_TO_SAVE lines.
     void ResizeLogFile(const std::filesystem::path& path);
@@ -137,6 +143,7 @@ private:
     Batch spareBatch;
     // Entries dropped by the bound and not yet reported in the file.
     std::size_t droppedEntries = 0;
+    MemoryBounds bounds;
 
     // Set from the moment a writer is started until its run ends.
     std::atomic<bool> currentlyWriting{false};

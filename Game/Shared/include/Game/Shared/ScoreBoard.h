@@ -2,8 +2,8 @@
 
 #include "Common.Components/Grid/GridContainer.h"
 #include "Common.Components/Grid/GridFilter.h"
+#include "Common.Components/SpriteDictionary.h"
 #include "CommonCore/ColorDictionary.h"
-#include "CommonCore/SpriteDictionary.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/SceneObject.h"
