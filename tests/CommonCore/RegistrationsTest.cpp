@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -80,7 +81,7 @@ TEST_F(RegistrationsTest, DestroyingTheOwnerUndoesEveryRegistration) {
 TEST_F(RegistrationsTest, UndoesOnlyItsOwnRegistrations) {
     ScoreHandler stays(channels);
     // A second registration of the very same listeners and a replacing provider.
-    std::optional<Registrations> other(std::in_place);
+    auto other = std::make_unique<Registrations>();
     other->Add(channels.reset, Signal::SignalListener::Bind<&ScoreHandler::OnSignal>(&stays));
     other->Add(channels.added, TypedSignal<int>::SignalListener::Bind<&ScoreHandler::OnAdded>(&stays));
     ScoreHandler replacement(channels);
