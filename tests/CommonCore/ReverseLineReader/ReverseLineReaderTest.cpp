@@ -591,11 +591,14 @@ TEST(ReverseLineReader, EachEnumerationOwnsOneFreshStreamUntilItEnds) {
     }
     EXPECT_EQ(log.closed, 3) << "destroying an enumerator closes its stream";
 
+    // clang before 15 cannot compile the range adaptors of GCC 12's standard library (for any range).
+#if !defined(__clang__) || __clang_major__ >= 15
     Lines lastTwo;
     for (const std::string& line : reader | std::views::take(2)) {
         lastTwo.push_back(line);
     }
     EXPECT_EQ(lastTwo, (Lines{"four", "three"})) << "the reader composes with range adaptors";
+#endif
 }
 
 TEST(ReverseLineReader, ResetIsNotSupported) {
