@@ -63,6 +63,10 @@ BootSettings BootSettingsOf(const Options& options) {
 // The notes written while the game starts (where the log file is) go to the log file; the console shows
 // them with --verbose only. Warnings and errors, and what is logged later, are shown either way.
 void StartQuietly(Engine::Runtime& runtime, const Options& options) {
+    // The runtime's generator starts from the same seed each run unless the command line names one.
+    if (options.seed) {
+        Engine::Random::Seed(*options.seed);
+    }
     if (!options.verbose) {
         Engine::Log::SetEchoLevel(Engine::LogType::Warning);
     }
@@ -71,10 +75,6 @@ void StartQuietly(Engine::Runtime& runtime, const Options& options) {
 }
 
 int RunHeadless(const Options& options) {
-    // Nobody watches a headless run: a browser started from it would only get in someone's way.
-    if (!options.openLinks) {
-        Engine::Browser::SetLauncher(&Engine::Browser::LogInstead);
-    }
     const bool scripted = !options.scriptPath.empty();
     if (scripted) {
         // Checked whole before anything runs, then read again command by command as it plays: a long
@@ -89,6 +89,10 @@ int RunHeadless(const Options& options) {
     Engine::HeadlessPlatform platform;
     platform.SetFrameTime(options.frameTime);
     Engine::Runtime runtime(platform);
+    // A headless platform logs the addresses it is asked to open, unless the command line asks for them.
+    if (options.openLinks) {
+        Engine::Browser::SetLauncher(nullptr);
+    }
     BootScene::Register(runtime, BootSettingsOf(options));
     StartQuietly(runtime, options);
 
@@ -168,13 +172,13 @@ int RunWindowed(const Options& options) {
     if (options.fullscreen) {
         platform->ToggleFullscreen();
     }
+    Engine::Runtime runtime(*platform);
     // The pictures are drawn for the window's size, so that art is as sharp as text on a large screen.
     Game::Content::SetArtScale(
         Game::Content::ArtScaleForScreen(Engine::Screen::Width(), Engine::Screen::Height()));
     char scale[32];
     std::snprintf(scale, sizeof scale, "%g", static_cast<double>(Game::Content::ArtScale()));
     Engine::Log::Info(std::string("Pictures drawn at ") + scale + " times their layout size");
-    Engine::Runtime runtime(*platform);
     // Esc leaves a game for the chooser. During a play it is the pause menu's, and at the chooser its
     // quit dialog's: both read the key themselves.
     platform->SetKeyHandler(
@@ -198,9 +202,6 @@ int Run(const Options& options) {
     Game::RegisterStartupHooks();
     Game::PauseMenu::SetQuitToMenu([] { BootScene::BackToChooser(); });
     ApplyFolders(options);
-    if (options.seed) {
-        Engine::Random::Seed(*options.seed);
-    }
     return options.headless ? RunHeadless(options) : RunWindowed(options);
 }
 

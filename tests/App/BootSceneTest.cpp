@@ -39,9 +39,9 @@ protected:
         // Both games have been played there: no first-play hint stands over their titles.
         Game::PlayedGames::MarkPlayed("Porridge");
         Game::PlayedGames::MarkPlayed("Voter");
-        Engine::Random::Seed(1);
         Game::RegisterStartupHooks();
         runtime = std::make_unique<Engine::Runtime>(platform);
+        Engine::Random::Seed(1);
         App::BootScene::Register(*runtime, {profile, false, variablesOverride});
         runtime->Start(App::BootScene::NAME);
         runtime->Step();
@@ -168,11 +168,11 @@ TEST_F(BootSceneTest, NotesAndPlaceholdersOfTheScenesAreGoneOnceTheyRun) {
 TEST_F(BootSceneTest, TheAboutButtonOpensItsAddressThroughTheAddressCheck) {
     static std::vector<std::string> opened;
     opened.clear();
+    Start("");
     Engine::Browser::SetLauncher([](void*, std::string_view url) {
         opened.emplace_back(url);
         return true;
     });
-    Start("");
     Play("tap AboutButton\n");
     Engine::Browser::SetLauncher(nullptr);
     EXPECT_EQ(opened, std::vector<std::string>{std::string(App::BootScene::ABOUT_URL)});
@@ -187,14 +187,18 @@ TEST_F(BootSceneTest, NothingOnTheVoterScreensOpensAWebAddressUnderTheKioskOverr
     } cases[] = {{std::nullopt, true}, {"Kiosk", false}};
     for (const auto& c : cases) {
         int launches = 0;
-        Engine::Browser::SetLauncher(&CountLaunch, &launches);
-        Start("Voter", c.variablesOverride);
+        // Each runtime has its launcher; a headless one logs unless told otherwise.
+        auto start = [&] {
+            Start("Voter", c.variablesOverride);
+            Engine::Browser::SetLauncher(&CountLaunch, &launches);
+        };
+        start();
         const size_t titleTargets = App::Monkey::TapTargets().size();
         ASSERT_GE(titleTargets, 1u); // the start button at least
         for (size_t t = 0; t < titleTargets; ++t) {
             TapIfReachable(*App::Monkey::TapTargets()[t]);
             runtime.reset();
-            Start("Voter", c.variablesOverride);
+            start();
         }
         App::ScriptRunner::Find("StartButton")->GetComponent<Engine::UiButton>()->Click();
         auto* controller = App::ScriptRunner::Find("Game")->GetComponent<Game::QuorlanController>();
@@ -209,7 +213,6 @@ TEST_F(BootSceneTest, NothingOnTheVoterScreensOpensAWebAddressUnderTheKioskOverr
         }
         EXPECT_EQ(launches > 0, c.opens) << c.variablesOverride.value_or("defaults") << ": " << launches;
         runtime.reset();
-        Engine::Browser::SetLauncher(nullptr);
     }
 }
 

@@ -40,9 +40,9 @@ protected:
         const auto save = ScratchFolder::NewFolder("readme-" + profile);
         std::filesystem::remove_all(save);
         Engine::DataFolders::SetPersistent(save);
-        Engine::Random::Seed(1);
         Game::RegisterStartupHooks();
         runtime = std::make_unique<Engine::Runtime>(platform);
+        Engine::Random::Seed(1);
         App::BootScene::Register(*runtime, {profile, false, std::nullopt});
         runtime->Start(App::BootScene::NAME);
         while (runtime->HasPendingSceneLoads()) {

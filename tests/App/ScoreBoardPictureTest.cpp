@@ -49,9 +49,9 @@ protected:
         // Both games have been played there: no first-play hint stands over their titles.
         Game::PlayedGames::MarkPlayed("Porridge");
         Game::PlayedGames::MarkPlayed("Voter");
-        Engine::Random::Seed(1);
         Game::RegisterStartupHooks();
         runtime = std::make_unique<Engine::Runtime>(platform);
+        Engine::Random::Seed(1);
         App::BootScene::Register(*runtime, {"Voter", false, std::string("Debug")});
         runtime->Start(App::BootScene::NAME);
         while (runtime->HasPendingSceneLoads()) {

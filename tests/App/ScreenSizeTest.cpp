@@ -54,10 +54,10 @@ protected:
         // Both games have been played there: no first-play hint stands over their titles.
         Game::PlayedGames::MarkPlayed("Porridge");
         Game::PlayedGames::MarkPlayed("Voter");
-        Engine::Random::Seed(1);
         Game::RegisterStartupHooks();
         platform.SetScreenSize(size.width, size.height);
         runtime = std::make_unique<Engine::Runtime>(platform);
+        Engine::Random::Seed(1);
         App::BootScene::Register(*runtime, {GetParam(), false, std::nullopt});
         runtime->Start(App::BootScene::NAME);
         // Each step is followed by a frame built to be drawn, as a window does: the cameras are fitted

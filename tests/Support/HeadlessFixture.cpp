@@ -2,7 +2,6 @@
 
 #include "Engine/Core/DataFolders.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Random.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "Engine/Ui/UiRect.h"
 #include "Engine/Ui/UiText.h"
@@ -14,7 +13,6 @@
 
 void HeadlessFixture::SetUp() {
     Engine::Log::SetEchoLevel(Engine::LogType::Warning);
-    Engine::Random::Seed(12345);
     runtime = std::make_unique<Engine::Runtime>(platform);
 }
 

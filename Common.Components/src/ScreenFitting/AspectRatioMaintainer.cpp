@@ -8,11 +8,11 @@
 namespace Common {
 
 void AspectRatioMaintainer::OnEnabled() {
-    Engine::Camera::AddBeforeRenderStep(&AspectRatioMaintainer::BeforeCameraRenders, this);
+    Engine::Camera::AddBeforeRenderStep(&AspectRatioMaintainer::BeforeCameraRenders, *this);
 }
 
 void AspectRatioMaintainer::OnDisabled() {
-    Engine::Camera::RemoveBeforeRenderStep(&AspectRatioMaintainer::BeforeCameraRenders, this);
+    Engine::Camera::RemoveBeforeRenderStep(&AspectRatioMaintainer::BeforeCameraRenders, *this);
 }
 
 void AspectRatioMaintainer::OnFirstFrame() {
@@ -36,9 +36,9 @@ void AspectRatioMaintainer::Fit() {
     target->viewport = viewport;
 }
 
-void AspectRatioMaintainer::BeforeCameraRenders(void* self, const Engine::Camera& rendering,
+void AspectRatioMaintainer::BeforeCameraRenders(Engine::Component& self, const Engine::Camera& rendering,
                                                 Engine::DrawList& list) {
-    auto* maintainer = static_cast<AspectRatioMaintainer*>(self);
+    auto* maintainer = static_cast<AspectRatioMaintainer*>(&self);
     if (maintainer->camera.Get() != &rendering) {
         return;
     }

@@ -1,6 +1,7 @@
 #include "Engine/Audio/AudioMixer.h"
 
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/Runtime.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,21 +35,6 @@ float FadeUp(size_t done, size_t total) {
     return std::sin(1.57079633f * static_cast<float>(done) / static_cast<float>(total));
 }
 
-struct MixerState {
-    std::vector<Voice> voices;
-    std::vector<AudioMixer::Started> history;
-    bool muted = false;
-    float master = 1.0f;
-    double fraction = 0.0;
-    // The limiter's envelope: the recent peak, falling slowly, that sets the master's gain.
-    float envelope = 0.0f;
-};
-
-MixerState& State() {
-    static MixerState state;
-    return state;
-}
-
 constexpr size_t HISTORY_LIMIT = 256;
 // The loudest the mix may come out. Many effects at once are turned down together to stay below it
 // instead of being clipped flat.
@@ -56,6 +42,24 @@ constexpr float LIMIT = 0.9f;
 // How fast the limiter lets the level back up once a loud moment has passed: slow enough that the
 // gain does not follow the wave within a cycle.
 constexpr float LIMITER_RELEASE_SECONDS = 0.25f;
+
+struct MixerState : SubsystemState {
+    static constexpr Subsystem SLOT = Subsystem::Mixer;
+    std::vector<Voice> voices;
+    std::vector<AudioMixer::Started> history;
+    bool muted = false;
+    float master = 1.0f;
+    double fraction = 0.0;
+    // The limiter's envelope: the recent peak, falling slowly, that sets the master's gain.
+    float envelope = 0.0f;
+    // The envelope's fall per sample.
+    const float release =
+        std::exp(-1.0f / (LIMITER_RELEASE_SECONDS * static_cast<float>(AudioClip::SAMPLE_RATE)));
+};
+
+MixerState& State() {
+    return Runtime::StateOf<MixerState>();
+}
 
 } // namespace
 
@@ -181,8 +185,7 @@ void AudioMixer::Limit(float* out, int frameCount) {
     // A peak limiter on the master: the envelope jumps up to any louder sample at once and falls back
     // slowly, and the gain keeps envelope × gain at LIMIT. Below LIMIT nothing changes.
     MixerState& s = State();
-    static const float release =
-        std::exp(-1.0f / (LIMITER_RELEASE_SECONDS * static_cast<float>(AudioClip::SAMPLE_RATE)));
+    const float release = s.release;
     float envelope = s.envelope;
     for (int f = 0; f < frameCount; ++f) {
         float& left = out[2 * f];

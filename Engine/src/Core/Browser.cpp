@@ -1,5 +1,7 @@
 #include "Engine/Core/Browser.h"
 
+#include "Engine/Core/Runtime.h"
+
 #include "Engine/Core/Log.h"
 
 #include <cerrno>
@@ -21,8 +23,12 @@ namespace Engine {
 
 namespace {
 
-Browser::Launcher launcher = &Browser::LaunchWithXdgOpen;
-void* launcherContext = nullptr;
+// What opening an address does, for the current runtime: its platform or its program chooses.
+struct LauncherSetting : SubsystemState {
+    static constexpr Subsystem SLOT = Subsystem::Browser;
+    Browser::Launcher launch = &Browser::LaunchWithXdgOpen;
+    void* context = nullptr;
+};
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) {
@@ -116,7 +122,8 @@ bool Browser::OpenUrl(std::string_view url) {
                    "\": only well-formed http and https addresses are opened.");
         return false;
     }
-    return launcher(launcherContext, url);
+    const LauncherSetting& launcher = Runtime::StateOf<LauncherSetting>();
+    return launcher.launch(launcher.context, url);
 }
 
 bool Browser::LogInstead(void*, std::string_view url) {
@@ -126,8 +133,9 @@ bool Browser::LogInstead(void*, std::string_view url) {
 }
 
 void Browser::SetLauncher(Launcher newLauncher, void* context) {
-    launcher = newLauncher ? newLauncher : &Browser::LaunchWithXdgOpen;
-    launcherContext = newLauncher ? context : nullptr;
+    LauncherSetting& launcher = Runtime::StateOf<LauncherSetting>();
+    launcher.launch = newLauncher ? newLauncher : &Browser::LaunchWithXdgOpen;
+    launcher.context = newLauncher ? context : nullptr;
 }
 
 #if defined(__EMSCRIPTEN__)

@@ -1,35 +1,43 @@
 #include "Engine/Core/Input.h"
 
+#include "Engine/Core/Runtime.h"
+
 namespace Engine {
 
 namespace {
-struct PointerState {
+struct PointerState : SubsystemState {
+    static constexpr Subsystem SLOT = Subsystem::Pointer;
     Vector2 position;
     bool down = false;
     bool pressedThisFrame = false;
     bool releasedThisFrame = false;
-} pointer;
+};
+PointerState& Pointer() {
+    return Runtime::StateOf<PointerState>();
+}
 } // namespace
 
 Vector2 Input::PointerPosition() {
-    return pointer.position;
+    return Pointer().position;
 }
 bool Input::IsPointerDown() {
-    return pointer.down;
+    return Pointer().down;
 }
 bool Input::PointerPressedThisFrame() {
-    return pointer.pressedThisFrame;
+    return Pointer().pressedThisFrame;
 }
 bool Input::PointerReleasedThisFrame() {
-    return pointer.releasedThisFrame;
+    return Pointer().releasedThisFrame;
 }
 
 void Input::BeginFrame() {
+    PointerState& pointer = Pointer();
     pointer.pressedThisFrame = false;
     pointer.releasedThisFrame = false;
 }
 
 void Input::Apply(const PointerEvent& event) {
+    PointerState& pointer = Pointer();
     pointer.position = event.screenPosition;
     if (event.kind == PointerEvent::Kind::Press) {
         pointer.down = true;
@@ -41,7 +49,11 @@ void Input::Apply(const PointerEvent& event) {
 }
 
 void Input::Reset() {
-    pointer = {};
+    PointerState& pointer = Pointer();
+    pointer.position = {};
+    pointer.down = false;
+    pointer.pressedThisFrame = false;
+    pointer.releasedThisFrame = false;
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "Engine/Core/InputButtons.h"
 
 #include "Engine/Core/Input.h"
+#include "Engine/Core/Runtime.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -22,9 +23,13 @@ std::vector<Button> BuiltIn() {
             {std::string(InputButtons::CANCEL), false, Key::Escape}};
 }
 
+struct ButtonState : SubsystemState {
+    static constexpr Subsystem SLOT = Subsystem::InputButtons;
+    std::vector<Button> buttons = BuiltIn();
+};
+
 std::vector<Button>& Buttons() {
-    static std::vector<Button> buttons = BuiltIn();
-    return buttons;
+    return Runtime::StateOf<ButtonState>().buttons;
 }
 
 Button* Find(std::string_view name) {

@@ -1,5 +1,7 @@
 #include "Engine/Core/Keyboard.h"
 
+#include "Engine/Core/Runtime.h"
+
 #include <algorithm>
 #include <bitset>
 #include <cctype>
@@ -11,7 +13,8 @@ namespace {
 
 constexpr size_t KEY_COUNT = static_cast<size_t>(Key::Count);
 
-struct KeyboardState {
+struct KeyboardState : SubsystemState {
+    static constexpr Subsystem SLOT = Subsystem::Keyboard;
     std::bitset<KEY_COUNT> held;
     std::bitset<KEY_COUNT> pressed;
     std::bitset<KEY_COUNT> released;
@@ -20,8 +23,7 @@ struct KeyboardState {
 };
 
 KeyboardState& State() {
-    static KeyboardState state;
-    return state;
+    return Runtime::StateOf<KeyboardState>();
 }
 
 constexpr std::string_view NAMES[KEY_COUNT] = {

@@ -1,13 +1,19 @@
 #include "Engine/Core/Random.h"
 
+#include "Engine/Core/Runtime.h"
+
 #include <random>
 
 namespace Engine {
 
 namespace {
+// Each runtime starts from the same seed, so that a run is the same whatever ran before it.
+struct RandomState : SubsystemState {
+    static constexpr Subsystem SLOT = Subsystem::Random;
+    std::mt19937_64 generator{0x6c756761775eedULL};
+};
 std::mt19937_64& Generator() {
-    static std::mt19937_64 generator{0x6c756761775eedULL};
-    return generator;
+    return Runtime::StateOf<RandomState>().generator;
 }
 } // namespace
 

@@ -1,6 +1,5 @@
 #include "Engine/Core/Runtime.h"
 
-#include "Engine/Audio/AudioMixer.h"
 #include "Engine/Core/Keyboard.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
@@ -10,14 +9,15 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace Engine {
 
-namespace {
+Runtime* Runtime::current = nullptr;
 
-Runtime* current = nullptr;
+namespace {
 
 std::vector<Runtime::StartupHook>& StartupHooks() {
     static std::vector<Runtime::StartupHook> hooks;
@@ -61,13 +61,13 @@ template <typename F> void Guarded(Component& component, std::string_view stepNa
 
 Runtime::Runtime(Platform& p) : platform(&p) {
     current = this;
-    Input::Reset();
-    Keyboard::Reset();
-    Time::ResetClock();
-    AudioMixer::Reset();
+    platform->Attached(*this);
 }
 
 Runtime::~Runtime() {
+    // Teardown runs as this runtime, so that what the steps undo is undone in its own state.
+    Runtime* previous = current;
+    current = this;
     // Scenes close in reverse order of loading; every object gets its disable and destruction steps.
     while (!scenes.empty()) {
         UnloadSceneNow(*scenes.back());
@@ -77,16 +77,17 @@ Runtime::~Runtime() {
             entry.handle.destroy();
         }
     }
-    if (current == this) {
-        current = nullptr;
+    routines.clear();
+    // Later subsystems may refer to earlier ones as they go.
+    for (size_t i = states.size(); i-- > 0;) {
+        states[i].reset();
     }
+    current = previous == this ? nullptr : previous;
 }
 
-Runtime& Runtime::Current() {
-    return *current;
-}
-bool Runtime::HasCurrent() {
-    return current != nullptr;
+void Runtime::NoRuntime() {
+    throw std::logic_error(
+        "No engine runtime: make an Engine::Runtime before using the engine's subsystems.");
 }
 
 void Runtime::AddStartupHook(StartupHook hook) {
@@ -105,6 +106,7 @@ bool Runtime::IsSceneRegistered(std::string_view name) const {
 }
 
 void Runtime::Start(std::string_view firstScene) {
+    current = this;
     for (StartupHook hook : StartupHooks()) {
         try {
             hook();
@@ -561,6 +563,7 @@ void Runtime::ResumeRoutines() {
 // ---- the frame ----
 
 void Runtime::Step() {
+    current = this;
     Time::BeginFrame(platform->NextFrameTime());
     Input::BeginFrame();
     Keyboard::BeginFrame();

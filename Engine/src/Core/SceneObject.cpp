@@ -5,12 +5,8 @@
 
 namespace Engine {
 
-namespace {
-uint64_t activations = 0;
-}
-
 SceneObject::SceneObject(std::string objectName, Scene* owningScene)
-    : name(std::move(objectName)), scene(owningScene), activationStamp(++activations) {}
+    : name(std::move(objectName)), scene(owningScene), activationStamp(Runtime::NextActivationStamp()) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -30,7 +26,7 @@ void SceneObject::SetActive(bool value) {
     bool wasActive = ActiveInHierarchy();
     activeSelf = value;
     if (value) {
-        activationStamp = ++activations;
+        activationStamp = Runtime::NextActivationStamp();
     }
     OnHierarchyActivityMayHaveChanged(wasActive);
 }

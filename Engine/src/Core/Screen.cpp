@@ -1,21 +1,27 @@
 #include "Engine/Core/Screen.h"
 
+#include "Engine/Core/Runtime.h"
+
 namespace Engine {
 
 namespace {
-int screenWidth = 540;
-int screenHeight = 960;
+struct ScreenState : SubsystemState {
+    static constexpr Subsystem SLOT = Subsystem::Screen;
+    int width = 540;
+    int height = 960;
+};
 } // namespace
 
 int Screen::Width() {
-    return screenWidth;
+    return Runtime::StateOf<ScreenState>().width;
 }
 int Screen::Height() {
-    return screenHeight;
+    return Runtime::StateOf<ScreenState>().height;
 }
 void Screen::SetSize(int width, int height) {
-    screenWidth = width > 0 ? width : 1;
-    screenHeight = height > 0 ? height : 1;
+    ScreenState& screen = Runtime::StateOf<ScreenState>();
+    screen.width = width > 0 ? width : 1;
+    screen.height = height > 0 ? height : 1;
 }
 
 } // namespace Engine

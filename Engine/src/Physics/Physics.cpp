@@ -17,25 +17,29 @@ namespace Engine {
 
 namespace {
 
-std::vector<Collider*>& Colliders() {
-    static std::vector<Collider*> colliders;
-    return colliders;
-}
-
+struct PhysicsState;
+PhysicsState& State();
+// The enabled colliders, in the order they were enabled. Each leaves the list as it is disabled, so
+// every handle in it names a live collider.
+std::vector<Weak<Collider>>& Colliders();
 // Set when the enabled colliders change, so that the overlap snapshot is taken again.
-bool overlapSnapshotStale = true;
+bool& SnapshotStale();
 
 } // namespace
 
 void Physics::Register(Collider& collider) {
     // The core knows pickers, not physics: the first collider of a runtime adds the world's.
     Runtime::Current().AddPicker(&Physics::PickAtScreenPoint, nullptr, Runtime::WORLD_PICK_PRIORITY);
-    Colliders().push_back(&collider);
-    overlapSnapshotStale = true;
+    Colliders().push_back(Weak<Collider>(collider));
+    SnapshotStale() = true;
 }
 void Physics::Unregister(Collider& collider) {
-    std::erase(Colliders(), &collider);
-    overlapSnapshotStale = true;
+    if (!Runtime::StateIfMade<PhysicsState>()) {
+        return;
+    }
+    const ObjectId id = collider.Id();
+    std::erase_if(Colliders(), [id](const Weak<Collider>& c) { return c.Id() == id; });
+    SnapshotStale() = true;
 }
 size_t Physics::EnabledColliderCount() {
     return Colliders().size();
@@ -44,9 +48,10 @@ size_t Physics::EnabledColliderCount() {
 bool Physics::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) {
     bool found = false;
     float best = std::numeric_limits<float>::infinity();
-    for (Collider* c : Colliders()) {
+    for (const Weak<Collider>& handle : Colliders()) {
+        Collider* c = handle.Get();
         float d;
-        if (c->Raycast(ray, maxDistance, d) && d < best) {
+        if (c && c->Raycast(ray, maxDistance, d) && d < best) {
             best = d;
             hit = {c, d};
             found = true;
@@ -56,7 +61,8 @@ bool Physics::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) {
 }
 
 Collider* Physics::OverlapPoint2D(Vector2 worldPoint) {
-    for (Collider* c : Colliders()) {
+    for (const Weak<Collider>& handle : Colliders()) {
+        Collider* c = handle.Get();
         if (auto* box = dynamic_cast<BoxCollider2D*>(c); box && box->OverlapPoint(worldPoint)) {
             return c;
         }
@@ -88,16 +94,21 @@ namespace {
 // every cell that its box grown by the reach touches, the reach being the largest radius asked for
 // since the snapshot before: a query then looks into the one cell under its centre and tests the few
 // boxes listed there. A larger radius bins the boxes again. Lists are kept between snapshots, so that taking
-// one allocates nothing once they have grown.
+// one allocates nothing once they have grown. The colliders it lists are good for the frame it was taken
+// in only: it is taken again at the first query of a frame and whenever the enabled colliders change.
 class OverlapSnapshot {
 public:
     int64_t frame = -1;
 
     void Take() {
-        const std::vector<Collider*>& live = Colliders();
+        const std::vector<Weak<Collider>>& live = Colliders();
         colliders.clear();
         boxes.clear();
-        for (Collider* c : live) {
+        for (const Weak<Collider>& handle : live) {
+            Collider* c = handle.Get();
+            if (!c) {
+                continue;
+            }
             Bounds b = c->WorldBounds();
             Box box{b.Min(), b.Max()};
             // A box with no place (NaN from a broken transform) can meet nothing.
@@ -112,7 +123,7 @@ public:
         reachAsked = 0.0f;
         Bin();
         frame = Time::FrameCount();
-        overlapSnapshotStale = false;
+        SnapshotStale() = false;
     }
 
     size_t Query(Vector3 c, float radius, Collider** results, size_t capacity) {
@@ -307,7 +318,22 @@ private:
     int rows = 0;
 };
 
-OverlapSnapshot snapshot;
+struct PhysicsState : SubsystemState {
+    static constexpr Subsystem SLOT = Subsystem::Physics;
+    std::vector<Weak<Collider>> colliders;
+    bool snapshotStale = true;
+    OverlapSnapshot snapshot;
+};
+
+PhysicsState& State() {
+    return Runtime::StateOf<PhysicsState>();
+}
+std::vector<Weak<Collider>>& Colliders() {
+    return State().colliders;
+}
+bool& SnapshotStale() {
+    return State().snapshotStale;
+}
 
 } // namespace
 
@@ -316,14 +342,15 @@ size_t Physics::OverlapSphere(Vector3 center, float radius, Collider** results, 
         !std::isfinite(center.z) || !(radius >= 0.0f) || !std::isfinite(radius)) {
         return 0;
     }
-    if (overlapSnapshotStale || snapshot.frame != Time::FrameCount()) {
-        snapshot.Take();
+    PhysicsState& state = State();
+    if (state.snapshotStale || state.snapshot.frame != Time::FrameCount()) {
+        state.snapshot.Take();
     }
-    return snapshot.Query(center, radius, results, capacity);
+    return state.snapshot.Query(center, radius, results, capacity);
 }
 
 void Physics::MarkCollidersMoved() {
-    overlapSnapshotStale = true;
+    SnapshotStale() = true;
 }
 
 } // namespace Engine

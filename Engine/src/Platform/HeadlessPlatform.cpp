@@ -1,6 +1,8 @@
 #include "Engine/Platform/HeadlessPlatform.h"
 
 #include "Engine/Audio/AudioMixer.h"
+#include "Engine/Core/Browser.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Core/Screen.h"
 
 #include <algorithm>
@@ -8,12 +10,25 @@
 
 namespace Engine {
 
-HeadlessPlatform::HeadlessPlatform() {
-    Screen::SetSize(DEFAULT_WIDTH, DEFAULT_HEIGHT);
+void HeadlessPlatform::Attached(Runtime& r) {
+    runtime = &r;
+    ApplyScreenSize();
+    // Nobody watches a headless run: a browser started from it would only get in someone's way.
+    Browser::SetLauncher(&Browser::LogInstead);
 }
 
-void HeadlessPlatform::SetScreenSize(int width, int height) {
+void HeadlessPlatform::SetScreenSize(int w, int h) {
+    width = w;
+    height = h;
+    sizeChanged = true;
+    if (runtime && Runtime::HasCurrent() && &Runtime::Current() == runtime) {
+        ApplyScreenSize();
+    }
+}
+
+void HeadlessPlatform::ApplyScreenSize() {
     Screen::SetSize(width, height);
+    sizeChanged = false;
 }
 
 void HeadlessPlatform::TypeText(std::string_view utf8) {
@@ -30,6 +45,9 @@ void HeadlessPlatform::TypeText(std::string_view utf8) {
 }
 
 bool HeadlessPlatform::PollEvents(std::vector<PointerEvent>& events) {
+    if (sizeChanged) {
+        ApplyScreenSize();
+    }
     events.insert(events.end(), queued.begin(), queued.end());
     queued.clear();
     for (const KeyboardEvent& key : queuedKeys) {

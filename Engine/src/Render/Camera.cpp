@@ -1,5 +1,6 @@
 #include "Engine/Render/Camera.h"
 
+#include "Engine/Core/HandleRegistry.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Transform.h"
 
@@ -9,29 +10,30 @@
 namespace Engine {
 
 namespace {
-std::vector<Camera*>& EnabledCameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
+using EnabledCameras = HandleRegistry<Camera, Subsystem::Cameras>;
 
 struct BeforeRenderEntry {
     Camera::BeforeRenderStep step;
-    void* context;
+    Weak<Component> owner;
 };
-std::vector<BeforeRenderEntry>& BeforeRenderSteps() {
-    static std::vector<BeforeRenderEntry> steps;
-    return steps;
-}
+struct BeforeRenderSteps : SubsystemState {
+    static constexpr Subsystem SLOT = Subsystem::BeforeRenderSteps;
+    std::vector<BeforeRenderEntry> steps;
+};
 } // namespace
 
-void Camera::AddBeforeRenderStep(BeforeRenderStep step, void* context) {
-    BeforeRenderSteps().push_back({step, context});
+void Camera::AddBeforeRenderStep(BeforeRenderStep step, Component& owner) {
+    Runtime::StateOf<BeforeRenderSteps>().steps.push_back({step, Weak<Component>(owner)});
 }
 
-void Camera::RemoveBeforeRenderStep(BeforeRenderStep step, void* context) {
-    auto& steps = BeforeRenderSteps();
+void Camera::RemoveBeforeRenderStep(BeforeRenderStep step, const Component& owner) {
+    BeforeRenderSteps* state = Runtime::StateIfMade<BeforeRenderSteps>();
+    if (!state) {
+        return;
+    }
+    auto& steps = state->steps;
     for (auto it = steps.begin(); it != steps.end(); ++it) {
-        if (it->step == step && it->context == context) {
+        if (it->step == step && it->owner.Id() == owner.Id()) {
             steps.erase(it);
             return;
         }
@@ -39,38 +41,49 @@ void Camera::RemoveBeforeRenderStep(BeforeRenderStep step, void* context) {
 }
 
 void Camera::RunBeforeRenderSteps(DrawList& list) const {
-    // By index, moving on only past a step that is still there: a step may remove itself.
-    auto& steps = BeforeRenderSteps();
+    BeforeRenderSteps* state = Runtime::StateIfMade<BeforeRenderSteps>();
+    if (!state) {
+        return;
+    }
+    // By index, moving on only past a step that is still there: a step may remove itself. A step whose
+    // owner has gone without removing it is dropped.
+    auto& steps = state->steps;
     for (size_t i = 0; i < steps.size();) {
         const BeforeRenderEntry entry = steps[i];
-        entry.step(entry.context, *this, list);
-        if (i < steps.size() && steps[i].step == entry.step && steps[i].context == entry.context) {
+        Component* stepOwner = entry.owner.Get();
+        if (!stepOwner) {
+            steps.erase(steps.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        entry.step(*stepOwner, *this, list);
+        if (i < steps.size() && steps[i].step == entry.step && steps[i].owner == entry.owner) {
             ++i;
         }
     }
 }
 
 Camera* Camera::Main() {
-    for (Camera* c : EnabledCameras()) {
-        if (c->isMain) {
+    const auto& cameras = EnabledCameras::Items();
+    for (const Weak<Camera>& handle : cameras) {
+        if (Camera* c = handle.Get(); c && c->isMain) {
             return c;
         }
     }
-    return EnabledCameras().empty() ? nullptr : EnabledCameras().front();
+    return cameras.empty() ? nullptr : cameras.front().Get();
 }
 
 size_t Camera::EnabledCount() {
-    return EnabledCameras().size();
+    return EnabledCameras::Count();
 }
 Camera& Camera::EnabledAt(size_t index) {
-    return *EnabledCameras()[index];
+    return EnabledCameras::At(index);
 }
 
 void Camera::OnEnabled() {
-    EnabledCameras().push_back(this);
+    EnabledCameras::Add(*this);
 }
 void Camera::OnDisabled() {
-    std::erase(EnabledCameras(), this);
+    EnabledCameras::Remove(*this);
 }
 
 Rect Camera::PixelRect() const {

@@ -1,5 +1,6 @@
 #include "Engine/Render/FrameBuilder.h"
 
+#include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Transform.h"
@@ -29,16 +30,16 @@ namespace Engine {
 
 namespace {
 
-// Scratch lists kept between frames so that sorting allocates nothing once warm.
-std::vector<Camera*> cameraScratch;
-std::vector<SpriteRenderer*> spriteScratch;
+std::vector<Camera*>& CameraScratch();
 
-void SortedCameras() {
+const std::vector<Camera*>& SortedCameras() {
+    std::vector<Camera*>& cameraScratch = CameraScratch();
     cameraScratch.clear();
     for (size_t i = 0; i < Camera::EnabledCount(); ++i) {
         cameraScratch.push_back(&Camera::EnabledAt(i));
     }
     StableSortShort(cameraScratch, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    return cameraScratch;
 }
 
 // Sprites and meshes sort by sorting layer, then order, then far to near, then in the order they were
@@ -52,9 +53,24 @@ struct SpriteKey {
     SpriteRenderer* renderer;
     const Renderer* mesh;
 };
-std::vector<SpriteKey> spriteKeys;
+// Scratch lists kept between frames so that sorting allocates nothing once warm; what they hold is
+// good only within the frame that filled them.
+struct FrameScratch : SubsystemState {
+    static constexpr Subsystem SLOT = Subsystem::Frame;
+    std::vector<Camera*> cameras;
+    std::vector<SpriteKey> spriteKeys;
+};
 
-void SortedSprites() {
+FrameScratch& Scratch() {
+    return Runtime::StateOf<FrameScratch>();
+}
+
+std::vector<Camera*>& CameraScratch() {
+    return Scratch().cameras;
+}
+
+const std::vector<SpriteKey>& SortedSprites() {
+    std::vector<SpriteKey>& spriteKeys = Scratch().spriteKeys;
     spriteKeys.clear();
     for (size_t i = 0; i < SpriteRenderer::EnabledCount(); ++i) {
         SpriteRenderer& r = SpriteRenderer::EnabledAt(i);
@@ -81,6 +97,7 @@ void SortedSprites() {
         }
         return a.index < b.index;
     });
+    return spriteKeys;
 }
 
 void AddSprite(DrawList& list, const Camera& camera, const SpriteRenderer& renderer) {
@@ -196,8 +213,8 @@ void AddUiTree(DrawList& list, const SceneObject& object, float scale, PressShri
 
 void FrameBuilder::Build(DrawList& list) {
     list.Clear();
-    SortedCameras();
-    SortedSprites();
+    const std::vector<Camera*>& cameraScratch = SortedCameras();
+    const std::vector<SpriteKey>& spriteKeys = SortedSprites();
     const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     bool clipped = false;
     for (const Camera* camera : cameraScratch) {

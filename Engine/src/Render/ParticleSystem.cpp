@@ -1,5 +1,6 @@
 #include "Engine/Render/ParticleSystem.h"
 
+#include "Engine/Core/HandleRegistry.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
@@ -13,13 +14,7 @@ namespace Engine {
 
 namespace {
 
-std::vector<ParticleSystem*>& EnabledSystems() {
-    static std::vector<ParticleSystem*> systems;
-    return systems;
-}
-
-// Kept between frames so that sorting allocates nothing once warm.
-std::vector<const ParticleSystem*> sortScratch;
+using EnabledSystems = HandleRegistry<ParticleSystem, Subsystem::ParticleSystems>;
 
 constexpr float PI = 3.14159265358979f;
 
@@ -31,11 +26,11 @@ void ParticleSystem::OnCreated() {
 }
 
 void ParticleSystem::OnEnabled() {
-    EnabledSystems().push_back(this);
+    EnabledSystems::Add(*this);
 }
 
 void ParticleSystem::OnDisabled() {
-    std::erase(EnabledSystems(), this);
+    EnabledSystems::Remove(*this);
     particles.clear();
 }
 
@@ -87,24 +82,25 @@ void ParticleSystem::OnFrame() {
 }
 
 size_t ParticleSystem::EnabledCount() {
-    return EnabledSystems().size();
+    return EnabledSystems::Count();
 }
 
 ParticleSystem& ParticleSystem::EnabledAt(size_t index) {
-    return *EnabledSystems()[index];
+    return EnabledSystems::At(index);
 }
 
 void ParticleSystem::AddDrawCommands(DrawList& list, const Camera& camera) {
+    std::vector<ParticleSystem*>& sortScratch = EnabledSystems::Scratch();
     sortScratch.clear();
-    for (const ParticleSystem* system : EnabledSystems()) {
-        if (system->IsAlive()) {
+    for (const Weak<ParticleSystem>& handle : EnabledSystems::Items()) {
+        if (ParticleSystem* system = handle.Get(); system && system->IsAlive()) {
             sortScratch.push_back(system);
         }
     }
     // By order, and otherwise as enabled: an insertion sort, since std::stable_sort would take a buffer
     // from the heap every frame.
     for (size_t i = 1; i < sortScratch.size(); ++i) {
-        const ParticleSystem* system = sortScratch[i];
+        ParticleSystem* system = sortScratch[i];
         size_t j = i;
         for (; j > 0 && system->sortingOrder < sortScratch[j - 1]->sortingOrder; --j) {
             sortScratch[j] = sortScratch[j - 1];

@@ -1,28 +1,24 @@
 #include "Engine/Render/Renderer.h"
 
-#include <algorithm>
-#include <vector>
+#include "Engine/Core/HandleRegistry.h"
 
 namespace Engine {
 
 namespace {
-std::vector<Renderer*>& EnabledRenderers() {
-    static std::vector<Renderer*> renderers;
-    return renderers;
-}
+using EnabledRenderers = HandleRegistry<Renderer, Subsystem::Renderers>;
 } // namespace
 
 size_t Renderer::EnabledCount() {
-    return EnabledRenderers().size();
+    return EnabledRenderers::Count();
 }
 Renderer& Renderer::EnabledAt(size_t index) {
-    return *EnabledRenderers()[index];
+    return EnabledRenderers::At(index);
 }
 void Renderer::OnEnabled() {
-    EnabledRenderers().push_back(this);
+    EnabledRenderers::Add(*this);
 }
 void Renderer::OnDisabled() {
-    std::erase(EnabledRenderers(), this);
+    EnabledRenderers::Remove(*this);
 }
 
 } // namespace Engine

@@ -1,19 +1,22 @@
 #include "Engine/Render/SortingLayer.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
 
 #include <algorithm>
 
 namespace Engine {
 
 namespace {
-struct Layers {
+struct Layers : SubsystemState {
+    static constexpr Subsystem SLOT = Subsystem::SortingLayers;
     std::vector<std::string> names{std::string(SortingLayers::DEFAULT)};
-    uint32_t generation = 1;
+    // Settings remember the generation they ranked under; every set of layers, in any runtime, has a
+    // generation of its own, so that a rank is never taken from another's.
+    uint32_t generation = static_cast<uint32_t>(Object::NewSerial());
 };
 Layers& TheLayers() {
-    static Layers layers;
-    return layers;
+    return Runtime::StateOf<Layers>();
 }
 } // namespace
 
@@ -23,7 +26,7 @@ void SortingLayers::Define(std::vector<std::string> backToFront) {
         backToFront.insert(backToFront.begin(), std::string(DEFAULT));
     }
     layers.names = std::move(backToFront);
-    ++layers.generation;
+    layers.generation = static_cast<uint32_t>(Object::NewSerial());
 }
 
 bool SortingLayers::Exists(std::string_view name) {

@@ -1,31 +1,27 @@
 #include "Engine/Render/SpriteRenderer.h"
 
+#include "Engine/Core/HandleRegistry.h"
 #include "Engine/Core/Transform.h"
 
-#include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace Engine {
 
 namespace {
-std::vector<SpriteRenderer*>& EnabledRenderers() {
-    static std::vector<SpriteRenderer*> renderers;
-    return renderers;
-}
+using EnabledRenderers = HandleRegistry<SpriteRenderer, Subsystem::SpriteRenderers>;
 } // namespace
 
 size_t SpriteRenderer::EnabledCount() {
-    return EnabledRenderers().size();
+    return EnabledRenderers::Count();
 }
 SpriteRenderer& SpriteRenderer::EnabledAt(size_t index) {
-    return *EnabledRenderers()[index];
+    return EnabledRenderers::At(index);
 }
 void SpriteRenderer::OnEnabled() {
-    EnabledRenderers().push_back(this);
+    EnabledRenderers::Add(*this);
 }
 void SpriteRenderer::OnDisabled() {
-    std::erase(EnabledRenderers(), this);
+    EnabledRenderers::Remove(*this);
 }
 
 Rect SpriteRenderer::WorldRect() const {

@@ -1,17 +1,14 @@
 #include "Engine/Render/Texture.h"
 
+#include "Engine/Core/Object.h"
+
 #include <algorithm>
-#include <atomic>
 
 namespace Engine {
 
-namespace {
-std::atomic<uint64_t> textureSerials{0};
-}
-
 Texture::Texture(std::string textureName, int w, int h)
     : name(std::move(textureName)), width(w > 0 ? w : 1), height(h > 0 ? h : 1),
-      pixels(static_cast<size_t>(width) * static_cast<size_t>(height), 0u), serial(++textureSerials) {}
+      pixels(static_cast<size_t>(width) * static_cast<size_t>(height), 0u), serial(Object::NewSerial()) {}
 
 void Texture::Fill(uint32_t rgba) {
     std::fill(pixels.begin(), pixels.end(), rgba);

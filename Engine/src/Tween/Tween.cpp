@@ -96,24 +96,29 @@ protected:
     }
 };
 
-Weak<TweenRunner> runner;
-TweenId nextId = 1;
+struct TweenState : SubsystemState {
+    static constexpr Subsystem SLOT = Subsystem::Tweens;
+    Weak<TweenRunner> runner;
+    TweenId nextId = 1;
+};
 
 TweenRunner* FindRunner() {
-    return runner.Get();
+    TweenState* state = Runtime::StateIfMade<TweenState>();
+    return state ? state->runner.Get() : nullptr;
 }
 
 TweenRunner* Runner() {
-    if (TweenRunner* existing = runner.Get()) {
-        return existing;
-    }
     if (!Runtime::HasCurrent()) {
         return nullptr;
+    }
+    TweenState& state = Runtime::StateOf<TweenState>();
+    if (TweenRunner* existing = state.runner.Get()) {
+        return existing;
     }
     SceneObject& object = CreateObject("Tweens");
     object.SetSurvivesSceneLoads(true);
     TweenRunner& made = object.AddComponent<TweenRunner>();
-    runner = Weak<TweenRunner>(made);
+    state.runner = Weak<TweenRunner>(made);
     return &made;
 }
 
@@ -127,7 +132,7 @@ TweenId Tween::ScaleTo(SceneObject& target, Vector3 scale, float duration, Ease 
         return 0;
     }
     TweenRunner::Entry entry;
-    entry.id = nextId++;
+    entry.id = Runtime::StateOf<TweenState>().nextId++;
     entry.target = Weak<SceneObject>(target);
     entry.from = target.GetTransform().LocalScale();
     entry.to = scale;

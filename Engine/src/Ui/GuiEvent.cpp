@@ -1,12 +1,19 @@
 #include "Engine/Ui/GuiEvent.h"
 
+#include "Engine/Core/Runtime.h"
 #include "Engine/Core/Screen.h"
 
 namespace Engine {
 
+namespace {
+struct EventState : SubsystemState {
+    static constexpr Subsystem SLOT = Subsystem::GuiEvent;
+    GuiEvent current;
+};
+} // namespace
+
 GuiEvent& GuiEvent::Current() {
-    static GuiEvent current;
-    return current;
+    return Runtime::StateOf<EventState>().current;
 }
 
 Vector2 GuiEvent::ScreenToGui(Vector2 screenPosition) {

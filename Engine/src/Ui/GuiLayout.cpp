@@ -1,5 +1,6 @@
 #include "Engine/Ui/GuiLayout.h"
 
+#include "Engine/Core/Runtime.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Ui/GuiStyle.h"
 
@@ -16,21 +17,30 @@ struct Area {
 
 // Fixed depth: areas nest a few levels at most, and a pass must not allocate.
 constexpr size_t MAX_DEPTH = 16;
-Area areas[MAX_DEPTH];
-size_t depth = 0;
-size_t beyond = 0; // BeginArea calls past MAX_DEPTH, so that EndArea stays balanced
+struct LayoutState : SubsystemState {
+    static constexpr Subsystem SLOT = Subsystem::GuiLayout;
+    Area areas[MAX_DEPTH];
+    size_t depth = 0;
+    size_t beyond = 0; // BeginArea calls past MAX_DEPTH, so that EndArea stays balanced
+};
+
+LayoutState& Layout() {
+    return Runtime::StateOf<LayoutState>();
+}
 
 Area& Top() {
-    return areas[depth];
+    LayoutState& layout = Layout();
+    return layout.areas[layout.depth];
 }
 
 } // namespace
 
 void GuiLayout::Reset() {
-    depth = 0;
-    beyond = 0;
-    areas[0] = {{0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())},
-                0.0f};
+    LayoutState& layout = Layout();
+    layout.depth = 0;
+    layout.beyond = 0;
+    layout.areas[0] = {
+        {0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}, 0.0f};
 }
 
 Rect GuiLayout::ReserveRect(const GuiStyle& style) {
@@ -46,18 +56,20 @@ void GuiLayout::Space(float pixels) {
 }
 
 void GuiLayout::BeginArea(const Rect& area) {
-    if (depth + 1 >= MAX_DEPTH) {
-        ++beyond;
+    LayoutState& layout = Layout();
+    if (layout.depth + 1 >= MAX_DEPTH) {
+        ++layout.beyond;
         return;
     }
-    areas[++depth] = {area, 0.0f};
+    layout.areas[++layout.depth] = {area, 0.0f};
 }
 
 void GuiLayout::EndArea() {
-    if (beyond > 0) {
-        --beyond;
-    } else if (depth > 0) {
-        --depth;
+    LayoutState& layout = Layout();
+    if (layout.beyond > 0) {
+        --layout.beyond;
+    } else if (layout.depth > 0) {
+        --layout.depth;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Ui/GuiEvent.h"
 #include "Engine/Ui/GuiLayout.h"
@@ -16,15 +17,24 @@ namespace Engine {
 
 namespace {
 
-// Kept between passes so that a warm pass allocates nothing.
-std::vector<Weak<ImmediateGui>> panels;
-DrawList* target = nullptr;
-// A deque keeps its strings in place as it grows, so the commands' text pointers stay good.
-std::deque<std::string> texts;
-size_t textsUsed = 0;
+struct PassState : SubsystemState {
+    static constexpr Subsystem SLOT = Subsystem::GuiPass;
+    // Kept between passes so that a warm pass allocates nothing.
+    std::vector<Weak<ImmediateGui>> panels;
+    // The list a repaint pass draws into, set only while it runs.
+    DrawList* target = nullptr;
+    // A deque keeps its strings in place as it grows, so the commands' text pointers stay good.
+    std::deque<std::string> texts;
+    size_t textsUsed = 0;
+};
+
+PassState& Pass() {
+    return Runtime::StateOf<PassState>();
+}
 
 // Lowest order first; equal orders in the order they were enabled.
-void CollectPanels() {
+std::vector<Weak<ImmediateGui>>& CollectPanels() {
+    std::vector<Weak<ImmediateGui>>& panels = Pass().panels;
     panels.clear();
     for (size_t i = 0; i < ImmediateGui::EnabledCount(); ++i) {
         ImmediateGui* gui = &ImmediateGui::EnabledAt(i);
@@ -35,6 +45,7 @@ void CollectPanels() {
         }
         panels[at] = Weak<ImmediateGui>(gui);
     }
+    return panels;
 }
 
 } // namespace
@@ -57,7 +68,7 @@ bool GuiPass::Deliver(const PointerEvent& pointer) {
     if (ImmediateGui::EnabledCount() == 0 || pointer.kind == PointerEvent::Kind::Move) {
         return false;
     }
-    CollectPanels();
+    const std::vector<Weak<ImmediateGui>>& panels = CollectPanels();
     GuiEvent& event = GuiEvent::Current();
     const GuiEvent::Type type =
         pointer.kind == PointerEvent::Kind::Press ? GuiEvent::Type::PointerDown : GuiEvent::Type::PointerUp;
@@ -85,9 +96,10 @@ void GuiPass::Repaint(DrawList& list) {
     if (ImmediateGui::EnabledCount() == 0) {
         return;
     }
-    CollectPanels();
-    target = &list;
-    textsUsed = 0;
+    const std::vector<Weak<ImmediateGui>>& panels = CollectPanels();
+    PassState& state = Pass();
+    state.target = &list;
+    state.textsUsed = 0;
     GuiEvent& event = GuiEvent::Current();
     for (const Weak<ImmediateGui>& handle : panels) {
         for (GuiEvent::Type pass : {GuiEvent::Type::Layout, GuiEvent::Type::Repaint}) {
@@ -102,26 +114,27 @@ void GuiPass::Repaint(DrawList& list) {
             GuiPassRunner::Run(*gui, event);
         }
     }
-    target = nullptr;
+    state.target = nullptr;
 }
 
 bool GuiPass::IsRepainting() {
-    return target != nullptr && GuiEvent::Current().type == GuiEvent::Type::Repaint;
+    return Pass().target != nullptr && GuiEvent::Current().type == GuiEvent::Type::Repaint;
 }
 
 void GuiPass::Add(DrawCommand command, const char* text, size_t textLength) {
-    if (!target) {
+    PassState& pass = Pass();
+    if (!pass.target) {
         return;
     }
     if (text) {
-        if (textsUsed == texts.size()) {
-            texts.emplace_back();
+        if (pass.textsUsed == pass.texts.size()) {
+            pass.texts.emplace_back();
         }
-        std::string& stored = texts[textsUsed++];
+        std::string& stored = pass.texts[pass.textsUsed++];
         stored.assign(text, textLength);
         command.text = &stored;
     }
-    target->commands.push_back(command);
+    pass.target->commands.push_back(command);
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "Engine/Ui/GuiSkin.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
 
 #include <algorithm>
 #include <string>
@@ -8,8 +9,6 @@
 namespace Engine {
 
 namespace {
-
-GuiSkin* current = nullptr;
 
 GuiSkin MakeBuiltIn() {
     GuiSkin skin;
@@ -24,6 +23,17 @@ GuiSkin MakeBuiltIn() {
     item.onHover = {{0.24f, 0.48f, 0.84f, 0.95f}, {1.0f, 1.0f, 1.0f, 1.0f}};
     item.focusOutline = {1.0f, 0.85f, 0.3f, 1.0f};
     return skin;
+}
+
+struct SkinState : SubsystemState {
+    static constexpr Subsystem SLOT = Subsystem::GuiSkin;
+    GuiSkin* current = nullptr;
+    GuiSkin builtIn = MakeBuiltIn();
+    const GuiStyle plain;
+};
+
+SkinState& Skins() {
+    return Runtime::StateOf<SkinState>();
 }
 
 } // namespace
@@ -51,7 +61,7 @@ const GuiStyle& GuiSkin::GetStyle(std::string_view name) const {
     if (const GuiStyle* style = FindStyle(name)) {
         return *style;
     }
-    static const GuiStyle plain;
+    const GuiStyle& plain = Skins().plain;
     if (std::find(reportedMissing.begin(), reportedMissing.end(), name) == reportedMissing.end()) {
         reportedMissing.emplace_back(name);
         Log::Error("The GUI skin has no style named \"" + std::string(name) + "\"; a plain style is used.");
@@ -60,16 +70,16 @@ const GuiStyle& GuiSkin::GetStyle(std::string_view name) const {
 }
 
 GuiSkin& GuiSkin::BuiltIn() {
-    static GuiSkin builtIn = MakeBuiltIn();
-    return builtIn;
+    return Skins().builtIn;
 }
 
 GuiSkin& GuiSkin::Current() {
-    return current ? *current : BuiltIn();
+    SkinState& skins = Skins();
+    return skins.current ? *skins.current : skins.builtIn;
 }
 
 void GuiSkin::SetCurrent(GuiSkin* skin) {
-    current = skin;
+    Skins().current = skin;
 }
 
 } // namespace Engine

@@ -1,18 +1,13 @@
 #include "Engine/Ui/ImmediateGui.h"
 
+#include "Engine/Core/HandleRegistry.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Ui/GuiPass.h"
-
-#include <algorithm>
-#include <vector>
 
 namespace Engine {
 
 namespace {
-std::vector<ImmediateGui*>& EnabledGuis() {
-    static std::vector<ImmediateGui*> enabled;
-    return enabled;
-}
+using EnabledGuis = HandleRegistry<ImmediateGui, Subsystem::ImmediateGuis>;
 
 bool DeliverToGui(void*, const PointerEvent& event) {
     return GuiPass::Deliver(event);
@@ -20,18 +15,18 @@ bool DeliverToGui(void*, const PointerEvent& event) {
 } // namespace
 
 size_t ImmediateGui::EnabledCount() {
-    return EnabledGuis().size();
+    return EnabledGuis::Count();
 }
 ImmediateGui& ImmediateGui::EnabledAt(size_t index) {
-    return *EnabledGuis()[index];
+    return EnabledGuis::At(index);
 }
 void ImmediateGui::OnEnabled() {
     // The core knows pointer hooks, not the GUI: the first panel of a runtime adds the GUI's.
     Runtime::Current().AddPointerHook(&DeliverToGui, nullptr);
-    EnabledGuis().push_back(this);
+    EnabledGuis::Add(*this);
 }
 void ImmediateGui::OnDisabled() {
-    std::erase(EnabledGuis(), this);
+    EnabledGuis::Remove(*this);
 }
 
 } // namespace Engine

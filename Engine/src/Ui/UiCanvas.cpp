@@ -1,5 +1,6 @@
 #include "Engine/Ui/UiCanvas.h"
 
+#include "Engine/Core/HandleRegistry.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Screen.h"
@@ -16,13 +17,7 @@
 namespace Engine {
 
 namespace {
-std::vector<UiCanvas*>& EnabledCanvases() {
-    static std::vector<UiCanvas*> canvases;
-    return canvases;
-}
-
-// Kept between calls so that sorting allocates nothing once warm.
-std::vector<UiCanvas*> canvasScratch;
+using EnabledCanvases = HandleRegistry<UiCanvas, Subsystem::Canvases>;
 
 // Pivot of an element in canvas units, measured from the canvas's lower-left corner.
 Vector2 CanvasPivot(const UiRect& element) {
@@ -110,28 +105,31 @@ Rect UiCanvas::ScreenRect(const UiRect& element) {
 }
 
 size_t UiCanvas::EnabledCount() {
-    return EnabledCanvases().size();
+    return EnabledCanvases::Count();
 }
 UiCanvas& UiCanvas::EnabledAt(size_t index) {
-    return *EnabledCanvases()[index];
+    return EnabledCanvases::At(index);
 }
 void UiCanvas::OnEnabled() {
     // The core knows pickers, not the UI: the first canvas of a runtime adds the UI's.
     Runtime::Current().AddPicker(&UiCanvas::PickAtScreenPoint, nullptr, Runtime::UI_PICK_PRIORITY);
-    EnabledCanvases().push_back(this);
+    EnabledCanvases::Add(*this);
 }
 
 const std::vector<UiCanvas*>& UiCanvas::EnabledInDrawOrder() {
+    std::vector<UiCanvas*>& canvasScratch = EnabledCanvases::Scratch();
     canvasScratch.clear();
-    for (UiCanvas* canvas : EnabledCanvases()) {
-        canvasScratch.push_back(canvas);
+    for (const Weak<UiCanvas>& handle : EnabledCanvases::Items()) {
+        if (UiCanvas* canvas = handle.Get()) {
+            canvasScratch.push_back(canvas);
+        }
     }
     StableSortShort(canvasScratch,
                     [](const UiCanvas* a, const UiCanvas* b) { return a->sortOrder < b->sortOrder; });
     return canvasScratch;
 }
 void UiCanvas::OnDisabled() {
-    std::erase(EnabledCanvases(), this);
+    EnabledCanvases::Remove(*this);
 }
 
 SceneObject* UiCanvas::PickAtScreenPoint(void*, Vector2 screenPosition) {

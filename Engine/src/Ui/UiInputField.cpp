@@ -2,13 +2,21 @@
 
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Keyboard.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
 
 namespace Engine {
 
 namespace {
 
-Weak<UiInputField> focusedField;
+struct FocusState : SubsystemState {
+    static constexpr Subsystem SLOT = Subsystem::TextFocus;
+    Weak<UiInputField> field;
+};
+
+Weak<UiInputField>& FocusedHandle() {
+    return Runtime::StateOf<FocusState>().field;
+}
 
 bool IsContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
@@ -80,21 +88,21 @@ int32_t UiInputField::CharacterCount() const {
 }
 
 bool UiInputField::IsFocused() const {
-    return focusedField.Get() == this;
+    return FocusedHandle().Get() == this;
 }
 
 UiInputField* UiInputField::Focused() {
-    return focusedField.Get();
+    return FocusedHandle().Get();
 }
 
 void UiInputField::Focus() {
     if (IsFocused() || !IsActiveAndEnabled()) {
         return;
     }
-    if (UiInputField* other = focusedField.Get()) {
+    if (UiInputField* other = FocusedHandle().Get()) {
         other->Blur();
     }
-    focusedField = Weak<UiInputField>(*this);
+    FocusedHandle() = Weak<UiInputField>(*this);
     Keyboard::SetTextInputWanted(true);
     RefreshLabel();
 }
@@ -103,7 +111,7 @@ void UiInputField::Blur() {
     if (!IsFocused()) {
         return;
     }
-    focusedField.Reset();
+    FocusedHandle().Reset();
     Keyboard::SetTextInputWanted(false);
     RefreshLabel();
 }

@@ -6,15 +6,16 @@ namespace Game {
 
 void WholePictureFit::OnEnabled() {
     // Also just before drawing, so that a picture of a new size is right in the frame it is made.
-    Engine::Camera::AddBeforeRenderStep(&WholePictureFit::BeforeCameraRenders, this);
+    Engine::Camera::AddBeforeRenderStep(&WholePictureFit::BeforeCameraRenders, *this);
 }
 
 void WholePictureFit::OnDisabled() {
-    Engine::Camera::RemoveBeforeRenderStep(&WholePictureFit::BeforeCameraRenders, this);
+    Engine::Camera::RemoveBeforeRenderStep(&WholePictureFit::BeforeCameraRenders, *this);
 }
 
-void WholePictureFit::BeforeCameraRenders(void* self, const Engine::Camera& rendering, Engine::DrawList&) {
-    auto* fit = static_cast<WholePictureFit*>(self);
+void WholePictureFit::BeforeCameraRenders(Engine::Component& self, const Engine::Camera& rendering,
+                                          Engine::DrawList&) {
+    auto* fit = static_cast<WholePictureFit*>(&self);
     const Common::AspectRatioMaintainer* fitting = fit->maintainer.Get();
     if (fitting && fitting->camera.Get() == &rendering) {
         fit->Refit();

@@ -3,7 +3,9 @@
 
 #include "Common.Components/Logger/Logger.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Platform/HeadlessPlatform.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -56,6 +58,9 @@ protected:
         return failures;
     }
 
+    // The clock the logger's frames read is the runtime's.
+    Engine::HeadlessPlatform platform;
+    Engine::Runtime runtime{platform};
     LogFolder folder;
     LogCapture log;
     Logger logger;

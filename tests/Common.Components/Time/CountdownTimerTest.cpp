@@ -2,7 +2,9 @@
 #include "Common.Components/Time/TimeReferencePool.h"
 
 #include "CommonCore/CantBeNullException.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Platform/HeadlessPlatform.h"
 #include "LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +26,10 @@ constexpr const char* NOT_POSITIVE = "The specified time must be greater than ze
 // them so: all three are process-wide.
 class CountdownTimerTest : public testing::Test {
 protected:
+    // The clock the timers read is the runtime's.
+    Engine::HeadlessPlatform platform;
+    Engine::Runtime runtime{platform};
+
     void SetUp() override { Restore(); }
     void TearDown() override { Restore(); }
 

@@ -1,7 +1,9 @@
 #include "Common.Components/Time/TimeReferencePool.h"
 #include "Common.Components/Time/CountdownTimer.h"
 
+#include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Platform/HeadlessPlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,9 @@ protected:
         Engine::Time::ResetClock();
     }
 
+    // The clock the pool reads is the runtime's.
+    Engine::HeadlessPlatform platform;
+    Engine::Runtime runtime{platform};
     TimeReferencePool& pool = TimeReferencePool::GetInstance();
 };
 
@@ -91,6 +96,8 @@ TEST_F(TimeReferencePoolTest, ResetForgetsNamedReferencesOnlyAndTimersStillRun) 
 }
 
 TEST(TimeReference, DeltaTimeIsFrameTimeTimesScale) {
+    Engine::HeadlessPlatform platform;
+    Engine::Runtime runtime(platform);
     TimeReference reference("Slow");
     Engine::Time::BeginFrame(0.5f);
     const float scales[] = {1.0f, 0.0f, 0.25f, 3.0f, -1.0f};

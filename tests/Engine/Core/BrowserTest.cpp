@@ -1,6 +1,8 @@
 #include "LogCapture.h"
 
 #include "Engine/Core/Browser.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Platform/HeadlessPlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +13,10 @@ namespace {
 
 using Engine::Browser;
 
-// No test of this program may start a real browser: every launch is refused unless a test records it.
-bool RefuseLaunch(void*, std::string_view) {
-    ADD_FAILURE() << "a test tried to start the system's browser";
-    return false;
-}
-[[maybe_unused]] const bool noBrowser = (Browser::SetLauncher(&RefuseLaunch), true);
-
+// The launcher is the runtime's; each test's records what it is handed, so nothing starts a real browser.
 class BrowserTest : public ::testing::Test {
 protected:
     void SetUp() override { Browser::SetLauncher(&Record, this); }
-    void TearDown() override { Browser::SetLauncher(&RefuseLaunch); }
 
     static bool Record(void* self, std::string_view url) {
         auto* test = static_cast<BrowserTest*>(self);
@@ -29,6 +24,8 @@ protected:
         return test->launchSucceeds;
     }
 
+    Engine::HeadlessPlatform platform;
+    Engine::Runtime runtime{platform};
     std::vector<std::string> launched;
     bool launchSucceeds = true;
 };

@@ -248,20 +248,21 @@ TEST_F(MeshRendererTest, ACameraDrawsOnlyInsideItsViewportAfterItsBeforeRenderSt
     camera.viewport = {0, 0.25f, 1, 0.5f}; // the middle half of the screen's height
     camera.background = {0, 0, 1, 1};
     AddMesh("Big", Square(20.0f), Textured(Plain(GREEN)));
-    struct Seen {
+    struct Seen : Engine::Component {
         int calls = 0;
         const Engine::Camera* camera = nullptr;
         size_t commandsBefore = 0;
-    } seen;
-    auto step = [](void* context, const Engine::Camera& c, Engine::DrawList& list) {
-        auto* s = static_cast<Seen*>(context);
-        ++s->calls;
-        s->camera = &c;
-        s->commandsBefore = list.commands.size();
     };
-    Engine::Camera::AddBeforeRenderStep(step, &seen);
+    Seen& seen = runtime->CreateObject("Watcher").AddComponent<Seen>();
+    auto step = [](Engine::Component& owner, const Engine::Camera& c, Engine::DrawList& list) {
+        auto& s = static_cast<Seen&>(owner);
+        ++s.calls;
+        s.camera = &c;
+        s.commandsBefore = list.commands.size();
+    };
+    Engine::Camera::AddBeforeRenderStep(step, seen);
     Render();
-    Engine::Camera::RemoveBeforeRenderStep(step, &seen);
+    Engine::Camera::RemoveBeforeRenderStep(step, seen);
     EXPECT_EQ(seen.calls, 1);
     EXPECT_EQ(seen.camera, &camera);
     EXPECT_EQ(seen.commandsBefore, 0u) << "before the camera's own clear";

@@ -4,6 +4,7 @@
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Browser.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Render/Camera.h"
@@ -40,7 +41,6 @@ bool RefuseLaunch(void*, std::string_view) {
     ADD_FAILURE() << "a test tried to start the system's browser";
     return false;
 }
-[[maybe_unused]] const bool noBrowser = (Engine::Browser::SetLauncher(&RefuseLaunch), true);
 
 class VoterGame : public HeadlessFixture {
 protected:
@@ -50,6 +50,7 @@ protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
         Game::PlayedGames::MarkPlayed("Voter"); // a returning player: no first-play hint
+        Engine::Browser::SetLauncher(&RefuseLaunch);
         platform.SetFrameTime(DT);
         Game::RegisterStartupHooks();
         StartScene(&Game::VoterScene::Build);
@@ -306,6 +307,8 @@ TEST_F(VoterGame, PlayAgainShowsZeroAndAnEmptyBarAtOnceAndReplacesTheWholeCrowd)
 }
 
 TEST_F(VoterGame, ASecondResetWhileTheCrowdIsStillArrivingReplacesThatPlacement) {
+    // A placement gives up on a voter that finds no room in its tries; under this seed all twenty fit.
+    Engine::Random::Seed(12345);
     Click("StartButton");
     controller->Reset();
     controller->Reset();

@@ -69,6 +69,8 @@ TEST(VoterClipSetTest, LooksUpByTypeAndAPoolDrawsEachSetEvenly) {
     EXPECT_EQ(VoterClipSet{{"p"}}.GetClip(VoterType::TROLL), "") << "a short set gives an empty name";
 
     Game::VoterClipSetPool pool{{VoterClipSet{{"a"}}, VoterClipSet{{"b"}}, VoterClipSet{{"c"}}}};
+    Engine::HeadlessPlatform platform;
+    Engine::Runtime runtime(platform);
     Engine::Random::Seed(3);
     std::array<int, 3> drawn{};
     for (int i = 0; i < 3000; ++i) {

@@ -26,7 +26,8 @@ protected:
     void OnFirstFrame() override;
 
 private:
-    static void BeforeCameraRenders(void* self, const Engine::Camera& rendering, Engine::DrawList& list);
+    static void BeforeCameraRenders(Engine::Component& self, const Engine::Camera& rendering,
+                                    Engine::DrawList& list);
 };
 
 } // namespace Common

@@ -1,5 +1,6 @@
 #include "Engine/Core/Object.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
@@ -14,11 +15,13 @@ struct Slot {
     uint32_t generation = 1;
 };
 
-// Engine objects live on the main thread only; the table needs no lock.
+// The identities handed out in this process, shared by all its runtimes so that an id or serial never
+// names two things. Engine objects live on the main thread only; their table needs no lock.
 struct Registry {
     std::vector<Slot> slots{Slot{}}; // slot 0 is never used, so a zero id is always missing
     std::vector<uint32_t> freeSlots;
     uint32_t live = 0;
+    std::atomic<uint64_t> serials{0};
 };
 
 Registry& Objects() {
@@ -61,6 +64,10 @@ Object* Object::Find(ObjectId id) {
     }
     const Slot& slot = r.slots[id.index];
     return slot.generation == id.generation ? slot.object : nullptr;
+}
+
+uint64_t Object::NewSerial() {
+    return ++Objects().serials;
 }
 
 uint32_t Object::LiveCount() {

@@ -6,6 +6,7 @@
 #include "Engine/Core/DataFolders.h"
 #include "Engine/Core/Keyboard.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/WindowFocus.h"
@@ -161,6 +162,9 @@ Key ToKey(SDL_Keycode code) {
 } // namespace
 
 struct SdlPlatform::State {
+    // The window's size in pixels: the engine's screen.
+    int pixelWidth = 0;
+    int pixelHeight = 0;
     enum class PointerOwner : uint8_t { None, Mouse, Finger };
 
     Options options;
@@ -223,11 +227,16 @@ struct SdlPlatform::State {
         if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
             return;
         }
-        if (w != Screen::Width() || h != Screen::Height()) {
-            Screen::SetSize(w, h);
+        if (w != pixelWidth || h != pixelHeight) {
+            pixelWidth = w;
+            pixelHeight = h;
             repaint.RequestRepaint();
         }
-        drawer->SetSize(Screen::Width(), Screen::Height());
+        // Before a runtime is made over the platform, it takes the size as it attaches.
+        if (Runtime::HasCurrent()) {
+            Screen::SetSize(pixelWidth, pixelHeight);
+        }
+        drawer->SetSize(pixelWidth, pixelHeight);
     }
 
     // Frames start at the refresh rate of the display the window is on.
@@ -435,6 +444,12 @@ void SdlPlatform::ToggleFullscreen() {
 void SdlPlatform::ToggleMute() {
     AudioMixer::SetMuted(!AudioMixer::IsMuted());
     Log::Info(AudioMixer::IsMuted() ? "Sound muted" : "Sound on");
+}
+
+void SdlPlatform::Attached(Runtime&) {
+    if (state->pixelWidth > 0 && state->pixelHeight > 0) {
+        Screen::SetSize(state->pixelWidth, state->pixelHeight);
+    }
 }
 
 float SdlPlatform::NextFrameTime() {

@@ -30,8 +30,6 @@ constexpr uint64_t SWEEP_EVERY_FRAMES = 60;
 constexpr int MEASURE_POINTS = 64;
 constexpr int MAX_POINTS = 512;
 
-int fontLibraryUsers = 0;
-
 Uint8 Byte(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
@@ -53,16 +51,17 @@ SDL_Rect SourceOf(const DrawCommand& c) {
 
 } // namespace
 
-void RetainFontLibrary() {
-    if (fontLibraryUsers++ == 0 && TTF_Init() != 0) {
+// SDL_ttf counts its own starts and stops, so each renderer starts it once and stops it once.
+bool RetainFontLibrary() {
+    if (TTF_Init() != 0) {
         Log::Error(std::string("Could not start the font library: ") + TTF_GetError());
+        return false;
     }
+    return true;
 }
 
 void ReleaseFontLibrary() {
-    if (fontLibraryUsers > 0 && --fontLibraryUsers == 0) {
-        TTF_Quit();
-    }
+    TTF_Quit();
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* r, int w, int h, FontFiles fonts) : renderer(r), width(w), height(h) {
@@ -70,8 +69,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, int w, int h, FontFiles fonts) : rende
     faces[1].path = std::move(fonts.bold);
     SDL_RendererInfo info{};
     software = SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string(info.name) == "software";
-    RetainFontLibrary();
-    fontsReady = TTF_WasInit() > 0;
+    fontsReady = RetainFontLibrary();
     // Say at once which font file is missing, not when the first label shows.
     for (FontFace& face : faces) {
         LoadFace(face);
@@ -85,7 +83,9 @@ SdlRenderer::~SdlRenderer() {
             TTF_CloseFont(font);
         }
     }
-    ReleaseFontLibrary();
+    if (fontsReady) {
+        ReleaseFontLibrary();
+    }
 }
 
 void SdlRenderer::ForgetTextures() {

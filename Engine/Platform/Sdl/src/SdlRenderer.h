@@ -205,8 +205,9 @@ private:
     uint64_t framesDrawnInPart = 0;
 };
 
-// SDL_ttf's and SDL's lifetimes: counted, so that a window and offscreen renderers can share them.
-void RetainFontLibrary();
+// SDL_ttf's lifetime: counted by SDL_ttf, so that a window and offscreen renderers can share it. Retain
+// is true when the library started; only then is it released.
+bool RetainFontLibrary();
 void ReleaseFontLibrary();
 
 } // namespace Engine

@@ -7,6 +7,7 @@
 #include "Engine/Core/Routine.h"
 #include "Engine/Core/Scene.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -21,13 +22,56 @@ class Platform;
 class SceneObject;
 class Transform;
 
+// The subsystems whose state a runtime keeps. Each subsystem's state type lives in its own source and
+// names its slot; the runtime only holds the slots, so the core knows no subsystem.
+enum class Subsystem : uint8_t {
+    Clock,
+    Pointer,
+    Keyboard,
+    Screen,
+    WindowFocus,
+    Random,
+    Mixer,
+    Tweens,
+    Physics,
+    Cameras,
+    BeforeRenderSteps,
+    Renderers,
+    SpriteRenderers,
+    ParticleSystems,
+    Canvases,
+    ImmediateGuis,
+    GuiPass,
+    GuiEvent,
+    GuiLayout,
+    GuiSkin,
+    TextFocus,
+    SortingLayers,
+    InputButtons,
+    Browser,
+    Frame,
+    Count,
+};
+
+// Base of a subsystem's state: made by the runtime on first use, freed with it.
+class SubsystemState {
+public:
+    SubsystemState() = default;
+    SubsystemState(const SubsystemState&) = delete;
+    SubsystemState& operator=(const SubsystemState&) = delete;
+    virtual ~SubsystemState() = default;
+};
+
 enum class SceneLoadMode : uint8_t {
     Additive, // added to the open scenes
     Single,   // replaces the open scenes; objects that survive scene loads are kept
 };
 
-// The engine instance: open scenes, the frame loop and the lifecycle of scene objects and components.
-// One exists at a time; the free functions below reach it.
+// The engine instance: open scenes, the frame loop and the lifecycle of scene objects and components,
+// and the owner of every subsystem's state. The static entry points (Time, Input, the mixer, the
+// registries, the free functions below) reach the current runtime: the one made last, or the one that
+// last started, stepped or was made current. A new runtime is a clean slate; two in one process share
+// nothing but object identities, the log, and the start-up hooks and text assets registered at start.
 //
 // A frame, in this order: (1) platform events become pointer presses, moves and releases; (2) first-frame
 // steps; (3) per-frame steps in creation order; (4) routines resume; (5) objects destroyed at end of
@@ -47,8 +91,32 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    static Runtime& Current();
-    static bool HasCurrent();
+    static Runtime& Current() {
+        if (!current) {
+            NoRuntime();
+        }
+        return *current;
+    }
+    static bool HasCurrent() { return current != nullptr; }
+    void MakeCurrent() { current = this; }
+
+    // The current runtime's state of subsystem T (T::SLOT names it), made on first use.
+    template <typename T> static T& StateOf() { return Current().OwnState<T>(); }
+    // The same, but nullptr when there is no runtime or the state was never made: for undoing a
+    // registration, which must not make state only to find nothing in it.
+    template <typename T> static T* StateIfMade() {
+        if (!current) {
+            return nullptr;
+        }
+        return static_cast<T*>(current->states[static_cast<size_t>(T::SLOT)].get());
+    }
+    template <typename T> T& OwnState() {
+        std::unique_ptr<SubsystemState>& slot = states[static_cast<size_t>(T::SLOT)];
+        if (!slot) {
+            slot = std::make_unique<T>();
+        }
+        return static_cast<T&>(*slot);
+    }
 
     // Start-up hooks run once, in Start, before the first scene loads.
     static void AddStartupHook(StartupHook hook);
@@ -97,6 +165,9 @@ public:
     bool IsUnderPointer(const SceneObject& object, Vector2 screenPosition) const;
 
     Platform& GetPlatform() const { return *platform; }
+
+    // Rising stamps of scene objects becoming active, for ordering them; 0 without a runtime.
+    static uint64_t NextActivationStamp() { return current ? ++current->activations : 0; }
 
     // Routine bookkeeping, used by Component.
     RoutineId StartRoutine(Component& owner, Routine routine);
@@ -151,7 +222,13 @@ private:
     void DeliverPointer(SceneObject& target, bool press);
     bool DeliverToHooks(const PointerEvent& event) const;
 
+    [[noreturn]] static void NoRuntime();
+
+    // The runtime the static entry points reach; see the class comment.
+    static Runtime* current;
+
     Platform* platform;
+    std::array<std::unique_ptr<SubsystemState>, static_cast<size_t>(Subsystem::Count)> states;
     std::map<std::string, Scene::Builder, std::less<>> registeredScenes;
     std::vector<std::unique_ptr<Scene>> scenes;
     Scene* buildingScene = nullptr;
@@ -171,6 +248,7 @@ private:
     std::vector<PointerHookEntry> pointerHooks;
     Weak<SceneObject> pressedObject;
     bool quitRequested = false;
+    uint64_t activations = 0;
 };
 
 // Shortcuts to the current runtime.

@@ -9,12 +9,9 @@ namespace Engine {
 // clock) compares the count with the one it saw last.
 class WindowFocus {
 public:
-    static void NoteLost() { ++lossCount; }
-    // Losses noted since start-up.
-    static uint64_t LossCount() { return lossCount; }
-
-private:
-    static inline uint64_t lossCount = 0;
+    static void NoteLost();
+    // Losses noted since the runtime started.
+    static uint64_t LossCount();
 };
 
 } // namespace Engine

@@ -11,17 +11,20 @@
 namespace Engine {
 
 // A platform without window or sound device: a fixed, settable frame time and pointer events that
-// tests and scripts inject. Used by tests and by the app's --headless mode.
+// tests and scripts inject. Used by tests and by the app's --headless mode. The runtime made over it logs
+// the web addresses it is asked to open instead of starting a browser, until its launcher is set.
 class HeadlessPlatform : public Platform {
 public:
     static constexpr float DEFAULT_FRAME_TIME = 1.0f / 60.0f;
     static constexpr int DEFAULT_WIDTH = 540;
     static constexpr int DEFAULT_HEIGHT = 960;
 
-    HeadlessPlatform();
+    HeadlessPlatform() = default;
 
     void SetFrameTime(float seconds) { frameTime = seconds; }
     float FrameTime() const { return frameTime; }
+    // The screen of the runtime over this platform: at once when that runtime is current, else from
+    // its next frame.
     void SetScreenSize(int width, int height);
 
     // Queued for the next frame's event step. The click count makes a press or release the second (or
@@ -51,11 +54,18 @@ public:
     // Peak of the last frame's mixed sound, 0..1: what a listener would have heard.
     float LastPeak() const { return lastPeak; }
 
+    void Attached(Runtime& runtime) override;
     float NextFrameTime() override { return frameTime; }
     bool PollEvents(std::vector<PointerEvent>& events) override;
     void Present(Runtime& runtime) override;
 
 private:
+    void ApplyScreenSize();
+
+    Runtime* runtime = nullptr;
+    int width = DEFAULT_WIDTH;
+    int height = DEFAULT_HEIGHT;
+    bool sizeChanged = false;
     float frameTime = DEFAULT_FRAME_TIME;
     std::vector<PointerEvent> queued;
     std::vector<KeyboardEvent> queuedKeys;

@@ -13,6 +13,9 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
+    // Called once by a runtime made over this platform, once it is current: the platform gives it the
+    // screen's size.
+    virtual void Attached(Runtime& runtime) = 0;
     // Seconds that the frame about to run covers.
     virtual float NextFrameTime() = 0;
     // Appends this frame's pointer events; returns false when the player asked to quit.

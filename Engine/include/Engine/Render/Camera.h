@@ -30,9 +30,9 @@ public:
 
     // Steps run just before a camera draws, each frame, with the list it draws into: what they add lies
     // under the camera's picture.
-    using BeforeRenderStep = void (*)(void* context, const Camera& camera, DrawList& list);
-    static void AddBeforeRenderStep(BeforeRenderStep step, void* context);
-    static void RemoveBeforeRenderStep(BeforeRenderStep step, void* context);
+    using BeforeRenderStep = void (*)(Component& owner, const Camera& camera, DrawList& list);
+    static void AddBeforeRenderStep(BeforeRenderStep step, Component& owner);
+    static void RemoveBeforeRenderStep(BeforeRenderStep step, const Component& owner);
     void RunBeforeRenderSteps(DrawList& list) const;
 
     // The first enabled main camera, else the first enabled camera, else nullptr.

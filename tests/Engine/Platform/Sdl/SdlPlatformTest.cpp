@@ -43,8 +43,11 @@ protected:
         std::string error;
         platform = SdlPlatform::Create(options, error);
         ASSERT_TRUE(platform) << error;
+        // The input, keyboard and focus that the platform's events reach are an engine's.
+        engine = std::make_unique<Engine::Runtime>(*platform);
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
+    void TearDown() override { engine.reset(); }
 
     static void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
     static void Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
@@ -93,6 +96,7 @@ protected:
     }
 
     std::unique_ptr<SdlPlatform> platform;
+    std::unique_ptr<Engine::Runtime> engine;
 };
 
 void ExpectEvent(const PointerEvent& e, Kind kind, Vector2 at) {

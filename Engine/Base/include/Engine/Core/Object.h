@@ -29,6 +29,9 @@ public:
     static bool IsAlive(ObjectId id) { return Find(id) != nullptr; }
     // Number of live engine objects (for tests and diagnostics).
     static uint32_t LiveCount();
+    // A number that no other call in this process returns, from any thread: an identity for values
+    // that are not engine objects, such as textures, which are made on worker threads too.
+    static uint64_t NewSerial();
     // Readable name of a C++ type ("Game::Customer").
     static std::string TypeNameOf(const std::type_info& type);
 

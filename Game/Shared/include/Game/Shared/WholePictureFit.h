@@ -25,7 +25,8 @@ protected:
     void OnFrame() override { Refit(); }
 
 private:
-    static void BeforeCameraRenders(void* self, const Engine::Camera& rendering, Engine::DrawList& list);
+    static void BeforeCameraRenders(Engine::Component& self, const Engine::Camera& rendering,
+                                    Engine::DrawList& list);
 
     int fittedWidth = 0;
     int fittedHeight = 0;

@@ -64,6 +64,7 @@ public:
     // Frames drawn and presented so far: a frame that would show the same picture again is not.
     uint64_t DrawnFrames() const;
 
+    void Attached(Runtime& runtime) override;
     float NextFrameTime() override;
     bool PollEvents(std::vector<PointerEvent>& events) override;
     void Present(Runtime& runtime) override;
