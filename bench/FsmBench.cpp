@@ -75,6 +75,8 @@ public:
 };
 
 void BM_FsmUpdate(benchmark::State& state) {
+    Engine::HeadlessPlatform platform;
+    Engine::Runtime runtime(platform); // the clock the timers read
     Engine::Time::BeginFrame(FRAME_TIME);
     RingMachine ring(state.range(0) != 0);
     for (int i = 0; i < WARM_FRAMES; ++i) {
@@ -92,6 +94,8 @@ BENCHMARK(BM_FsmUpdate)->Arg(0)->Arg(1);
 
 // The same ring written by hand: a state index, a polled timer and the same counting.
 void BM_FsmUpdate_HandWrittenPeer(benchmark::State& state) {
+    Engine::HeadlessPlatform platform;
+    Engine::Runtime runtime(platform); // the clock the timer reads
     Engine::Time::BeginFrame(FRAME_TIME);
     Counters counters;
     Common::CountdownTimer timer(0.1f);

@@ -7,7 +7,6 @@
 #include "App/Script.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
-#include "Engine/Core/Screen.h"
 #include "Engine/Platform/HeadlessPlatform.h"
 #include "Engine/Render/OffscreenRenderer.h"
 #include "Game/Shared/ZoomPunch.h"
@@ -77,7 +76,6 @@ void BM_PlayFrameWithScenery(benchmark::State& state) {
     state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["geometry_calls_per_frame"] =
         static_cast<double>(renderer.GetStats().geometryCalls - callsBefore) / static_cast<double>(frames);
-    Engine::Screen::SetSize(540, 960);
 }
 BENCHMARK(BM_PlayFrameWithScenery)
     ->ArgNames({"voter", "scenery"})
