@@ -303,6 +303,8 @@ def run_test(site, out):
         state = worker_state(page)
         check(state["controller"] == site.url + "sw.js",
               f"after a reload the service worker controls the page ({state['controller']})")
+        errors = browser.call("Page.getInstallabilityErrors").get("installabilityErrors", [])
+        check(not errors, f"the browser would install the page as an app ({errors or 'no errors'})")
         play_voter(page, out)
 
         print("Offline:")
