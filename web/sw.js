@@ -24,6 +24,9 @@ async function fetchChecked(name, hash) {
   const body = await response.clone().arrayBuffer();
   const got = hex(await crypto.subtle.digest('SHA-256', body));
   if (got !== hash) throw new Error(name + ' is not the file of build ' + BUILD + ' (the host is part-way through an update?)');
+  // A host that answered through a redirect (index.html to the folder, say): browsers refuse such a
+  // response for a page load, so the same bytes are kept as a plain answer.
+  if (response.redirected) return new Response(body, { status: 200, headers: response.headers });
   return response;
 }
 
