@@ -34,6 +34,18 @@ failed=0
 passed_total=0
 failed_total=0
 
+# Where the time goes: `phase NAME` ends the phase before it and starts NAME.
+times=()
+phase_name=""
+phase_start=$SECONDS
+phase() {
+    if [ -n "$phase_name" ]; then
+        times+=("$(printf '%-16s %4d s' "$phase_name" $((SECONDS - phase_start)))")
+    fi
+    phase_name=$1
+    phase_start=$SECONDS
+}
+
 # Records a step's outcome: name, what it checks, and the line for the summary.
 record() {
     summary+=("$(printf '%-6s %-22s %s' "$1" "($2)" "$3")")
@@ -43,6 +55,7 @@ record() {
 build() {
     local preset=$1 what=$2
     shift 2
+    phase "$preset build"
     if cmake --preset "$preset" && cmake --build --preset "$preset" -j "$jobs" "$@"; then
         return 0
     fi
@@ -54,6 +67,7 @@ build() {
 # Runs one preset's tests, keeping ctest's output in build/<preset>-tests.log for the summary.
 run_tests() {
     local preset=$1 what=$2 log="build/$1-tests.log" status=0
+    phase "$preset tests"
     ctest --preset "$preset" -j "$jobs" 2>&1 | tee "$log" || status=$?
     local line
     line=$(grep -E '^[0-9]+% tests passed' "$log" | tail -1 || true)
@@ -74,6 +88,7 @@ run_tests() {
 }
 
 # A source that differs from .clang-format fails the run; `clang-format -i <file>` fixes it.
+phase format
 if git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format --dry-run --Werror; then
     record format "clang-format" "every source as .clang-format says"
 else
@@ -96,12 +111,14 @@ else
         record bench "release build" "the benchmarks compile"
     fi
     # The games built for the browser, played in headless Chromium.
+    phase web
     if bash scripts/web-test.sh; then
         record web "headless Chromium" "both games play in the browser"
     else
         record web "headless Chromium" "failed (see above)"
         failed=1
     fi
+    phase fuzz
     if bash scripts/fuzz.sh 20; then
         record fuzz "20 s each" "no findings"
     else
@@ -110,6 +127,10 @@ else
     fi
 fi
 
+phase ""
+echo
+echo "== Time (wall)"
+printf '%s\n' "${times[@]}"
 echo
 echo "== Summary"
 printf '%s\n' "${summary[@]}"
