@@ -64,7 +64,6 @@ protected:
     void TearDown() override {
         renderer.reset();
         runtime.reset();
-        Game::ScoreTable::Shared().Clear();
         std::filesystem::remove_all(save);
     }
 

@@ -78,6 +78,9 @@ Runtime::~Runtime() {
         }
     }
     routines.clear();
+    while (!extensions.empty()) {
+        extensions.pop_back();
+    }
     // Later subsystems may refer to earlier ones as they go.
     for (size_t i = states.size(); i-- > 0;) {
         states[i].reset();

@@ -1,5 +1,7 @@
 #include "Game/Content/ArtScale.h"
 
+#include "Engine/Core/Runtime.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,15 +14,20 @@ constexpr float STEPS = 8.0f;
 constexpr float LAYOUT_WIDTH = 540.0f;
 constexpr float LAYOUT_HEIGHT = 960.0f;
 
-float artScale = 1.0f;
+// The scale is the runtime's: its program chooses it from its window.
+struct Scale : Engine::SubsystemState {
+    float value = MIN_SCALE;
+};
 } // namespace
 
 void SetArtScale(float scale) {
-    artScale = std::isfinite(scale) ? std::clamp(scale, MIN_SCALE, MAX_SCALE) : MIN_SCALE;
+    Engine::Runtime::ExtensionOf<Scale>().value =
+        std::isfinite(scale) ? std::clamp(scale, MIN_SCALE, MAX_SCALE) : MIN_SCALE;
 }
 
 float ArtScale() {
-    return artScale;
+    const Scale* scale = Engine::Runtime::ExtensionIfMade<Scale>();
+    return scale ? scale->value : MIN_SCALE;
 }
 
 float ArtScaleForScreen(int width, int height) {

@@ -4,6 +4,7 @@
 #include "Common.Components/Time/TimeReferencePool.h"
 #include "CommonCore/Assertion.h"
 #include "Engine/Core/Keyboard.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/WindowFocus.h"
 #include "Game/Shared/CommonSignals.h"
@@ -20,10 +21,19 @@ Common::Time::TimeReference& PlayTime() {
     return *Common::Time::TimeReferencePool::GetInstance().GetDefault();
 }
 
+// The enabled menu belongs to the runtime it plays in.
+struct CurrentMenu : Engine::SubsystemState {
+    Engine::Weak<PauseMenu> menu;
+};
+
 } // namespace
 
+Engine::Weak<PauseMenu>& PauseMenu::Current() {
+    return Engine::Runtime::ExtensionOf<CurrentMenu>().menu;
+}
+
 bool PauseMenu::TakesBack() {
-    const PauseMenu* menu = current.Get();
+    const PauseMenu* menu = Current().Get();
     return menu && (menu->open || menu->IsPlaying());
 }
 
@@ -39,7 +49,7 @@ void PauseMenu::OnCreated() {
     }
     // Losses from before this scene are not this play's.
     seenFocusLosses = Engine::WindowFocus::LossCount();
-    current = Engine::Weak<PauseMenu>(*this);
+    Current() = Engine::Weak<PauseMenu>(*this);
 }
 
 void PauseMenu::OnDestroying() {
@@ -48,8 +58,8 @@ void PauseMenu::OnDestroying() {
         PlayTime().SetTimeScale(savedTimeScale);
         open = false;
     }
-    if (current.Get() == this) {
-        current.Reset();
+    if (Current().Get() == this) {
+        Current().Reset();
     }
 }
 

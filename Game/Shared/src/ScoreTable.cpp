@@ -2,6 +2,7 @@
 
 #include "Engine/Core/DataFolders.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
 #include "Game/Shared/SaveFile.h"
 
 #include <algorithm>
@@ -511,14 +512,15 @@ std::filesystem::path ScoreTable::SharedPath() {
 
 namespace {
 
-struct SharedTable {
+// The table the current runtime's screens share, loaded from the save folder in force.
+struct SharedTable : Engine::SubsystemState {
     ScoreTable table;
     std::filesystem::path loadedFrom;
     bool justLoaded = false;
 };
 
 SharedTable& TheSharedTable() {
-    static SharedTable shared;
+    SharedTable& shared = Engine::Runtime::ExtensionOf<SharedTable>();
     std::filesystem::path path = ScoreTable::SharedPath();
     if (path != shared.loadedFrom) {
         shared.loadedFrom = path;

@@ -3,8 +3,20 @@
 #include "Common.Components/ComponentExtensions.h"
 #include "Common.Components/Input/InputProcessor.h"
 #include "CommonCore/Assertion.h"
+#include "Engine/Core/Runtime.h"
 
 namespace Game {
+
+namespace {
+// The enabled one belongs to the runtime it plays in.
+struct CurrentInput : Engine::SubsystemState {
+    Engine::Weak<WorldInput> input;
+};
+} // namespace
+
+Engine::Weak<WorldInput>& WorldInput::Current() {
+    return Engine::Runtime::ExtensionOf<CurrentInput>().input;
+}
 
 void WorldInput::OnCreated() {
     Common::Assertion::NotNull(layer, this);
@@ -14,12 +26,12 @@ void WorldInput::OnCreated() {
         processor->SetInputRemovedProcess(
             Common::InputProcessor::Process::Bind<&WorldInput::InputRemoved>(this));
     }
-    current = Engine::Weak<WorldInput>(*this);
+    Current() = Engine::Weak<WorldInput>(*this);
 }
 
 void WorldInput::OnDestroying() {
-    if (current.Get() == this) {
-        current.Reset();
+    if (Current().Get() == this) {
+        Current().Reset();
     }
 }
 
@@ -30,7 +42,7 @@ void WorldInput::InputRemoved() {
 }
 
 bool WorldInput::TakesTouch(Engine::Vector2 screenPosition) {
-    WorldInput* input = current.Get();
+    WorldInput* input = Current().Get();
     if (!input) {
         return true;
     }
@@ -43,7 +55,7 @@ bool WorldInput::TakesTouch(Engine::Vector2 screenPosition) {
 }
 
 void WorldInput::AddTouchCollider(Engine::BoxCollider2D& collider) {
-    WorldInput* input = current.Get();
+    WorldInput* input = Current().Get();
     if (Common::InputLayerElement* element = input ? input->element.Get() : nullptr) {
         element->touchColliders2d.emplace_back(collider);
     }

@@ -1,6 +1,9 @@
 #include "../../../Game/Content/src/Canvas.h"
 #include "Game/Content/ArtScale.h"
 
+#include "Engine/Core/Runtime.h"
+#include "Engine/Platform/HeadlessPlatform.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -167,10 +170,13 @@ TEST(ArtScale, FollowsTheLayoutsSizeOnTheScreen) {
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(ArtScaleForScreen(c.width, c.height), c.scale) << c.width << "x" << c.height;
     }
-    const float before = ArtScale();
-    SetArtScale(9.0f);
-    EXPECT_FLOAT_EQ(ArtScale(), 4.0f);
-    SetArtScale(before);
+    {
+        Engine::HeadlessPlatform platform;
+        Engine::Runtime runtime(platform);
+        SetArtScale(9.0f);
+        EXPECT_FLOAT_EQ(ArtScale(), 4.0f);
+    }
+    EXPECT_FLOAT_EQ(ArtScale(), 1.0f) << "a scale goes with its runtime";
 }
 
 } // namespace

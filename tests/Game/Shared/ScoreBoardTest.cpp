@@ -47,7 +47,6 @@ protected:
     }
     void TearDown() override {
         HeadlessFixture::TearDown();
-        ScoreTable::Shared().Clear();
         std::filesystem::remove_all(folder);
     }
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -110,6 +111,20 @@ public:
         }
         return static_cast<T*>(current->states[static_cast<size_t>(T::SLOT)].get());
     }
+    // State that code above the engine keeps per runtime (the games' own current menus, tables and
+    // the like): one T per runtime, made on first use and freed before the engine's own state.
+    template <typename T> static T& ExtensionOf() {
+        Runtime& runtime = Current();
+        if (T* found = runtime.FindExtension<T>()) {
+            return *found;
+        }
+        runtime.extensions.push_back({&typeid(T), std::make_unique<T>()});
+        return static_cast<T&>(*runtime.extensions.back().state);
+    }
+    template <typename T> static T* ExtensionIfMade() {
+        return current ? current->FindExtension<T>() : nullptr;
+    }
+
     template <typename T> T& OwnState() {
         std::unique_ptr<SubsystemState>& slot = states[static_cast<size_t>(T::SLOT)];
         if (!slot) {
@@ -224,11 +239,25 @@ private:
 
     [[noreturn]] static void NoRuntime();
 
+    struct Extension {
+        const std::type_info* type;
+        std::unique_ptr<SubsystemState> state;
+    };
+    template <typename T> T* FindExtension() const {
+        for (const Extension& extension : extensions) {
+            if (*extension.type == typeid(T)) {
+                return static_cast<T*>(extension.state.get());
+            }
+        }
+        return nullptr;
+    }
+
     // The runtime the static entry points reach; see the class comment.
     static Runtime* current;
 
     Platform* platform;
     std::array<std::unique_ptr<SubsystemState>, static_cast<size_t>(Subsystem::Count)> states;
+    std::vector<Extension> extensions;
     std::map<std::string, Scene::Builder, std::less<>> registeredScenes;
     std::vector<std::unique_ptr<Scene>> scenes;
     Scene* buildingScene = nullptr;

@@ -4,8 +4,9 @@ namespace Game::Content {
 
 // How many texture pixels the games' pictures get per reference pixel (the 540 x 960 layout): 1 by
 // default; a window larger than the layout asks for its own scale, so that art is drawn at the
-// size it is shown and stays as sharp as the text. Pictures are made on first use and kept for the
-// run, so a scale set after that changes nothing that was already made.
+// size it is shown and stays as sharp as the text. The scale is the current runtime's (1 where there
+// is none). Pictures are made on first use and kept for the run, so a scale set after that changes
+// nothing that was already made.
 void SetArtScale(float scale);
 float ArtScale();
 

@@ -65,7 +65,8 @@ private:
     void ShowPauseButton(bool shown);
 
     static inline QuitToMenu quitToMenu = nullptr;
-    static inline Engine::Weak<PauseMenu> current;
+    // The menu of the current runtime's play, if one is enabled.
+    static Engine::Weak<PauseMenu>& Current();
 
     bool open = false;
     float savedTimeScale = 1.0f;

@@ -41,7 +41,8 @@ protected:
 private:
     void InputRemoved();
 
-    static inline Engine::Weak<WorldInput> current;
+    // The current runtime's enabled one.
+    static Engine::Weak<WorldInput>& Current();
 };
 
 } // namespace Game
