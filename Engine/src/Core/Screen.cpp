@@ -1,5 +1,6 @@
 #include "Engine/Core/Screen.h"
 
+#include "Engine/Core/ReferenceLayout.h"
 #include "Engine/Core/Runtime.h"
 
 namespace Engine {
@@ -7,8 +8,8 @@ namespace Engine {
 namespace {
 struct ScreenState : SubsystemState {
     static constexpr Subsystem SLOT = Subsystem::Screen;
-    int width = 540;
-    int height = 960;
+    int width = ReferenceLayout::WIDTH;
+    int height = ReferenceLayout::HEIGHT;
 };
 } // namespace
 

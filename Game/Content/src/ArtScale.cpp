@@ -1,5 +1,6 @@
 #include "Game/Content/ArtScale.h"
 
+#include "Engine/Core/ReferenceLayout.h"
 #include "Engine/Core/Runtime.h"
 
 #include <algorithm>
@@ -11,8 +12,8 @@ namespace {
 constexpr float MIN_SCALE = 1.0f;
 constexpr float MAX_SCALE = 4.0f;
 constexpr float STEPS = 8.0f;
-constexpr float LAYOUT_WIDTH = 540.0f;
-constexpr float LAYOUT_HEIGHT = 960.0f;
+constexpr float LAYOUT_WIDTH = Engine::ReferenceLayout::SIZE.x;
+constexpr float LAYOUT_HEIGHT = Engine::ReferenceLayout::SIZE.y;
 
 // The scale is the runtime's: its program chooses it from its window.
 struct Scale : Engine::SubsystemState {

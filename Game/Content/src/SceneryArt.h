@@ -2,11 +2,13 @@
 
 #include "Canvas.h"
 
+#include "Engine/Core/ReferenceLayout.h"
+
 namespace Game::Content::Art {
 
 // Sizes in pixels; each drawing fills a canvas of its size.
-inline constexpr int SCREEN_WIDTH = 540;
-inline constexpr int SCREEN_HEIGHT = 960;
+inline constexpr int SCREEN_WIDTH = Engine::ReferenceLayout::WIDTH;
+inline constexpr int SCREEN_HEIGHT = Engine::ReferenceLayout::HEIGHT;
 // Where the street ends and the stall's wooden front begins in the background.
 inline constexpr float STALL_TOP = 560.0f;
 inline constexpr int COUNTER_HEIGHT = 120;

@@ -1,5 +1,6 @@
 #include "Game/Porridge/PorridgeScene.h"
 
+#include "Game/Shared/PlayScreenKit.h"
 #include "Game/Shared/SceneBuilding.h"
 
 #include "Common.Components/Comment.h"
@@ -9,6 +10,7 @@
 #include "Common.Components/ScreenFitting/PixelTransform.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/ObjectTemplate.h"
+#include "Engine/Core/ReferenceLayout.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
@@ -53,6 +55,7 @@
 #include "Game/Porridge/TimeHandler.h"
 #include "Game/Shared/MusicSettings.h"
 #include "Game/Shared/MuteButton.h"
+#include "Game/Shared/Palette.h"
 #include "Game/Shared/PlayFeedbackBuilding.h"
 #include "Game/Shared/PlayInputBuilding.h"
 #include "Game/Shared/ScoreBoardBuilding.h"
@@ -75,19 +78,26 @@ using Engine::Color;
 using Engine::SceneObject;
 using Engine::Vector2;
 using Engine::Vector3;
+using PlayScreenKit::Box;
+namespace Layout = Engine::ReferenceLayout;
 
-const Color TEXT_DARK{0.24f, 0.14f, 0.08f, 1};
-const Color TEXT_LIGHT{1, 0.98f, 0.92f, 1};
+constexpr Color TEXT_DARK = Palette::INK;
+constexpr Color TEXT_LIGHT = Palette::CREAM_TEXT;
 constexpr float PLAY_DURATION = 120.0f;
 
-// Where things stand, in world units (the camera shows 5.4 x 9.6 units around the origin).
+// ---- the world: where things stand, in world units (the camera shows 5.4 x 9.6 units around the origin)
+// ----
 constexpr Vector3 CUSTOMER_START{-3.8f, -0.45f, 0};
 constexpr Vector3 CUSTOMER_WAIT{-0.4f, -0.45f, 0};
 constexpr Vector3 CUSTOMER_LEAVE{3.8f, -0.45f, 0};
 constexpr Vector3 COUNTER_POSITION{0, -0.95f, 0};
 constexpr Vector3 BOWL_POSITION{-0.4f, -1.25f, 0};
 constexpr Vector3 TRASH_POSITION{1.95f, -1.35f, 0};
+constexpr Vector2 TRASH_BOX{1.3f, 1.2f};
 constexpr Vector3 ORDER_POSITION{1.35f, 2.05f, 0};
+constexpr Vector3 ORDER_BOWL_OFFSET{0.05f, 0.12f, 0};
+constexpr float ORDER_BOWL_SCALE = 0.8f;
+constexpr Vector3 SERVE_BURST_POSITION = CUSTOMER_WAIT + Vector3{0, 1.9f, 0};
 constexpr std::array<Vector3, 7> SOURCE_POSITIONS{{{-1.95f, -2.6f, 0},
                                                    {-0.65f, -2.6f, 0},
                                                    {0.65f, -2.6f, 0},
@@ -95,6 +105,14 @@ constexpr std::array<Vector3, 7> SOURCE_POSITIONS{{{-1.95f, -2.6f, 0},
                                                    {-1.3f, -3.85f, 0},
                                                    {0.0f, -3.85f, 0},
                                                    {1.3f, -3.85f, 0}}};
+constexpr Vector2 SOURCE_BOX{1.1f, 1.1f};
+constexpr int32_t SOURCE_STOCK = 9;
+// A pip a stock level along the tile's top edge.
+constexpr Vector3 FIRST_PIP{-0.42f, 0.42f, 0};
+constexpr float PIP_STEP = 0.2f;
+// Canvas offsets from a source's tile: its refill badge below it, its stock badge at its top right.
+constexpr Box REFILL_BADGE{{0, -38}, {84, 38}};
+constexpr Vector2 STOCK_BADGE_OFFSET{40, 42};
 
 // The customer's box, around its origin at its feet. A bowl serves only when it lies wholly inside, and
 // the bowl hangs centred under the finger, so the box is the figure a player sees (1.5 wide, from the
@@ -105,6 +123,9 @@ constexpr float CUSTOMER_BOX_LEFT = -0.75f - BOWL_BOX.x / 2;
 constexpr float CUSTOMER_BOX_RIGHT = 2.65f + BOWL_BOX.x / 2; // the bubble's right edge
 constexpr float CUSTOMER_BOX_BOTTOM = 0.1f - BOWL_BOX.y / 2; // the counter's top
 constexpr float CUSTOMER_BOX_TOP = 3.25f + BOWL_BOX.y / 2;   // the bubble's top
+constexpr Vector3 CUSTOMER_GLOW_OFFSET{0, 1.15f, 0};
+constexpr Vector3 CUSTOMER_FACE_OFFSET{0, 1.60f, 0};
+constexpr float CUSTOMER_SPEED = 1.5f;
 
 // Sorting orders, back to front.
 enum Order : int32_t {
@@ -123,6 +144,7 @@ enum Order : int32_t {
     ORDER_BOWL = 11,
     BOWL_SHADOW = 29,
     BOWL = 30,
+    SERVE_BURST = BOWL + 20,
 };
 
 enum class ViewKind { SpriteSwap, HideShow, Default };
@@ -131,11 +153,77 @@ constexpr std::array<ViewKind, 7> SOURCE_VIEWS{ViewKind::SpriteSwap, ViewKind::S
                                                ViewKind::HideShow,   ViewKind::SpriteSwap, ViewKind::Default,
                                                ViewKind::HideShow};
 
+// ---- the screens, in canvas units ----
+constexpr PlayScreenKit::HudLayout HUD{
+    .scorePlate = {{12, -10}, {150, 112}},
+    .timePlate = {{-12, -10}, {290, 78}},
+    .plateColor = Palette::STALL_PLATE,
+    .timeCaption = "Time",
+    .timeCaptionBox = {{-24, -14}, {250, 30}},
+    .scoreCaption = "Served",
+    .scoreCaptionBox = {{24, -18}, {200, 36}},
+    .scoreLabel = {{24, -50}, {200, 64}},
+    .timeBar = {{-24, -48}, {250, 26}},
+    .timeBarEmpty = Palette::OATMEAL,
+    .timeBarFill = Palette::ORANGE,
+    .countdownPosition = {0, 120},
+    .countdownColor = Palette::STALL_COUNTDOWN,
+    .textColor = TEXT_DARK,
+};
+// From the top centre of the HUD, between the plates.
+constexpr Vector2 PAUSE_BUTTON_POSITION{-70, -44};
+// Under the time plate at the right, clear of the pause button between the plates.
+constexpr Vector2 MUTE_BUTTON_POSITION{-14, -96};
+
+struct TitleLayout {
+    Color ground;
+    Box logo;
+    Box title;
+    Box hint;
+    Box start;
+};
+constexpr TitleLayout TITLE{
+    Palette::WithAlpha(Palette::CREAM, 0.94f),
+    {{0, 190}, {400, 200}},
+    {{0, 40}, {500, 90}},
+    {{0, -40}, {480, 60}},
+    {{0, -170}, {260, 90}},
+};
+
+constexpr PlayScreenKit::EndScreenLayout END_SCREEN{
+    .rootName = "EndScreen",
+    .panelName = "Panel",
+    .panelSize = {500, 900},
+    .shadeColor = Palette::UMBER,
+    .headingY = 395,
+    .captionName = "ServedCaption",
+    .caption = "Bowls served",
+    .captionY = 345,
+    .scoreName = "EndScoreLabel",
+    .scoreY = 285,
+    .scoreColor = Palette::RUST,
+    .boardTop = 170,
+    .nameEntryY = 210,
+    .playAgain = {{0, -330}, {300, 84}},
+    .playAgainTint = Palette::LEAF,
+    .nameEntryTint = Palette::ORANGE,
+    .textColor = TEXT_DARK,
+};
+
+constexpr const char* FLOW_COMMENT =
+    "The flow of a porridge play: title, countdown, play timer, score and the end screen with its "
+    "high-score board. Customers come from the pool on CustomerPool.";
+
 // The porridge game's buttons: the glossy orange pill with a light caption.
-Engine::UiButton& AddButton(Engine::Scene& scene, SceneObject& parent, std::string name, std::string caption,
-                            Vector2 position, Vector2 size, Color tint) {
-    return SceneBuilding::AddButton(scene, parent, std::move(name), std::move(caption), position, size, tint,
-                                    {Content::GetPorridgeArt().button, TEXT_LIGHT, 0.45f, 4.0f});
+ButtonStyle Buttons() {
+    return {Content::GetPorridgeArt().button, TEXT_LIGHT, 0.45f, 4.0f};
+}
+
+PauseMenuLook PauseLook() {
+    const auto& art = Content::GetPorridgeArt();
+    return {art.white,       art.panel,      {art.button, TEXT_LIGHT, 0.4f, 4.0f},
+            TEXT_DARK,       Palette::UMBER, Palette::LEAF,
+            Palette::ORANGE, Palette::ORANGE};
 }
 
 // The icons' art is drawn at 100 pixels a unit: kept on whole reference pixels, its texels meet the
@@ -143,14 +231,15 @@ Engine::UiButton& AddButton(Engine::Scene& scene, SceneObject& parent, std::stri
 void KeepOnPixelGrid(SceneObject& object, Vector3 world) {
     auto& grid = object.AddComponent<Common::PixelTransform>();
     grid.orthographicSize = MAIN_CAMERA_SIZE;
-    grid.targetResolutionHeight = 960;
+    grid.targetResolutionHeight = Layout::HEIGHT;
     grid.x = static_cast<int32_t>(std::lround(world.x / grid.UnitsPerPixel()));
     grid.y = static_cast<int32_t>(std::lround(world.y / grid.UnitsPerPixel()));
 }
 
-// Canvas position of a world point (the camera is centred on the origin, 100 canvas units a world unit).
-Vector2 CanvasOf(Vector3 world) {
-    return {world.x * 100.0f, world.y * 100.0f};
+SceneObject& Placed(Engine::Scene& scene, std::string name, Vector3 position) {
+    SceneObject& object = scene.CreateObject(std::move(name));
+    object.GetTransform().SetPosition(position);
+    return object;
 }
 
 // ---- templates and clips, made once and kept for the run ----
@@ -161,13 +250,30 @@ struct PorridgeAssets {
     Engine::AnimationClipRef transitionOut;
 };
 
-Engine::AnimationClipRef SlideClip(const char* name, float from, float to, float alphaFrom, float alphaTo) {
-    auto clip = std::make_shared<Engine::AnimationClip>();
-    clip->name = name;
-    clip->length = 0.45f;
-    clip->tracks.push_back({"Panel", &Engine::UiAnimation::AnchoredPositionY, {{0.0f, from}, {0.45f, to}}});
-    clip->tracks.push_back({"Shade", &Engine::UiAnimation::Alpha, {{0.0f, alphaFrom}, {0.45f, alphaTo}}});
-    return clip;
+// A customer: its box, a glow that shows where a bowl would serve, its body and its face.
+void BuildCustomer(SceneObject& root, size_t look) {
+    const auto& art = Content::GetPorridgeArt();
+    root.AddComponent<SwarmItem>();
+    auto& collider = root.AddComponent<Engine::BoxCollider2D>();
+    collider.size = {CUSTOMER_BOX_RIGHT - CUSTOMER_BOX_LEFT, CUSTOMER_BOX_TOP - CUSTOMER_BOX_BOTTOM};
+    collider.offset = {(CUSTOMER_BOX_LEFT + CUSTOMER_BOX_RIGHT) / 2,
+                       (CUSTOMER_BOX_BOTTOM + CUSTOMER_BOX_TOP) / 2};
+    SceneObject& glow = Engine::CreateObject("Glow");
+    glow.GetTransform().SetParent(&root.GetTransform(), false);
+    glow.GetTransform().SetLocalPosition(CUSTOMER_GLOW_OFFSET);
+    AddSprite(glow, art.customerGlow, CUSTOMER_GLOW);
+    glow.SetActive(false);
+    AddSprite(root, art.customers[look].body, CUSTOMER_BODY);
+    SceneObject& face = Engine::CreateObject("Face");
+    face.GetTransform().SetParent(&root.GetTransform(), false);
+    face.GetTransform().SetLocalPosition(CUSTOMER_FACE_OFFSET);
+    auto& faceRenderer = AddSprite(face, art.customers[look].sadFace, CUSTOMER_FACE);
+    auto& customer = root.AddComponent<Customer>();
+    customer.moveSpeed = CUSTOMER_SPEED;
+    customer.faceView = faceRenderer;
+    customer.sadSprite = art.customers[look].sadFace;
+    customer.happySprite = art.customers[look].happyFace;
+    customer.highlight = glow;
 }
 
 const PorridgeAssets& Assets() {
@@ -175,35 +281,14 @@ const PorridgeAssets& Assets() {
         PorridgeAssets made;
         const char* names[3] = {"CustomerA", "CustomerB", "CustomerC"};
         for (size_t i = 0; i < made.customers.size(); ++i) {
-            made.customers[i] = std::make_unique<Engine::ObjectTemplate>(names[i], [i](SceneObject& root) {
-                const auto& look = Content::GetPorridgeArt().customers[i];
-                root.AddComponent<SwarmItem>();
-                auto& collider = root.AddComponent<Engine::BoxCollider2D>();
-                collider.size = {CUSTOMER_BOX_RIGHT - CUSTOMER_BOX_LEFT,
-                                 CUSTOMER_BOX_TOP - CUSTOMER_BOX_BOTTOM};
-                collider.offset = {(CUSTOMER_BOX_LEFT + CUSTOMER_BOX_RIGHT) / 2,
-                                   (CUSTOMER_BOX_BOTTOM + CUSTOMER_BOX_TOP) / 2};
-                SceneObject& glow = Engine::CreateObject("Glow");
-                glow.GetTransform().SetParent(&root.GetTransform(), false);
-                glow.GetTransform().SetLocalPosition({0, 1.15f, 0});
-                AddSprite(glow, Content::GetPorridgeArt().customerGlow, CUSTOMER_GLOW);
-                glow.SetActive(false);
-                AddSprite(root, look.body, CUSTOMER_BODY);
-                SceneObject& face = Engine::CreateObject("Face");
-                face.GetTransform().SetParent(&root.GetTransform(), false);
-                face.GetTransform().SetLocalPosition({0, 1.60f, 0});
-                auto& faceRenderer = AddSprite(face, look.sadFace, CUSTOMER_FACE);
-                auto& customer = root.AddComponent<Customer>();
-                customer.moveSpeed = 1.5f;
-                customer.faceView = faceRenderer;
-                customer.sadSprite = look.sadFace;
-                customer.happySprite = look.happyFace;
-                customer.highlight = glow;
-            });
+            made.customers[i] = std::make_unique<Engine::ObjectTemplate>(
+                names[i], [i](SceneObject& root) { BuildCustomer(root, i); });
         }
         // The end screen drops in from above and leaves the same way; a shade fades the game behind it.
-        made.transitionIn = SlideClip(LugawController::TRANSITION_IN_GAME_END, 960.0f, 0.0f, 0.0f, 0.55f);
-        made.transitionOut = SlideClip(LugawController::TRANSITION_OUT_GAME_END, 0.0f, 960.0f, 0.55f, 0.0f);
+        made.transitionIn = PlayScreenKit::EndSlideClip(LugawController::TRANSITION_IN_GAME_END,
+                                                        END_SCREEN.panelName, true, false);
+        made.transitionOut = PlayScreenKit::EndSlideClip(LugawController::TRANSITION_OUT_GAME_END,
+                                                         END_SCREEN.panelName, false, false);
         return made;
     }();
     return assets;
@@ -222,292 +307,280 @@ BowlView& BuildBowlPicture(Engine::Scene& scene, SceneObject& root, const std::s
     return view;
 }
 
-} // namespace
+// ---- the builders, in the order the scene is built ----
 
-void PorridgeScene::Build(Engine::Scene& scene) {
+// What one builder makes and a later one wires up.
+struct Parts {
+    Engine::Camera* camera = nullptr;
+    SceneObject* customerStart = nullptr;
+    SceneObject* customerWait = nullptr;
+    SceneObject* customerLeave = nullptr;
+    Common::PrefabManager* customerPool = nullptr;
+    Engine::BoxCollider2D* trashCollider = nullptr;
+    BowlPreparationHandler* bowl = nullptr;
+    SceneObject* orderDisplay = nullptr;
+    BowlView* orderView = nullptr;
+    SceneObject* canvas = nullptr;
+    std::array<Engine::Weak<IngredientSource>, 7> sources;
+    std::vector<Engine::Weak<Engine::BoxCollider2D>> worldColliders;
+    PlayScreenKit::Hud hud;
+    SceneObject* title = nullptr;
+    Engine::UiButton* startButton = nullptr;
+    PlayScreenKit::EndScreen end;
+    Engine::Animation* endAnimation = nullptr;
+    Engine::AudioSource* effects = nullptr;
+    SceneObject* game = nullptr;
+    LugawController* controller = nullptr;
+    TimeHandler* time = nullptr;
+};
+
+// The street, the stall and the points customers walk between.
+void BuildStall(Engine::Scene& scene, Parts& parts) {
     const auto& art = Content::GetPorridgeArt();
-    const auto& sounds = Content::GetPorridgeSounds();
-    const auto& assets = Assets();
-
-    // ---- camera and world ----
-    auto& camera = AddMainCamera(scene, {0.45f, 0.78f, 0.86f, 1});
     // A correct serving punches the picture in a little.
-    auto& punch = camera.Owner().AddComponent<ZoomPunch>();
-    punch.orthoCamera = *camera.Owner().GetComponent<OrthographicCamera>();
-    punch.trigger = &LugawSignals::CUSTOMER_CORRECTLY_SERVED;
-    punch.restSize = MAIN_CAMERA_SIZE;
-
+    parts.camera =
+        &PlayScreenKit::AddGameCamera(scene, Palette::STALL_SKY, LugawSignals::CUSTOMER_CORRECTLY_SERVED);
     AddSprite(scene.CreateObject("Background"), art.background, BACKGROUND);
-    SceneObject& counter = scene.CreateObject("Counter");
-    counter.GetTransform().SetPosition(COUNTER_POSITION);
-    AddSprite(counter, art.counter, COUNTER);
+    AddSprite(Placed(scene, "Counter", COUNTER_POSITION), art.counter, COUNTER);
     BuildStallScenery(scene, SCENERY);
     BuildStallPosts(scene, STALL_POST);
+    parts.customerStart = &Placed(scene, "CustomerStart", CUSTOMER_START);
+    parts.customerWait = &Placed(scene, "CustomerWait", CUSTOMER_WAIT);
+    parts.customerLeave = &Placed(scene, "CustomerLeave", CUSTOMER_LEAVE);
+}
 
-    SceneObject& start = scene.CreateObject("CustomerStart");
-    start.GetTransform().SetPosition(CUSTOMER_START);
-    SceneObject& waitPoint = scene.CreateObject("CustomerWait");
-    waitPoint.GetTransform().SetPosition(CUSTOMER_WAIT);
-    SceneObject& leave = scene.CreateObject("CustomerLeave");
-    leave.GetTransform().SetPosition(CUSTOMER_LEAVE);
-
-    // ---- customers' pool ----
-    SceneObject& poolObject = scene.CreateObject("CustomerPool");
+void BuildCustomerPool(Engine::Scene& scene, Parts& parts) {
     std::vector<PooledTemplate> customerTemplates;
-    for (const auto& customerTemplate : assets.customers) {
+    for (const auto& customerTemplate : Assets().customers) {
         customerTemplates.push_back({customerTemplate.get(), 3, 1});
     }
-    auto& prefabs = AddPool(poolObject, customerTemplates);
+    parts.customerPool = &AddPool(scene.CreateObject("CustomerPool"), customerTemplates);
+}
 
-    // ---- trash bin, bowl and order display ----
-    SceneObject& trash = scene.CreateObject("TrashBin");
-    trash.GetTransform().SetPosition(TRASH_POSITION);
-    AddSprite(trash, art.trashBin, TRASH);
+void BuildTrashBin(Engine::Scene& scene, Parts& parts) {
+    SceneObject& trash = Placed(scene, "TrashBin", TRASH_POSITION);
+    AddSprite(trash, Content::GetPorridgeArt().trashBin, TRASH);
     KeepOnPixelGrid(trash, TRASH_POSITION);
-    auto& trashCollider = trash.AddComponent<Engine::BoxCollider2D>();
-    trashCollider.size = {1.3f, 1.2f};
+    parts.trashCollider = &trash.AddComponent<Engine::BoxCollider2D>();
+    parts.trashCollider->size = TRASH_BOX;
+}
 
+// The bowl the player fills and drags, on its spot on the counter.
+void BuildBowl(Engine::Scene& scene, Parts& parts) {
+    const auto& art = Content::GetPorridgeArt();
     // A faint cup on the counter shows where a new bowl starts while the bowl is empty.
-    SceneObject& bowlSpot = scene.CreateObject("BowlSpot");
-    bowlSpot.GetTransform().SetPosition(BOWL_POSITION);
-    AddSprite(bowlSpot, art.bowlLayers[0], BOWL - 1).color = {1, 1, 1, 0.3f};
-
-    SceneObject& bowl = scene.CreateObject("Bowl");
-    bowl.GetTransform().SetPosition(BOWL_POSITION);
+    AddSprite(Placed(scene, "BowlSpot", BOWL_POSITION), art.bowlLayers[0], BOWL - 1).color = {1, 1, 1, 0.3f};
+    SceneObject& bowl = Placed(scene, "Bowl", BOWL_POSITION);
     auto& bowlCollider = bowl.AddComponent<Engine::BoxCollider2D>();
     bowlCollider.size = BOWL_BOX;
     // The pictures hang under a child of their own, which glides home after a miss.
     SceneObject& bowlPicture = Child(scene, bowl, "BowlPicture");
     BowlView& bowlView = BuildBowlPicture(scene, bowlPicture, "Bowl.", BOWL);
-    auto& bowlHandler = bowl.AddComponent<BowlPreparationHandler>();
-    bowlHandler.mainCamera = camera;
-    bowlHandler.view = bowlView;
-    bowlHandler.trashCollider = trashCollider;
-    bowl.AddComponent<ServeHighlight>().bowl = bowlHandler;
+    auto& handler = bowl.AddComponent<BowlPreparationHandler>();
+    handler.mainCamera = *parts.camera;
+    handler.view = bowlView;
+    handler.trashCollider = *parts.trashCollider;
+    bowl.AddComponent<ServeHighlight>().bowl = handler;
     auto& glide = bowl.AddComponent<BowlReturnGlide>();
-    glide.bowl = bowlHandler;
+    glide.bowl = handler;
     glide.picture = bowlPicture;
-    AddBowlLift(scene, bowl, bowlPicture, bowlHandler, art.bowlShadow, BOWL_SHADOW);
+    AddBowlLift(scene, bowl, bowlPicture, handler, art.bowlShadow, BOWL_SHADOW);
+    parts.bowl = &handler;
+    parts.worldColliders = {bowlCollider, *parts.trashCollider};
+}
 
-    SceneObject& orderDisplay = scene.CreateObject("OrderDisplay");
-    orderDisplay.GetTransform().SetPosition(ORDER_POSITION);
-    AddSprite(orderDisplay, art.orderBubble, BUBBLE);
-    SceneObject& orderBowl = Child(scene, orderDisplay, "OrderBowl", {0.05f, 0.12f, 0});
-    orderBowl.GetTransform().SetLocalScale({0.8f, 0.8f, 1});
-    BowlView& orderView = BuildBowlPicture(scene, orderBowl, "Order.", ORDER_BOWL);
+// The bubble beside the customer's head that shows the order.
+void BuildOrderDisplay(Engine::Scene& scene, Parts& parts) {
+    SceneObject& orderDisplay = Placed(scene, "OrderDisplay", ORDER_POSITION);
+    AddSprite(orderDisplay, Content::GetPorridgeArt().orderBubble, BUBBLE);
+    SceneObject& orderBowl = Child(scene, orderDisplay, "OrderBowl", ORDER_BOWL_OFFSET);
+    orderBowl.GetTransform().SetLocalScale({ORDER_BOWL_SCALE, ORDER_BOWL_SCALE, 1});
+    parts.orderView = &BuildBowlPicture(scene, orderBowl, "Order.", ORDER_BOWL);
     // The order bubble is read like the HUD: it keeps its place and size through a zoom.
-    orderDisplay.AddComponent<Common::HudOrthoAutoScale>().selfCamera = camera;
+    orderDisplay.AddComponent<Common::HudOrthoAutoScale>().selfCamera = *parts.camera;
     orderDisplay.SetActive(false);
+    parts.orderDisplay = &orderDisplay;
+}
 
-    // ---- UI ----
-    SceneObject& canvasObject = AddCanvas(scene).Owner();
-
-    // ---- ingredient sources with their refill buttons ----
-    std::array<Engine::Weak<IngredientSource>, 7> sources;
-    std::vector<Engine::Weak<Engine::BoxCollider2D>> worldColliders{bowlCollider, trashCollider};
-    for (size_t i = 0; i < Ingredient::ALL.size(); ++i) {
-        const std::string id(Ingredient::ALL[i].id);
-        SceneObject& sourceObject = scene.CreateObject("Source." + id);
-        sourceObject.GetTransform().SetPosition(SOURCE_POSITIONS[i]);
-        auto& tile = AddSprite(sourceObject, art.sourceTiles[i], SOURCE);
-        KeepOnPixelGrid(sourceObject, SOURCE_POSITIONS[i]);
-        auto& sourceCollider = sourceObject.AddComponent<Engine::BoxCollider2D>();
-        sourceCollider.size = {1.1f, 1.1f};
-        worldColliders.emplace_back(sourceCollider);
-
-        IngredientSourceView* view = nullptr;
-        switch (SOURCE_VIEWS[i]) {
-        case ViewKind::SpriteSwap: {
-            auto& swap = sourceObject.AddComponent<SpriteSwapIngredientSourceView>();
-            tile.sprite = art.sourceLevels[i][3];
-            swap.spriteRenderer = tile;
-            swap.levelSprites.assign(art.sourceLevels[i].begin(), art.sourceLevels[i].end());
-            view = &swap;
-            break;
-        }
-        case ViewKind::HideShow: {
-            auto& pips = sourceObject.AddComponent<HideShowIngredientSourceView>();
-            for (int level = 0; level < 3; ++level) {
-                SceneObject& pip = Child(scene, sourceObject, "Level" + std::to_string(level + 1),
-                                         {-0.42f + 0.2f * static_cast<float>(level), 0.42f, 0});
-                AddSprite(pip, art.stockPip, SOURCE_PIP);
-                pips.levelViews.push_back(pip);
-            }
-            view = &pips;
-            break;
-        }
-        case ViewKind::Default:
-            view = &sourceObject.AddComponent<DefaultIngredientSourceView>();
-            break;
-        }
-
-        SceneObject& refill = UiElement(scene, canvasObject, "Refill." + id,
-                                        CanvasOf(SOURCE_POSITIONS[i]) + Vector2{0, -38}, {84, 38});
-        AddImage(refill, art.refillBadge);
-        auto& source = sourceObject.AddComponent<IngredientSource>();
-        source.ingredientId = id;
-        source.max = 9;
-        source.view = *view;
-        source.refillButton = refill;
-        refill.AddComponent<Engine::UiButton>().Bind<&IngredientSource::Refill>(source);
-        sources[i] = source;
-        AddSourceStockBadge(scene, canvasObject, source, tile, refill,
-                            CanvasOf(SOURCE_POSITIONS[i]) + Vector2{40, 42});
+// How a source shows its stock: a picture that empties, a row of level pips, or the plain tile.
+IngredientSourceView& AddSourceView(Engine::Scene& scene, SceneObject& sourceObject,
+                                    Engine::SpriteRenderer& tile, size_t i) {
+    const auto& art = Content::GetPorridgeArt();
+    switch (SOURCE_VIEWS[i]) {
+    case ViewKind::SpriteSwap: {
+        auto& swap = sourceObject.AddComponent<SpriteSwapIngredientSourceView>();
+        tile.sprite = art.sourceLevels[i][3];
+        swap.spriteRenderer = tile;
+        swap.levelSprites.assign(art.sourceLevels[i].begin(), art.sourceLevels[i].end());
+        return swap;
     }
+    case ViewKind::HideShow: {
+        auto& pips = sourceObject.AddComponent<HideShowIngredientSourceView>();
+        for (int level = 0; level < 3; ++level) {
+            SceneObject& pip = Child(scene, sourceObject, "Level" + std::to_string(level + 1),
+                                     FIRST_PIP + Vector3{PIP_STEP * static_cast<float>(level), 0, 0});
+            AddSprite(pip, art.stockPip, SOURCE_PIP);
+            pips.levelViews.push_back(pip);
+        }
+        return pips;
+    }
+    case ViewKind::Default:
+        break;
+    }
+    return sourceObject.AddComponent<DefaultIngredientSourceView>();
+}
 
-    // ---- HUD ----
-    SceneObject& hud = UiElement(scene, canvasObject, "Hud", {0, 0}, {540, 960});
-    // Plates behind the HUD keep it readable over the stall's awning.
-    SceneObject& scorePlate = UiElement(scene, hud, "ScorePlate", {12, -10}, {150, 112}, {0, 1}, {0, 1});
-    AddImage(scorePlate, art.white, {1, 0.97f, 0.9f, 0.88f}).raycastTarget = false;
-    SceneObject& timePlate = UiElement(scene, hud, "TimePlate", {-12, -10}, {290, 78}, {1, 1}, {1, 1});
-    AddImage(timePlate, art.white, {1, 0.97f, 0.9f, 0.88f}).raycastTarget = false;
-    SceneObject& timeCaption = UiElement(scene, hud, "TimeCaption", {-24, -14}, {250, 30}, {1, 1}, {1, 1});
-    AddText(timeCaption, "Time", 24, TEXT_DARK).alignment = Engine::UiText::Alignment::Left;
-    SceneObject& scoreCaption = UiElement(scene, hud, "ScoreCaption", {24, -18}, {200, 36}, {0, 1}, {0, 1});
-    AddText(scoreCaption, "Served", 26, TEXT_DARK).alignment = Engine::UiText::Alignment::Left;
-    SceneObject& scoreObject = UiElement(scene, hud, "ScoreLabel", {24, -50}, {200, 64}, {0, 1}, {0, 1});
-    auto& scoreLabel = AddText(scoreObject, "0", 56, TEXT_DARK);
-    scoreLabel.alignment = Engine::UiText::Alignment::Left;
-    SceneObject& barObject = UiElement(scene, hud, "TimeBar", {-24, -48}, {250, 26}, {1, 1}, {1, 1});
-    auto& timeBar = barObject.AddComponent<Engine::UiSlider>();
-    timeBar.backgroundColor = {0.85f, 0.78f, 0.66f, 1};
-    timeBar.fillColor = {0.93f, 0.45f, 0.25f, 1};
-    // The countdown stands on a plate of its own, so that it reads as over everything of the play.
-    SceneObject& countdownObject = UiElement(scene, hud, "CountdownLabel", {0, 120}, {200, 200});
-    AddImage(countdownObject, art.countdownPlate).raycastTarget = false;
-    auto& countdownLabel = AddText(countdownObject, "3", 100, {1, 0.96f, 0.85f, 1});
-    countdownObject.SetActive(false);
+// One ingredient's tile in the world, with its refill badge and stock badge on the canvas.
+void BuildSource(Engine::Scene& scene, Parts& parts, size_t i) {
+    const auto& art = Content::GetPorridgeArt();
+    const std::string id(Ingredient::ALL[i].id);
+    SceneObject& sourceObject = Placed(scene, "Source." + id, SOURCE_POSITIONS[i]);
+    auto& tile = AddSprite(sourceObject, art.sourceTiles[i], SOURCE);
+    KeepOnPixelGrid(sourceObject, SOURCE_POSITIONS[i]);
+    auto& sourceCollider = sourceObject.AddComponent<Engine::BoxCollider2D>();
+    sourceCollider.size = SOURCE_BOX;
+    parts.worldColliders.emplace_back(sourceCollider);
+    IngredientSourceView& view = AddSourceView(scene, sourceObject, tile, i);
 
-    // ---- title screen ----
-    SceneObject& title = UiElement(scene, canvasObject, "TitleScreen", {0, 0}, {540, 960});
-    AddImage(title, art.white, {0.99f, 0.93f, 0.78f, 0.94f});
-    SceneObject& logo = UiElement(scene, title, "Logo", {0, 190}, {400, 200});
-    AddImage(logo, art.logo);
-    AddText(UiElement(scene, title, "Title", {0, 40}, {500, 90}), "Lugaw Stall", 64, TEXT_DARK);
-    AddText(UiElement(scene, title, "Hint", {0, -40}, {480, 60}), "Fill the bowl, serve the order!", 28,
-            TEXT_DARK, false);
-    auto& startButton =
-        AddButton(scene, title, "StartButton", "Start", {0, -170}, {260, 90}, {0.93f, 0.45f, 0.25f, 1});
+    const Vector2 onCanvas = Layout::CanvasOfWorld(SOURCE_POSITIONS[i]);
+    SceneObject& refill =
+        UiElement(scene, *parts.canvas, "Refill." + id, onCanvas + REFILL_BADGE.position, REFILL_BADGE.size);
+    AddImage(refill, art.refillBadge);
+    auto& source = sourceObject.AddComponent<IngredientSource>();
+    source.ingredientId = id;
+    source.max = SOURCE_STOCK;
+    source.view = view;
+    source.refillButton = refill;
+    refill.AddComponent<Engine::UiButton>().Bind<&IngredientSource::Refill>(source);
+    parts.sources[i] = source;
+    AddSourceStockBadge(scene, *parts.canvas, source, tile, refill, onCanvas + STOCK_BADGE_OFFSET);
+}
 
-    // ---- end screen ----
-    SceneObject& endScreen = UiElement(scene, canvasObject, "EndScreen", {0, 0}, {540, 960});
-    SceneObject& shade = UiElement(scene, endScreen, "Shade", {0, 0}, {540, 960});
-    AddImage(shade, art.white, {0.1f, 0.05f, 0.02f, 0.0f}).raycastTarget = false;
-    // The panel holds the score, the name entry and the game's high-score board.
-    SceneObject& panel = UiElement(scene, endScreen, "Panel", {0, 960}, {500, 900});
-    AddImage(panel, art.panel);
-    AddText(UiElement(scene, panel, "Heading", {0, 395}, {400, 60}), "Time's up!", 48, TEXT_DARK);
-    AddText(UiElement(scene, panel, "ServedCaption", {0, 345}, {400, 34}), "Bowls served", 28, TEXT_DARK,
-            false);
-    auto& endScoreLabel = AddText(UiElement(scene, panel, "EndScoreLabel", {0, 285}, {300, 80}), "0", 72,
-                                  {0.85f, 0.35f, 0.15f, 1});
-    const PauseMenuLook pauseLook{art.white,
-                                  art.panel,
-                                  {art.button, TEXT_LIGHT, 0.4f, 4.0f},
-                                  TEXT_DARK,
-                                  {0.1f, 0.05f, 0.02f, 1},
-                                  {0.3f, 0.62f, 0.35f, 1},
-                                  {0.93f, 0.45f, 0.25f, 1},
-                                  {0.93f, 0.45f, 0.25f, 1}};
-    ScoreBoard& board = ScoreBoardBuilding::AddBoard(scene, panel, "EndScoreBoard", {0, 170}, "Porridge");
-    board.openAtStart = true;
-    ScoreSubmitter& submitter = ScoreBoardBuilding::AddNameEntry(
-        scene, panel, {0, 210}, board, "Porridge", [] { return LugawQueries::GET_SCORE.Execute(); },
-        {Content::GetPorridgeArt().button, TEXT_LIGHT, 0.45f, 4.0f}, {0.93f, 0.45f, 0.25f, 1});
-    // The board's name field also keeps the input processors still while the player types.
-    NameEntry& nameEntry = AddNameEntry(scene, *submitter.nameField.Get(), {184, 40}, TEXT_DARK);
-    auto& playAgainButton = AddButton(scene, panel, "PlayAgainButton", "Play again", {0, -330}, {300, 84},
-                                      {0.3f, 0.62f, 0.35f, 1});
-    auto& endAnimation = endScreen.AddComponent<Engine::Animation>();
-    endAnimation.AddClip(assets.transitionIn);
-    endAnimation.AddClip(assets.transitionOut);
+void BuildSources(Engine::Scene& scene, Parts& parts) {
+    for (size_t i = 0; i < Ingredient::ALL.size(); ++i) {
+        BuildSource(scene, parts, i);
+    }
+}
 
-    // ---- sound ----
-    SceneObject& soundObject = scene.CreateObject("SoundEffects");
-    soundObject.AddComponent<Engine::AudioSource>();
-    auto& soundManager = soundObject.AddComponent<SoundEffectManager>();
-    soundManager.soundEffects = {
-        {std::string(SoundEffectsIds::VALID), sounds.valid, 0.8f},
-        {std::string(SoundEffectsIds::INVALID), sounds.invalid, 0.8f},
-        {std::string(SoundEffectsIds::REFILL), sounds.refill, 0.9f},
-        {std::string(SoundEffectsIds::CORRECT_BOWL), sounds.correctBowl, 1.0f},
-        {std::string(SoundEffectsIds::WRONG_BOWL), sounds.wrongBowl, 1.0f},
-        {std::string(SoundEffectsIds::DISCARD), sounds.discard, 0.9f},
-        {std::string(BowlLift::LIFT_SOUND), sounds.bowlLift, 1.0f},
-        {std::string(BowlReturnGlide::RETURN_SOUND), sounds.bowlReturn, 1.0f},
-        {std::string(PauseMenu::OPEN_SOUND), sounds.refill, 0.7f},
-        {std::string(SoundEffectsIds::EMPTY), sounds.empty, 0.9f},
-    };
-    AppendPlayCueSounds(soundManager.soundEffects);
-    // The mute button, on a canvas of its own above the game's screens so that it can be reached from
-    // the title, the play and the end screen alike.
-    SceneObject& muteCanvas = scene.CreateObject("MuteCanvas");
-    muteCanvas.AddComponent<Engine::UiCanvas>().sortOrder = 5;
-    AddRect(muteCanvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {540, 960});
-    // Under the time plate at the right, clear of the pause button between the plates.
-    AddMuteButton(scene, muteCanvas, {-14, -96}, {1.0f, 1.0f},
-                  {Content::GetUiArt().soundOn, Content::GetUiArt().soundOff, Content::GetUiSounds().click},
-                  *soundObject.GetComponent<Engine::AudioSource>());
-    SceneObject& musicObject = scene.CreateObject("Music");
-    auto& musicSource = musicObject.AddComponent<Engine::AudioSource>();
-    musicSource.loop = true;
-    musicSource.volume = MUSIC_VOLUME;
-    musicSource.crossFadeSeconds = MUSIC_CROSS_FADE_SECONDS;
-    auto& music = musicObject.AddComponent<BackgroundMusicHandler>();
+void BuildTitleScreen(Engine::Scene& scene, Parts& parts) {
+    const auto& art = Content::GetPorridgeArt();
+    SceneObject& title = PlayScreenKit::AddScreen(scene, *parts.canvas, "TitleScreen");
+    AddImage(title, art.white, TITLE.ground);
+    AddImage(UiElement(scene, title, "Logo", TITLE.logo.position, TITLE.logo.size), art.logo);
+    AddText(UiElement(scene, title, "Title", TITLE.title.position, TITLE.title.size), "Lugaw Stall", 64,
+            TEXT_DARK);
+    AddText(UiElement(scene, title, "Hint", TITLE.hint.position, TITLE.hint.size),
+            "Fill the bowl, serve the order!", 28, TEXT_DARK, false);
+    parts.startButton = &AddButton(scene, title, "StartButton", "Start", TITLE.start.position,
+                                   TITLE.start.size, Palette::ORANGE, Buttons());
+    parts.title = &title;
+}
+
+void BuildEndScreen(Engine::Scene& scene, Parts& parts) {
+    const auto& art = Content::GetPorridgeArt();
+    parts.end = PlayScreenKit::AddEndScreen(
+        scene, *parts.canvas, END_SCREEN, "Porridge", [] { return LugawQueries::GET_SCORE.Execute(); },
+        art.white, art.panel, Buttons());
+    parts.endAnimation =
+        &PlayScreenKit::AddEndSlide(*parts.end.root, Assets().transitionIn, Assets().transitionOut);
+}
+
+// The effects, the mute button and the music.
+void BuildSound(Engine::Scene& scene, Parts& parts) {
+    const auto& sounds = Content::GetPorridgeSounds();
+    auto& effects = PlayScreenKit::AddSoundEffects(
+        scene, {
+                   {std::string(SoundEffectsIds::VALID), sounds.valid, 0.8f},
+                   {std::string(SoundEffectsIds::INVALID), sounds.invalid, 0.8f},
+                   {std::string(SoundEffectsIds::REFILL), sounds.refill, 0.9f},
+                   {std::string(SoundEffectsIds::CORRECT_BOWL), sounds.correctBowl, 1.0f},
+                   {std::string(SoundEffectsIds::WRONG_BOWL), sounds.wrongBowl, 1.0f},
+                   {std::string(SoundEffectsIds::DISCARD), sounds.discard, 0.9f},
+                   {std::string(BowlLift::LIFT_SOUND), sounds.bowlLift, 1.0f},
+                   {std::string(BowlReturnGlide::RETURN_SOUND), sounds.bowlReturn, 1.0f},
+                   {std::string(PauseMenu::OPEN_SOUND), sounds.refill, 0.7f},
+                   {std::string(SoundEffectsIds::EMPTY), sounds.empty, 0.9f},
+               });
+    parts.effects = effects.Owner().GetComponent<Engine::AudioSource>();
+    PlayScreenKit::AddMuteCanvas(scene, MUTE_BUTTON_POSITION, *parts.effects);
+    auto& music =
+        PlayScreenKit::AddMusic(scene, sounds.introOrEndMusic).Owner().AddComponent<BackgroundMusicHandler>();
     music.mainGameClip = sounds.mainGameMusic;
     music.introOrEndClip = sounds.introOrEndMusic;
-    // The title screen has the calm tune until the first play starts.
-    musicSource.clip = sounds.introOrEndMusic;
-    musicSource.playOnStart = true;
+}
 
-    // ---- the game's flow ----
-    SceneObject& game = scene.CreateObject("Game");
-    game.AddComponent<Common::Comment>().SetText(
-        "The flow of a porridge play: title, countdown, play timer, score and the end screen with its "
-        "high-score board. Customers come from the pool on CustomerPool.");
-    game.AddComponent<Common::HierarchyColor>().color = {0.93f, 0.45f, 0.25f, 1};
+// The play's flow: the controller with its screens and buttons, the countdown, clock, score, sources and
+// the customers.
+void BuildFlow(Engine::Scene& scene, Parts& parts) {
+    SceneObject& game = PlayScreenKit::AddFlowObject(scene, FLOW_COMMENT);
     auto& controller = game.AddComponent<LugawController>();
-    controller.titleScreenRoot = title;
-    controller.gameEndScreenAnimation = endAnimation;
-    controller.gameEndScreenScoreLabel = endScoreLabel;
-    startButton.Bind<&LugawController::StartGame>(controller);
-    playAgainButton.Bind<&LugawController::PlayAgain>(controller);
-    playAgainButton.Bind<&ScoreSubmitter::Rearm>(submitter);
+    controller.titleScreenRoot = *parts.title;
+    controller.gameEndScreenAnimation = *parts.endAnimation;
+    controller.gameEndScreenScoreLabel = *parts.end.scoreLabel;
+    parts.startButton->Bind<&LugawController::StartGame>(controller);
+    parts.end.playAgain->Bind<&LugawController::PlayAgain>(controller);
+    parts.end.playAgain->Bind<&ScoreSubmitter::Rearm>(*parts.end.submitter);
 
-    game.AddComponent<StartCountdownHandler>().countdownLabel = countdownLabel;
-    auto& timeHandler = game.AddComponent<TimeHandler>();
-    timeHandler.timeBar = timeBar;
-    timeHandler.duration = PLAY_DURATION;
-    game.AddComponent<ScoreHandler>().scoreLabel = scoreLabel;
-    auto& sourcesHandler = game.AddComponent<IngredientSourcesHandler>();
-    sourcesHandler.sources.assign(sources.begin(), sources.end());
+    game.AddComponent<StartCountdownHandler>().countdownLabel = *parts.hud.countdownLabel;
+    parts.time = &game.AddComponent<TimeHandler>();
+    parts.time->timeBar = *parts.hud.timeBar;
+    parts.time->duration = PLAY_DURATION;
+    auto& scores = game.AddComponent<ScoreHandler>();
+    scores.scoreLabel = *parts.hud.scoreLabel;
+    game.AddComponent<IngredientSourcesHandler>().sources.assign(parts.sources.begin(), parts.sources.end());
 
     auto& customers = game.AddComponent<CustomersController>();
-    customers.pool = prefabs;
-    customers.startTransform = start;
-    customers.waitTransform = waitPoint;
-    customers.moveOutTransform = leave;
-    for (const auto& customerTemplate : assets.customers) {
+    customers.pool = *parts.customerPool;
+    customers.startTransform = *parts.customerStart;
+    customers.waitTransform = *parts.customerWait;
+    customers.moveOutTransform = *parts.customerLeave;
+    for (const auto& customerTemplate : Assets().customers) {
         customers.customerPrefabs.push_back(customerTemplate->Name());
     }
-    auto& scores = *game.GetComponent<ScoreHandler>();
-    nameEntry.score = Common::Delegate<int32_t()>::Bind<&ScoreHandler::Score>(&scores);
+    parts.end.nameEntry->score = Common::Delegate<int32_t()>::Bind<&ScoreHandler::Score>(&scores);
+    parts.game = &game;
+    parts.controller = &controller;
+}
 
-    // ---- input: the world, the HUD and the pause menu as layers ----
-    PlayInput input = BuildPlayInput(scene, hud, title, pauseLook, {-70, -44}, worldColliders);
-    input.pause->hasPlayEnded = Common::Delegate<bool()>::Bind<&LugawController::GameEnded>(&controller);
+// The world, the HUD and the pause menu as input layers, and the first-play hint over the title.
+void BuildInput(Engine::Scene& scene, Parts& parts) {
+    PlayInput input = BuildPlayInput(scene, *parts.hud.root, *parts.title, PauseLook(), PAUSE_BUTTON_POSITION,
+                                     parts.worldColliders);
+    input.pause->hasPlayEnded = Common::Delegate<bool()>::Bind<&LugawController::GameEnded>(parts.controller);
     input.world->onInputRemoved =
-        Common::Delegate<void()>::Bind<&BowlPreparationHandler::CancelDrag>(&bowlHandler);
-    BuildPorridgeHint(scene, title);
+        Common::Delegate<void()>::Bind<&BowlPreparationHandler::CancelDrag>(parts.bowl);
+    BuildPorridgeHint(scene, *parts.title);
+}
 
-    auto& orders = game.AddComponent<OrderHandler>();
-    orders.viewRoot = orderDisplay;
-    orders.bowlView = orderView;
+// The order bubble's handler, the serving burst and the HUD's answers to the play.
+void BuildFeedback(Engine::Scene& scene, Parts& parts) {
+    auto& orders = parts.game->AddComponent<OrderHandler>();
+    orders.viewRoot = *parts.orderDisplay;
+    orders.bowlView = *parts.orderView;
+    AddServeBurst(scene, SERVE_BURST_POSITION, SERVE_BURST);
+    AddPlayFeedback(scene, *parts.game, *parts.hud.scoreLabel, *parts.hud.countdownLabel, *parts.hud.timeBar,
+                    parts.time->duration, *parts.effects);
+}
 
-    AddServeBurst(scene, CUSTOMER_WAIT + Vector3{0, 1.9f, 0}, BOWL + 20);
-    AddPlayFeedback(scene, game, scoreLabel, countdownLabel, timeBar, timeHandler.duration,
-                    *soundObject.GetComponent<Engine::AudioSource>());
+} // namespace
+
+void PorridgeScene::Build(Engine::Scene& scene) {
+    Parts parts;
+    BuildStall(scene, parts);
+    BuildCustomerPool(scene, parts);
+    BuildTrashBin(scene, parts);
+    BuildBowl(scene, parts);
+    BuildOrderDisplay(scene, parts);
+    parts.canvas = &AddCanvas(scene).Owner();
+    BuildSources(scene, parts);
+    parts.hud = PlayScreenKit::AddHud(scene, *parts.canvas, HUD, Content::GetPorridgeArt().white,
+                                      Content::GetPorridgeArt().countdownPlate);
+    BuildTitleScreen(scene, parts);
+    BuildEndScreen(scene, parts);
+    BuildSound(scene, parts);
+    BuildFlow(scene, parts);
+    BuildInput(scene, parts);
+    BuildFeedback(scene, parts);
 }
 
 } // namespace Game

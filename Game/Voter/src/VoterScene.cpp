@@ -1,8 +1,8 @@
 #include "Game/Voter/VoterScene.h"
 
-#include "Game/Shared/SceneBuilding.h"
-
 #include "Game/Shared/PlayInputBuilding.h"
+#include "Game/Shared/PlayScreenKit.h"
+#include "Game/Shared/SceneBuilding.h"
 
 #include "Common.Components/GameVariables/SetActiveByGameVariable.h"
 
@@ -13,6 +13,7 @@
 #include "Common.Components/TimedRecycle.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/ObjectTemplate.h"
+#include "Engine/Core/ReferenceLayout.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
@@ -34,6 +35,7 @@
 #include "Game/Content/VoterSounds.h"
 #include "Game/Shared/MusicSettings.h"
 #include "Game/Shared/MuteButton.h"
+#include "Game/Shared/Palette.h"
 #include "Game/Shared/PlayFeedbackBuilding.h"
 #include "Game/Shared/ScoreBoardBuilding.h"
 #include "Game/Shared/SoundEffectManager.h"
@@ -65,19 +67,23 @@ using Engine::Color;
 using Engine::SceneObject;
 using Engine::Vector2;
 using Engine::Vector3;
+using PlayScreenKit::Box;
+namespace Layout = Engine::ReferenceLayout;
 
-const Color TEXT_DARK{0.23f, 0.16f, 0.2f, 1};
-const Color TEXT_LIGHT{1, 0.98f, 0.94f, 1};
-const Color PINK{0.95f, 0.48f, 0.69f, 1};
-const Color PLUM{0.55f, 0.35f, 0.75f, 1};
-const Color TEAL{0.3f, 0.66f, 0.64f, 1};
+constexpr Color TEXT_DARK = Palette::VOTER_INK;
+constexpr Color TEXT_LIGHT = Palette::VOTER_TEXT_LIGHT;
+constexpr Color PINK = Palette::PINK;
+constexpr Color PLUM = Palette::PLUM;
+constexpr Color TEAL = Palette::TEAL;
 
+// ---- the world ----
 // The voter's box: its picture is 0.9 x 1.1 units; the box leaves the soft edges out.
 constexpr Vector3 VOTER_COLLIDER_SIZE{0.8f, 1.0f, 0.2f};
 // Pooled objects wait below the screen: a voter just drawn stands there while its spot is searched,
 // so it never blocks a spot of the crowd.
 constexpr Vector3 POOL_POSITION{0, -20, 0};
 constexpr int32_t CROWD = 20;
+constexpr int32_t EFFECTS_AHEAD = 6;
 // The crowd stands where it is wholly seen and clear of the HUD plates along the top (120 pixels, 1.2
 // units): a voter's picture is 1.1 tall and 0.9 wide, so its centre stays 3.05 units from the middle
 // up and down (the area is centred on the world origin, where the camera looks) and 2.25 from it
@@ -86,12 +92,9 @@ constexpr float PLACEMENT_HALF_HEIGHT = 3.05f;
 // Half-width 3.05 x 45 / 61 = 2.25.
 constexpr int32_t PLACEMENT_RATIO_WIDTH = 45;
 constexpr int32_t PLACEMENT_RATIO_HEIGHT = 61;
-// From the top-right corner of the canvas, under the time plate.
-constexpr Vector2 MUTE_BUTTON_POSITION{-12, -90};
 // One pass through a voter's clip: four poses of 0.2 seconds.
 constexpr float CLIP_DURATION = 0.8f;
 constexpr float EFFECT_TIME = 1.0f;
-constexpr float END_SLIDE_TIME = 0.45f;
 // Long enough a play to find and win over a good part of the crowd.
 constexpr float PLAY_DURATION = 30.0f;
 
@@ -103,11 +106,87 @@ enum Order : int32_t {
     EFFECT = 20,
 };
 
+// ---- the screens, in canvas units ----
+constexpr PlayScreenKit::HudLayout HUD{
+    .scorePlate = {{12, -8}, {170, 108}},
+    .timePlate = {{-12, -24}, {264, 58}},
+    .plateColor = Palette::SQUARE_PLATE,
+    .timeCaption = nullptr,
+    .timeCaptionBox = {},
+    .scoreCaption = "Won over",
+    .scoreCaptionBox = {{24, -16}, {240, 34}},
+    .scoreLabel = {{24, -46}, {200, 64}},
+    .timeBar = {{-24, -40}, {240, 26}},
+    .timeBarEmpty = Palette::LINEN,
+    .timeBarFill = PLUM,
+    .countdownPosition = {0, 60},
+    .countdownColor = Palette::SQUARE_COUNTDOWN,
+    .textColor = TEXT_DARK,
+};
+// From the top centre of the HUD, between the plates.
+constexpr Vector2 PAUSE_BUTTON_POSITION{-47, -44};
+// From the top-right corner of the canvas, under the time plate.
+constexpr Vector2 MUTE_BUTTON_POSITION{-12, -90};
+
+// The title's card and what stands on it, from the card's centre.
+struct TitleLayout {
+    Box card;
+    Box title;
+    Box megaphone;
+    Box mascot;
+    Box hint;
+    Box rules;
+    Box start;
+    Box link;
+};
+constexpr TitleLayout TITLE{
+    .card = {{0, 10}, {460, 720}},
+    .title = {{0, 285}, {420, 80}},
+    .megaphone = {{-95, 150}, {200, 145}},
+    .mascot = {{105, 150}, {135, 165}},
+    .hint = {{0, 25}, {420, 44}},
+    .rules = {{0, -25}, {420, 40}},
+    .start = {{0, -140}, {280, 90}},
+    .link = {{0, -250}, {320, 40}},
+};
+constexpr int32_t MASCOT_FRAMES_PER_SECOND = 6;
+
+// The card holds the score, the name entry and the game's high-score board; the top row of the crowd
+// stays above it.
+constexpr PlayScreenKit::EndScreenLayout END_SCREEN{
+    .rootName = "EndScreenRoot",
+    .panelName = "EndScreen",
+    .panelSize = {480, 820},
+    .shadeColor = Palette::AUBERGINE,
+    .headingY = 362,
+    .captionName = "FinalScoreCaption",
+    .caption = "Voters won over",
+    .captionY = 316,
+    .scoreName = "FinalScoreLabel",
+    .scoreY = 258,
+    .scoreColor = PINK,
+    .boardTop = 145,
+    .nameEntryY = 185,
+    .playAgain = {{0, -255}, {300, 76}},
+    .playAgainTint = PLUM,
+    .nameEntryTint = PINK,
+    .textColor = TEXT_DARK,
+};
+constexpr Box WEBSITE_BUTTON{{0, -342}, {300, 66}};
+
+constexpr const char* FLOW_COMMENT =
+    "The flow of a voter play: title, countdown, game timer, score and the end screen with its "
+    "high-score board. Voters and effects come from the pools beside it.";
+
 // The voter game's buttons.
-Engine::UiButton& AddButton(Engine::Scene& scene, SceneObject& parent, std::string name, std::string caption,
-                            Vector2 position, Vector2 size, Color tint) {
-    return SceneBuilding::AddButton(scene, parent, std::move(name), std::move(caption), position, size, tint,
-                                    {Content::GetVoterArt().button, TEXT_LIGHT, 0.42f, 3.0f});
+ButtonStyle Buttons() {
+    return {Content::GetVoterArt().button, TEXT_LIGHT, 0.42f, 3.0f};
+}
+
+PauseMenuLook PauseLook() {
+    const VoterArt& art = Content::GetVoterArt();
+    return {art.white, art.panel, {art.button, TEXT_LIGHT, 0.4f, 3.0f}, TEXT_DARK, Palette::AUBERGINE, PINK,
+            TEAL,      PLUM};
 }
 
 // ---- data assets, templates and clips, made once and kept for the run ----
@@ -121,97 +200,87 @@ struct VoterAssets {
     Engine::AnimationClipRef transitionOut;
 };
 
-// The end screen drops in from above and leaves the same way, shown only while it is in view; a
-// shade dims the crowd behind it.
-Engine::AnimationClipRef SlideClip(const char* name, float from, float to, float alphaFrom, float alphaTo,
-                                   bool shownAtEnd) {
-    auto clip = std::make_shared<Engine::AnimationClip>();
-    clip->name = name;
-    clip->length = END_SLIDE_TIME;
-    clip->tracks.push_back(
-        {"EndScreen", &Engine::UiAnimation::AnchoredPositionY, {{0.0f, from}, {END_SLIDE_TIME, to}}});
-    clip->tracks.push_back(
-        {"Shade", &Engine::UiAnimation::Alpha, {{0.0f, alphaFrom}, {END_SLIDE_TIME, alphaTo}}});
-    clip->tracks.push_back(
-        {"EndScreen",
-         &Engine::AnimationClip::Active,
-         {{0.0f, 1.0f}, {END_SLIDE_TIME - 0.001f, 1.0f}, {END_SLIDE_TIME, shownAtEnd ? 1.0f : 0.0f}}});
-    return clip;
+// One sheet of every pose; a clip per look and type plays poses 0, 1, 2, 1 and ends on 0, which a
+// looping clip replaces with its first frame at once.
+void MakeVoterClips(VoterAssets& made) {
+    const VoterArt& art = Content::GetVoterArt();
+    auto sheet = std::make_shared<SpritesSource>();
+    auto clips = std::make_shared<SpriteAnimationClips>();
+    auto clipSets = std::make_shared<VoterClipSetPool>();
+    for (size_t look = 0; look < VoterArt::LOOKS; ++look) {
+        VoterClipSet set;
+        for (size_t type = 0; type < VoterArt::TYPES; ++type) {
+            const int32_t first = static_cast<int32_t>(sheet->sprites.size());
+            for (const auto& pose : art.voters[look][type]) {
+                sheet->sprites.push_back(pose);
+            }
+            const std::string name =
+                std::string(VoterArt::LOOK_NAMES[look]) + "." + VoterArt::TYPE_NAMES[type];
+            clips->clips.push_back({name, {first, first + 1, first + 2, first + 1, first}});
+            set.clips.push_back(name);
+        }
+        clipSets->clipSets.push_back(std::move(set));
+    }
+    clips->source = sheet;
+    made.clips = clips;
+    made.clipSets = clipSets;
+}
+
+void BuildVoter(SceneObject& root, const std::shared_ptr<const SpriteAnimationClips>& clips) {
+    root.AddComponent<SwarmItem>();
+    root.AddComponent<Engine::BoxCollider3D>().size = VOTER_COLLIDER_SIZE;
+    auto& renderer = root.AddComponent<Engine::SpriteRenderer>();
+    renderer.sortingOrder = VOTER;
+    auto& animator = root.AddComponent<SpriteClipAnimator>();
+    animator.clips = clips;
+    animator.spriteRenderer = renderer;
+    animator.duration = CLIP_DURATION;
+    animator.looping = true;
+    auto& voter = root.AddComponent<Voter>();
+    voter.spriteClipAnimator = animator;
+    AddVoterBadges(root, voter, VOTER);
+}
+
+// The burst of hearts where a voter is won over, recycled once it has faded.
+void BuildConvertedEffect(SceneObject& root) {
+    auto& swarm = root.AddComponent<SwarmItem>();
+    auto& particles = root.AddComponent<Engine::ParticleSystem>();
+    particles.burstCount = 18;
+    particles.maxParticles = 36;
+    particles.lifetimeMin = 0.45f;
+    particles.lifetimeMax = 0.8f;
+    particles.speedMin = 1.6f;
+    particles.speedMax = 3.2f;
+    particles.sizeMin = 0.16f;
+    particles.sizeMax = 0.3f;
+    particles.endSizeFactor = 0.4f;
+    particles.gravity = {0, -3.0f, 0};
+    particles.drag = 2.0f;
+    particles.colors = {PINK, {1, 0.8f, 0.9f, 1}, {1, 0.86f, 0.35f, 1}, {1, 1, 1, 1}};
+    particles.sprite = Content::GetVoterArt().heart;
+    particles.sortingOrder = EFFECT;
+    auto& recycle = root.AddComponent<Common::TimedRecycle>();
+    recycle.swarm = swarm;
+    recycle.timeBeforeRecycle = EFFECT_TIME;
+    recycle.timeReferenceName = ""; // the default time reference
 }
 
 const VoterAssets& Assets() {
     static const VoterAssets assets = [] {
-        const VoterArt& art = Content::GetVoterArt();
         VoterAssets made;
-
-        // One sheet of every pose; a clip per look and type plays poses 0, 1, 2, 1 and ends on 0, which
-        // a looping clip replaces with its first frame at once.
-        auto sheet = std::make_shared<SpritesSource>();
-        auto clips = std::make_shared<SpriteAnimationClips>();
-        auto clipSets = std::make_shared<VoterClipSetPool>();
-        for (size_t look = 0; look < VoterArt::LOOKS; ++look) {
-            VoterClipSet set;
-            for (size_t type = 0; type < VoterArt::TYPES; ++type) {
-                const int32_t first = static_cast<int32_t>(sheet->sprites.size());
-                for (const auto& pose : art.voters[look][type]) {
-                    sheet->sprites.push_back(pose);
-                }
-                const std::string name =
-                    std::string(VoterArt::LOOK_NAMES[look]) + "." + VoterArt::TYPE_NAMES[type];
-                clips->clips.push_back({name, {first, first + 1, first + 2, first + 1, first}});
-                set.clips.push_back(name);
-            }
-            clipSets->clipSets.push_back(std::move(set));
-        }
-        clips->source = sheet;
-        made.clips = clips;
-        made.clipSets = clipSets;
-
+        MakeVoterClips(made);
         made.voter = std::make_unique<Engine::ObjectTemplate>(
-            std::string(VoterGenerator::VOTER_PREFAB), [clips = made.clips](SceneObject& root) {
-                root.AddComponent<SwarmItem>();
-                root.AddComponent<Engine::BoxCollider3D>().size = VOTER_COLLIDER_SIZE;
-                auto& renderer = root.AddComponent<Engine::SpriteRenderer>();
-                renderer.sortingOrder = VOTER;
-                auto& animator = root.AddComponent<SpriteClipAnimator>();
-                animator.clips = clips;
-                animator.spriteRenderer = renderer;
-                animator.duration = CLIP_DURATION;
-                animator.looping = true;
-                auto& voter = root.AddComponent<Voter>();
-                voter.spriteClipAnimator = animator;
-                AddVoterBadges(root, voter, VOTER);
-            });
-
-        made.convertedEffect = std::make_unique<Engine::ObjectTemplate>(
-            std::string(QuorlanController::CONVERTED_EFFECT), [](SceneObject& root) {
-                const VoterArt& effectArt = Content::GetVoterArt();
-                auto& swarm = root.AddComponent<SwarmItem>();
-                auto& particles = root.AddComponent<Engine::ParticleSystem>();
-                particles.burstCount = 18;
-                particles.maxParticles = 36;
-                particles.lifetimeMin = 0.45f;
-                particles.lifetimeMax = 0.8f;
-                particles.speedMin = 1.6f;
-                particles.speedMax = 3.2f;
-                particles.sizeMin = 0.16f;
-                particles.sizeMax = 0.3f;
-                particles.endSizeFactor = 0.4f;
-                particles.gravity = {0, -3.0f, 0};
-                particles.drag = 2.0f;
-                particles.colors = {PINK, {1, 0.8f, 0.9f, 1}, {1, 0.86f, 0.35f, 1}, {1, 1, 1, 1}};
-                particles.sprite = effectArt.heart;
-                particles.sortingOrder = EFFECT;
-                auto& recycle = root.AddComponent<Common::TimedRecycle>();
-                recycle.swarm = swarm;
-                recycle.timeBeforeRecycle = EFFECT_TIME;
-                recycle.timeReferenceName = ""; // the default time reference
-            });
-
-        made.transitionIn =
-            SlideClip(QuorlanController::TRANSITION_IN_GAME_END, 960.0f, 0.0f, 0.0f, 0.55f, true);
-        made.transitionOut =
-            SlideClip(QuorlanController::TRANSITION_OUT_GAME_END, 0.0f, 960.0f, 0.55f, 0.0f, false);
+            std::string(VoterGenerator::VOTER_PREFAB),
+            [clips = made.clips](SceneObject& root) { BuildVoter(root, clips); });
+        made.convertedEffect =
+            std::make_unique<Engine::ObjectTemplate>(std::string(QuorlanController::CONVERTED_EFFECT),
+                                                     [](SceneObject& root) { BuildConvertedEffect(root); });
+        // The end screen drops in from above and leaves the same way, shown only while it is in view; a
+        // shade dims the crowd behind it.
+        made.transitionIn = PlayScreenKit::EndSlideClip(QuorlanController::TRANSITION_IN_GAME_END,
+                                                        END_SCREEN.panelName, true, true);
+        made.transitionOut = PlayScreenKit::EndSlideClip(QuorlanController::TRANSITION_OUT_GAME_END,
+                                                         END_SCREEN.panelName, false, true);
         return made;
     }();
     return assets;
@@ -232,207 +301,198 @@ Engine::Camera& AddPlacementArea(Engine::Scene& scene, float halfHeight, Vector2
     placement.orthographic = true;
     placement.orthographicSize = halfHeight + 0.1f; // the generator keeps 0.1 off its height
     placement.SetEnabled(false);
-    // Canvas units from the top-right corner to world units from the middle: 100 a unit.
-    const float side = MUTE_BUTTON_SIZE / 100.0f;
+    const float side = Layout::WorldLength(MUTE_BUTTON_SIZE);
+    const Vector3 corner = Layout::WorldOfCanvas(Layout::CanvasOfAnchored({1, 1}, muteButtonCanvasPosition));
     SceneObject& keepOut = scene.CreateObject("MuteButtonKeepOut");
-    keepOut.GetTransform().SetPosition({(270.0f + muteButtonCanvasPosition.x) / 100.0f - side / 2,
-                                        (480.0f + muteButtonCanvasPosition.y) / 100.0f - side / 2, 0});
+    keepOut.GetTransform().SetPosition({corner.x - side / 2, corner.y - side / 2, 0});
     keepOut.AddComponent<Engine::BoxCollider3D>().size = {side + 0.2f, side + 0.2f, 0.2f};
     return placement;
 }
 
-} // namespace
+// ---- the builders, in the order the scene is built ----
 
-void VoterScene::Build(Engine::Scene& scene) {
-    const VoterArt& art = Content::GetVoterArt();
-    const auto& sounds = Content::GetVoterSounds();
-    const VoterAssets& assets = Assets();
+// What one builder makes and a later one wires up.
+struct Parts {
+    VoterGenerator* generator = nullptr;
+    Common::PrefabManager* effectPool = nullptr;
+    SceneObject* canvas = nullptr;
+    PlayScreenKit::Hud hud;
+    SceneObject* title = nullptr;
+    Engine::UiButton* startButton = nullptr;
+    SceneObject* websiteLink = nullptr;
+    PlayScreenKit::EndScreen end;
+    Engine::UiButton* websiteButton = nullptr;
+    Engine::Animation* endAnimation = nullptr;
+    Engine::AudioSource* effects = nullptr;
+    SceneObject* game = nullptr;
+    QuorlanController* controller = nullptr;
+};
 
-    // ---- camera and world ----
-    auto& camera = AddMainCamera(scene, {0.75f, 0.89f, 0.95f, 1});
+// The town square, its sky and bunting; gives the crowd's placement area.
+Engine::Camera& BuildSquare(Engine::Scene& scene) {
     // A conversion punches the picture in a little.
-    auto& punch = camera.Owner().AddComponent<ZoomPunch>();
-    punch.orthoCamera = *camera.Owner().GetComponent<OrthographicCamera>();
-    punch.trigger = &QuorlanController::VOTER_ENGAGED;
-    punch.restSize = MAIN_CAMERA_SIZE;
+    auto& camera = PlayScreenKit::AddGameCamera(scene, Palette::SQUARE_SKY, QuorlanController::VOTER_ENGAGED);
     Engine::Camera& placement = AddPlacementArea(scene, PLACEMENT_HALF_HEIGHT, MUTE_BUTTON_POSITION);
     auto& background = scene.CreateObject("Background").AddComponent<Engine::SpriteRenderer>();
-    background.sprite = art.background;
+    background.sprite = Content::GetVoterArt().background;
     background.sortingOrder = BACKGROUND;
     BuildTownScenery(scene, camera, CLOUDS, BUNTING);
+    return placement;
+}
 
-    // ---- pools and the crowd ----
-    Common::PrefabManager& voterPool = MakePool(scene, "VoterPool", *assets.voter, CROWD);
-    Common::PrefabManager& effectPool = MakePool(scene, "EffectPool", *assets.convertedEffect, 6);
-    SceneObject& generatorObject = scene.CreateObject("VoterGenerator");
-    auto& generator = generatorObject.AddComponent<VoterGenerator>();
-    generator.clipSetPool = assets.clipSets;
+// The voters' and effects' pools and the generator that places the crowd.
+void BuildCrowd(Engine::Scene& scene, Parts& parts, Engine::Camera& placement) {
+    Common::PrefabManager& voterPool = MakePool(scene, "VoterPool", *Assets().voter, CROWD);
+    parts.effectPool = &MakePool(scene, "EffectPool", *Assets().convertedEffect, EFFECTS_AHEAD);
+    auto& generator = scene.CreateObject("VoterGenerator").AddComponent<VoterGenerator>();
+    generator.clipSetPool = Assets().clipSets;
     generator.pool = voterPool;
     generator.referenceCamera = placement;
     generator.aspectRatioWidth = PLACEMENT_RATIO_WIDTH;
     generator.aspectRatioHeight = PLACEMENT_RATIO_HEIGHT;
     generator.count = CROWD;
     generator.voterColliderSize = VOTER_COLLIDER_SIZE;
+    parts.generator = &generator;
+}
 
-    // ---- UI ----
-    SceneObject& canvasObject = AddCanvas(scene).Owner();
+SceneObject& TitleElement(Engine::Scene& scene, SceneObject& card, const char* name, const Box& box) {
+    return UiElement(scene, card, name, box.position, box.size);
+}
 
-    // ---- HUD ----
-    SceneObject& hud = UiElement(scene, canvasObject, "Hud", {0, 0}, {540, 960});
-    // Plates behind the HUD keep it readable over the crowd; taps go through them to the voters.
-    SceneObject& scorePlate = UiElement(scene, hud, "ScorePlate", {12, -8}, {170, 108}, {0, 1}, {0, 1});
-    AddImage(scorePlate, art.white, {1, 0.97f, 0.92f, 0.85f}).raycastTarget = false;
-    SceneObject& timePlate = UiElement(scene, hud, "TimePlate", {-12, -24}, {264, 58}, {1, 1}, {1, 1});
-    AddImage(timePlate, art.white, {1, 0.97f, 0.92f, 0.85f}).raycastTarget = false;
-    SceneObject& scoreCaption = UiElement(scene, hud, "ScoreCaption", {24, -16}, {240, 34}, {0, 1}, {0, 1});
-    AddText(scoreCaption, "Won over", 26, TEXT_DARK).alignment = Engine::UiText::Alignment::Left;
-    SceneObject& scoreObject = UiElement(scene, hud, "ScoreLabel", {24, -46}, {200, 64}, {0, 1}, {0, 1});
-    auto& scoreLabel = AddText(scoreObject, "0", 56, TEXT_DARK);
-    scoreLabel.alignment = Engine::UiText::Alignment::Left;
-    SceneObject& barObject = UiElement(scene, hud, "TimeBar", {-24, -40}, {240, 26}, {1, 1}, {1, 1});
-    auto& timeBar = barObject.AddComponent<Engine::UiSlider>();
-    timeBar.backgroundColor = {1.0f, 0.97f, 0.9f, 1};
-    timeBar.fillColor = PLUM;
-    // The countdown stands on a plate of its own, so that it reads as over the crowd.
-    SceneObject& countdownObject = UiElement(scene, hud, "CountdownLabel", {0, 60}, {200, 200});
-    AddImage(countdownObject, art.countdownPlate).raycastTarget = false;
-    auto& countdownLabel = AddText(countdownObject, "3", 100, {0.97f, 0.36f, 0.6f, 1});
-    countdownObject.SetActive(false);
-
-    // ---- title screen ----
-    SceneObject& title = UiElement(scene, canvasObject, "TitleScreen", {0, 0}, {540, 960});
-    AddImage(title, art.white, {0.99f, 0.95f, 0.88f, 0.93f});
-    SceneObject& titlePanel = UiElement(scene, title, "Panel", {0, 10}, {460, 720});
-    AddImage(titlePanel, art.panel);
-    AddText(UiElement(scene, titlePanel, "Title", {0, 285}, {420, 80}), "Win the Crowd", 58, TEXT_DARK);
-    AddImage(UiElement(scene, titlePanel, "Megaphone", {-95, 150}, {200, 145}), art.megaphone);
-    SceneObject& mascot = UiElement(scene, titlePanel, "Mascot", {105, 150}, {135, 165});
+// The cheering mascot beside the megaphone.
+void AddMascot(Engine::Scene& scene, SceneObject& card) {
+    const VoterArt& art = Content::GetVoterArt();
+    SceneObject& mascot = TitleElement(scene, card, "Mascot", TITLE.mascot);
     auto& mascotImage = AddImage(mascot, art.cheerFrames[0]);
     mascotImage.raycastTarget = false;
     auto& cheer = mascot.AddComponent<Common::ImageAnimation>();
     cheer.image = mascotImage;
-    cheer.framesPerSecond = 6;
+    cheer.framesPerSecond = MASCOT_FRAMES_PER_SECOND;
     cheer.sprites.assign(art.cheerFrames.begin(), art.cheerFrames.end());
-    AddText(UiElement(scene, titlePanel, "Hint", {0, 25}, {420, 44}), "Tap voters to win them over!", 27,
-            TEXT_DARK, false);
-    AddText(UiElement(scene, titlePanel, "Rules", {0, -25}, {420, 40}), "Yellow: 1 tap   Gray: 2   Troll: 5",
-            23, TEXT_DARK, false);
-    auto& startButton = AddButton(scene, titlePanel, "StartButton", "Start", {0, -140}, {280, 90}, PINK);
-    SceneObject& link = UiElement(scene, titlePanel, "WebsiteLink", {0, -250}, {320, 40});
-    AddImage(link, art.white, {1, 1, 1, 0.01f}); // takes the press; all but invisible
-    link.AddComponent<Engine::UiButton>();
-    AddText(UiElement(scene, link, "Caption", {0, 0}, {320, 40}), "example.org", 24, TEAL, false);
-    auto& linkOpener = link.AddComponent<UrlLinkOpener>();
-    linkOpener.url = std::string(WEBSITE_URL);
-    link.GetComponent<Engine::UiButton>()->Bind<&UrlLinkOpener::OpenUrl>(linkOpener);
+}
 
-    // ---- end screen ----
-    SceneObject& endRoot = UiElement(scene, canvasObject, "EndScreenRoot", {0, 0}, {540, 960});
-    SceneObject& shade = UiElement(scene, endRoot, "Shade", {0, 0}, {540, 960});
-    AddImage(shade, art.white, {0.16f, 0.08f, 0.14f, 0.0f}).raycastTarget = false;
-    // The card holds the score, the name entry and the game's high-score board; the top row of the crowd
-    // stays above it.
-    SceneObject& endScreen = UiElement(scene, endRoot, "EndScreen", {0, 960}, {480, 820});
-    AddImage(endScreen, art.panel);
-    AddText(UiElement(scene, endScreen, "Heading", {0, 362}, {400, 60}), "Time's up!", 48, TEXT_DARK);
-    AddText(UiElement(scene, endScreen, "FinalScoreCaption", {0, 316}, {400, 34}), "Voters won over", 28,
+// The web-site link under the start button: an all but invisible button that takes the press.
+SceneObject& AddWebsiteLink(Engine::Scene& scene, SceneObject& card) {
+    SceneObject& link = TitleElement(scene, card, "WebsiteLink", TITLE.link);
+    AddImage(link, Content::GetVoterArt().white, {1, 1, 1, 0.01f});
+    link.AddComponent<Engine::UiButton>();
+    AddText(UiElement(scene, link, "Caption", {0, 0}, TITLE.link.size), "example.org", 24, TEAL, false);
+    auto& linkOpener = link.AddComponent<UrlLinkOpener>();
+    linkOpener.url = std::string(VoterScene::WEBSITE_URL);
+    link.GetComponent<Engine::UiButton>()->Bind<&UrlLinkOpener::OpenUrl>(linkOpener);
+    return link;
+}
+
+void BuildTitleScreen(Engine::Scene& scene, Parts& parts) {
+    const VoterArt& art = Content::GetVoterArt();
+    SceneObject& title = PlayScreenKit::AddScreen(scene, *parts.canvas, "TitleScreen");
+    AddImage(title, art.white, Palette::SQUARE_TITLE_GROUND);
+    SceneObject& card = TitleElement(scene, title, "Panel", TITLE.card);
+    AddImage(card, art.panel);
+    AddText(TitleElement(scene, card, "Title", TITLE.title), "Win the Crowd", 58, TEXT_DARK);
+    AddImage(TitleElement(scene, card, "Megaphone", TITLE.megaphone), art.megaphone);
+    AddMascot(scene, card);
+    AddText(TitleElement(scene, card, "Hint", TITLE.hint), "Tap voters to win them over!", 27, TEXT_DARK,
+            false);
+    AddText(TitleElement(scene, card, "Rules", TITLE.rules), "Yellow: 1 tap   Gray: 2   Troll: 5", 23,
             TEXT_DARK, false);
-    auto& finalScoreLabel =
-        AddText(UiElement(scene, endScreen, "FinalScoreLabel", {0, 258}, {300, 80}), "0", 72, PINK);
-    const PauseMenuLook pauseLook{
-        art.white, art.panel, {art.button, TEXT_LIGHT, 0.4f, 3.0f}, TEXT_DARK, {0.16f, 0.08f, 0.14f, 1}, PINK,
-        TEAL,      PLUM};
-    ScoreBoard& board = ScoreBoardBuilding::AddBoard(scene, endScreen, "EndScoreBoard", {0, 145}, "Voter");
-    board.openAtStart = true;
-    ScoreSubmitter& submitter =
-        ScoreBoardBuilding::AddNameEntry(scene, endScreen, {0, 185}, board, "Voter", nullptr,
-                                         {Content::GetVoterArt().button, TEXT_LIGHT, 0.42f, 3.0f}, PINK);
-    // The board's name field also keeps the input processors still while the player types.
-    NameEntry& nameEntry = AddNameEntry(scene, *submitter.nameField.Get(), {184, 40}, TEXT_DARK);
-    auto& playAgainButton =
-        AddButton(scene, endScreen, "PlayAgainButton", "Play again", {0, -255}, {300, 76}, PLUM);
-    auto& websiteButton =
-        AddButton(scene, endScreen, "WebsiteButton", "Visit our site", {0, -342}, {300, 66}, TEAL);
-    endScreen.SetActive(false);
+    parts.startButton = &AddButton(scene, card, "StartButton", "Start", TITLE.start.position,
+                                   TITLE.start.size, PINK, Buttons());
+    parts.websiteLink = &AddWebsiteLink(scene, card);
+    parts.title = &title;
+}
+
+void BuildEndScreen(Engine::Scene& scene, Parts& parts) {
+    const VoterArt& art = Content::GetVoterArt();
+    parts.end = PlayScreenKit::AddEndScreen(scene, *parts.canvas, END_SCREEN, "Voter", nullptr, art.white,
+                                            art.panel, Buttons());
+    parts.websiteButton = &AddButton(scene, *parts.end.panel, "WebsiteButton", "Visit our site",
+                                     WEBSITE_BUTTON.position, WEBSITE_BUTTON.size, TEAL, Buttons());
+    parts.end.panel->SetActive(false);
     // The web-site button and the title's web-site link show only where the game variables allow it
     // (not on kiosks): nothing else opens a web address.
-    auto& websiteSwitch = endRoot.AddComponent<SetActiveByGameVariable>();
+    auto& websiteSwitch = parts.end.root->AddComponent<SetActiveByGameVariable>();
     websiteSwitch.gameVariableId = "ShowWebsiteButton";
     websiteSwitch.active = true;
-    websiteSwitch.targets.push_back(websiteButton.Owner());
-    websiteSwitch.targets.push_back(link);
-    auto& endAnimation = endRoot.AddComponent<Engine::Animation>();
-    endAnimation.AddClip(assets.transitionIn);
-    endAnimation.AddClip(assets.transitionOut);
+    websiteSwitch.targets.push_back(parts.websiteButton->Owner());
+    websiteSwitch.targets.push_back(*parts.websiteLink);
+    parts.endAnimation =
+        &PlayScreenKit::AddEndSlide(*parts.end.root, Assets().transitionIn, Assets().transitionOut);
+}
 
-    // ---- sound ----
-    SceneObject& soundObject = scene.CreateObject("SoundEffects");
-    soundObject.AddComponent<Engine::AudioSource>();
-    auto& soundManager = soundObject.AddComponent<SoundEffectManager>();
-    soundManager.soundEffects = {
-        {std::string(SoundEffectsIds::ENGAGED), sounds.engaged, 0.8f},
-        {std::string(SoundEffectsIds::CONVERTED), sounds.converted, 1.0f},
-        {std::string(PauseMenu::OPEN_SOUND), sounds.engaged, 0.7f},
-    };
-    AppendPlayCueSounds(soundManager.soundEffects);
-    // The mute button, on a canvas of its own above the game's screens so that it can be reached from
-    // the title, the play and the end screen alike.
-    SceneObject& muteCanvas = scene.CreateObject("MuteCanvas");
-    muteCanvas.AddComponent<Engine::UiCanvas>().sortOrder = 5;
-    AddRect(muteCanvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {540, 960});
-    // Under the time plate at the right, clear of the pause button between the plates.
-    AddMuteButton(scene, muteCanvas, MUTE_BUTTON_POSITION, {1.0f, 1.0f},
-                  {Content::GetUiArt().soundOn, Content::GetUiArt().soundOff, Content::GetUiSounds().click},
-                  *soundObject.GetComponent<Engine::AudioSource>());
+void BuildSoundEffects(Engine::Scene& scene, Parts& parts) {
+    const auto& sounds = Content::GetVoterSounds();
+    auto& effects = PlayScreenKit::AddSoundEffects(
+        scene, {
+                   {std::string(SoundEffectsIds::ENGAGED), sounds.engaged, 0.8f},
+                   {std::string(SoundEffectsIds::CONVERTED), sounds.converted, 1.0f},
+                   {std::string(PauseMenu::OPEN_SOUND), sounds.engaged, 0.7f},
+               });
+    parts.effects = effects.Owner().GetComponent<Engine::AudioSource>();
+    PlayScreenKit::AddMuteCanvas(scene, MUTE_BUTTON_POSITION, *parts.effects);
+}
 
-    // ---- the game's flow ----
-    SceneObject& game = scene.CreateObject("Game");
-    game.AddComponent<Common::Comment>().SetText(
-        "The flow of a voter play: title, countdown, game timer, score and the end screen with its "
-        "high-score board. Voters and effects come from the pools beside it.");
-    game.AddComponent<Common::HierarchyColor>().color = {0.93f, 0.45f, 0.25f, 1};
-    auto& controller = game.AddComponent<QuorlanController>();
-    controller.voterGenerator = generator;
-    controller.scoreLabel = scoreLabel;
-    controller.timeBar = timeBar;
-    controller.countdownLabel = countdownLabel;
-    controller.gameEndAnimation = endAnimation;
-    controller.finalScoreLabel = finalScoreLabel;
-    controller.titleScreen = title;
-    controller.pool = effectPool;
-    controller.websiteUrl = std::string(WEBSITE_URL);
+// The play's flow: the controller with the crowd, the HUD, the screens and their buttons.
+void BuildFlow(Engine::Scene& scene, Parts& parts) {
+    parts.game = &PlayScreenKit::AddFlowObject(scene, FLOW_COMMENT);
+    auto& controller = parts.game->AddComponent<QuorlanController>();
+    controller.voterGenerator = *parts.generator;
+    controller.scoreLabel = *parts.hud.scoreLabel;
+    controller.timeBar = *parts.hud.timeBar;
+    controller.countdownLabel = *parts.hud.countdownLabel;
+    controller.gameEndAnimation = *parts.endAnimation;
+    controller.finalScoreLabel = *parts.end.scoreLabel;
+    controller.titleScreen = *parts.title;
+    controller.pool = *parts.effectPool;
+    controller.websiteUrl = std::string(VoterScene::WEBSITE_URL);
     controller.duration = PLAY_DURATION;
-    startButton.Bind<&QuorlanController::StartGame>(controller);
-    playAgainButton.Bind<&QuorlanController::PlayAgain>(controller);
-    websiteButton.Bind<&QuorlanController::GoToWebsite>(controller);
-    playAgainButton.Bind<&ScoreSubmitter::Rearm>(submitter);
-    submitter.score = [played = Engine::Weak<QuorlanController>(controller)] {
+    parts.startButton->Bind<&QuorlanController::StartGame>(controller);
+    parts.end.playAgain->Bind<&QuorlanController::PlayAgain>(controller);
+    parts.websiteButton->Bind<&QuorlanController::GoToWebsite>(controller);
+    parts.end.playAgain->Bind<&ScoreSubmitter::Rearm>(*parts.end.submitter);
+    parts.end.submitter->score = [played = Engine::Weak<QuorlanController>(controller)] {
         const QuorlanController* finished = played.Get();
         return finished ? finished->Score() : 0;
     };
-    nameEntry.score = Common::Delegate<int32_t()>::Bind<&QuorlanController::Score>(&controller);
+    parts.end.nameEntry->score = Common::Delegate<int32_t()>::Bind<&QuorlanController::Score>(&controller);
+    parts.controller = &controller;
+}
 
-    // ---- input: the world, the HUD and the pause menu as layers; voters join the world's as made ----
-    PlayInput input = BuildPlayInput(scene, hud, title, pauseLook, {-47, -44}, {});
-    input.pause->hasPlayEnded = Common::Delegate<bool()>::Bind<&QuorlanController::GameEnded>(&controller);
-    BuildVoterHint(scene, title);
+// The world, the HUD and the pause menu as input layers (voters join the world's as they are made), and
+// the first-play hint over the title.
+void BuildInput(Engine::Scene& scene, Parts& parts) {
+    PlayInput input =
+        BuildPlayInput(scene, *parts.hud.root, *parts.title, PauseLook(), PAUSE_BUTTON_POSITION, {});
+    input.pause->hasPlayEnded =
+        Common::Delegate<bool()>::Bind<&QuorlanController::GameEnded>(parts.controller);
+    BuildVoterHint(scene, *parts.title);
+}
 
-    // ---- music: after the controller, so that it follows the controller's changes in their frame ----
-    SceneObject& musicObject = scene.CreateObject("Music");
-    auto& musicSource = musicObject.AddComponent<Engine::AudioSource>();
-    musicSource.loop = true;
-    musicSource.volume = MUSIC_VOLUME;
-    musicSource.crossFadeSeconds = MUSIC_CROSS_FADE_SECONDS;
-    auto& music = musicObject.AddComponent<VoterMusicHandler>();
-    music.controller = controller;
+// After the controller, so that it follows the controller's changes in their frame.
+void BuildMusic(Engine::Scene& scene, Parts& parts) {
+    const auto& sounds = Content::GetVoterSounds();
+    auto& music = PlayScreenKit::AddMusic(scene, sounds.titleMusic).Owner().AddComponent<VoterMusicHandler>();
+    music.controller = *parts.controller;
     music.mainGameClip = sounds.playMusic;
     music.introOrEndClip = sounds.titleMusic;
-    // The title screen has the calm tune until the first play starts.
-    musicSource.clip = sounds.titleMusic;
-    musicSource.playOnStart = true;
+}
 
-    AddPlayFeedback(scene, game, scoreLabel, countdownLabel, timeBar, controller.duration,
-                    *soundObject.GetComponent<Engine::AudioSource>());
+} // namespace
+
+void VoterScene::Build(Engine::Scene& scene) {
+    Parts parts;
+    BuildCrowd(scene, parts, BuildSquare(scene));
+    parts.canvas = &AddCanvas(scene).Owner();
+    parts.hud = PlayScreenKit::AddHud(scene, *parts.canvas, HUD, Content::GetVoterArt().white,
+                                      Content::GetVoterArt().countdownPlate);
+    BuildTitleScreen(scene, parts);
+    BuildEndScreen(scene, parts);
+    BuildSoundEffects(scene, parts);
+    BuildFlow(scene, parts);
+    BuildInput(scene, parts);
+    BuildMusic(scene, parts);
+    AddPlayFeedback(scene, *parts.game, *parts.hud.scoreLabel, *parts.hud.countdownLabel, *parts.hud.timeBar,
+                    parts.controller->duration, *parts.effects);
 }
 
 } // namespace Game

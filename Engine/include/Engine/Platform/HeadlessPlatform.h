@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Keyboard.h"
+#include "Engine/Core/ReferenceLayout.h"
 #include "Engine/Core/WindowFocus.h"
 #include "Engine/Platform/Platform.h"
 
@@ -16,8 +17,8 @@ namespace Engine {
 class HeadlessPlatform : public Platform {
 public:
     static constexpr float DEFAULT_FRAME_TIME = 1.0f / 60.0f;
-    static constexpr int DEFAULT_WIDTH = 540;
-    static constexpr int DEFAULT_HEIGHT = 960;
+    static constexpr int DEFAULT_WIDTH = ReferenceLayout::WIDTH;
+    static constexpr int DEFAULT_HEIGHT = ReferenceLayout::HEIGHT;
 
     HeadlessPlatform() = default;
 

@@ -4,6 +4,7 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/ReferenceLayout.h"
 #include "Engine/Math/Rect.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/Render/Camera.h"
@@ -23,7 +24,7 @@ class SceneObject;
 // reference size's shape that the screen holds, centred.
 class UiCanvas : public Component {
 public:
-    Vector2 referenceSize{540.0f, 960.0f};
+    Vector2 referenceSize = ReferenceLayout::SIZE;
     // Higher orders draw over lower ones and take the pointer first.
     int32_t sortOrder = 0;
     // The camera the canvas belongs to, if any: the canvas is laid out and drawn inside its picture.

@@ -1,0 +1,192 @@
+#include "Game/Shared/PlayScreenKit.h"
+
+#include "Common.Components/Comment.h"
+#include "Common.Components/HierarchyColor.h"
+#include "Engine/Core/ReferenceLayout.h"
+#include "Engine/Ui/UiAnimation.h"
+#include "Engine/Ui/UiCanvas.h"
+#include "Game/Content/UiArt.h"
+#include "Game/Content/UiSounds.h"
+#include "Game/Shared/MusicSettings.h"
+#include "Game/Shared/MuteButton.h"
+#include "Game/Shared/Palette.h"
+#include "Game/Shared/PlayFeedbackBuilding.h"
+#include "Game/Shared/PlayInputBuilding.h"
+#include "Game/Shared/ScoreBoardBuilding.h"
+#include "Game/Shared/ZoomPunch.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace Game::PlayScreenKit {
+
+namespace {
+
+using namespace SceneBuilding;
+using Engine::SceneObject;
+using Engine::Vector2;
+
+constexpr Vector2 TOP_LEFT{0, 1};
+constexpr Vector2 TOP_RIGHT{1, 1};
+
+SceneObject& FromCorner(Engine::Scene& scene, SceneObject& parent, std::string name, const Box& box,
+                        Vector2 corner) {
+    return UiElement(scene, parent, std::move(name), box.position, box.size, corner, corner);
+}
+
+Engine::UiText& LeftText(SceneObject& object, std::string text, float fontSize, Engine::Color color) {
+    auto& label = AddText(object, std::move(text), fontSize, color);
+    label.alignment = Engine::UiText::Alignment::Left;
+    return label;
+}
+
+// Plates behind the HUD keep it readable over the world; taps go through them.
+void AddPlate(Engine::Scene& scene, SceneObject& hud, std::string name, const Box& box, Vector2 corner,
+              const HudLayout& layout, const Engine::SpriteRef& white) {
+    AddImage(FromCorner(scene, hud, std::move(name), box, corner), white, layout.plateColor).raycastTarget =
+        false;
+}
+
+} // namespace
+
+Engine::Camera& AddGameCamera(Engine::Scene& scene, Engine::Color background,
+                              Common::Signal::Signal& punchTrigger) {
+    auto& camera = AddMainCamera(scene, background);
+    auto& punch = camera.Owner().AddComponent<ZoomPunch>();
+    punch.orthoCamera = *camera.Owner().GetComponent<OrthographicCamera>();
+    punch.trigger = &punchTrigger;
+    punch.restSize = MAIN_CAMERA_SIZE;
+    return camera;
+}
+
+SceneObject& AddScreen(Engine::Scene& scene, SceneObject& parent, std::string name) {
+    return UiElement(scene, parent, std::move(name), {0, 0}, Engine::ReferenceLayout::SIZE);
+}
+
+Hud AddHud(Engine::Scene& scene, SceneObject& canvas, const HudLayout& layout, const Engine::SpriteRef& white,
+           const Engine::SpriteRef& countdownPlate) {
+    Hud hud;
+    hud.root = &AddScreen(scene, canvas, "Hud");
+    SceneObject& root = *hud.root;
+    AddPlate(scene, root, "ScorePlate", layout.scorePlate, TOP_LEFT, layout, white);
+    AddPlate(scene, root, "TimePlate", layout.timePlate, TOP_RIGHT, layout, white);
+    if (layout.timeCaption != nullptr) {
+        LeftText(FromCorner(scene, root, "TimeCaption", layout.timeCaptionBox, TOP_RIGHT), layout.timeCaption,
+                 24, layout.textColor);
+    }
+    LeftText(FromCorner(scene, root, "ScoreCaption", layout.scoreCaptionBox, TOP_LEFT), layout.scoreCaption,
+             26, layout.textColor);
+    hud.scoreLabel = &LeftText(FromCorner(scene, root, "ScoreLabel", layout.scoreLabel, TOP_LEFT), "0", 56,
+                               layout.textColor);
+    auto& timeBar =
+        FromCorner(scene, root, "TimeBar", layout.timeBar, TOP_RIGHT).AddComponent<Engine::UiSlider>();
+    timeBar.backgroundColor = layout.timeBarEmpty;
+    timeBar.fillColor = layout.timeBarFill;
+    hud.timeBar = &timeBar;
+    // The countdown stands on a plate of its own, so that it reads as over everything of the play.
+    SceneObject& countdown = UiElement(scene, root, "CountdownLabel", layout.countdownPosition, {200, 200});
+    AddImage(countdown, countdownPlate).raycastTarget = false;
+    hud.countdownLabel = &AddText(countdown, "3", 100, layout.countdownColor);
+    countdown.SetActive(false);
+    return hud;
+}
+
+EndScreen AddEndScreen(Engine::Scene& scene, SceneObject& canvas, const EndScreenLayout& layout,
+                       const char* game, std::function<int32_t()> score, const Engine::SpriteRef& white,
+                       const Engine::SpriteRef& panelSprite, const ButtonStyle& buttons) {
+    EndScreen end;
+    end.root = &AddScreen(scene, canvas, layout.rootName);
+    AddImage(AddScreen(scene, *end.root, "Shade"), white, Palette::WithAlpha(layout.shadeColor, 0.0f))
+        .raycastTarget = false;
+    // The panel holds the score, the name entry and the game's high-score board.
+    end.panel = &UiElement(scene, *end.root, layout.panelName, {0, Engine::ReferenceLayout::SIZE.y},
+                           layout.panelSize);
+    SceneObject& panel = *end.panel;
+    AddImage(panel, panelSprite);
+    AddText(UiElement(scene, panel, "Heading", {0, layout.headingY}, {400, 60}), "Time's up!", 48,
+            layout.textColor);
+    AddText(UiElement(scene, panel, layout.captionName, {0, layout.captionY}, {400, 34}), layout.caption, 28,
+            layout.textColor, false);
+    end.scoreLabel = &AddText(UiElement(scene, panel, layout.scoreName, {0, layout.scoreY}, {300, 80}), "0",
+                              72, layout.scoreColor);
+    ScoreBoard& board =
+        ScoreBoardBuilding::AddBoard(scene, panel, "EndScoreBoard", {0, layout.boardTop}, game);
+    board.openAtStart = true;
+    end.submitter = &ScoreBoardBuilding::AddNameEntry(scene, panel, {0, layout.nameEntryY}, board, game,
+                                                      std::move(score), buttons, layout.nameEntryTint);
+    // The board's name field also keeps the input processors still while the player types.
+    end.nameEntry = &AddNameEntry(scene, *end.submitter->nameField.Get(), {184, 40}, layout.textColor);
+    end.playAgain = &AddButton(scene, panel, "PlayAgainButton", "Play again", layout.playAgain.position,
+                               layout.playAgain.size, layout.playAgainTint, buttons);
+    return end;
+}
+
+Engine::AnimationClipRef EndSlideClip(const char* clipName, const char* panelName, bool in,
+                                      bool showsOnlyInView) {
+    const float offScreen = Engine::ReferenceLayout::SIZE.y;
+    const float from = in ? offScreen : 0.0f;
+    const float to = in ? 0.0f : offScreen;
+    const float alphaFrom = in ? 0.0f : SHADE_ALPHA;
+    const float alphaTo = in ? SHADE_ALPHA : 0.0f;
+    auto clip = std::make_shared<Engine::AnimationClip>();
+    clip->name = clipName;
+    clip->length = END_SLIDE_SECONDS;
+    clip->tracks.push_back(
+        {panelName, &Engine::UiAnimation::AnchoredPositionY, {{0.0f, from}, {END_SLIDE_SECONDS, to}}});
+    clip->tracks.push_back(
+        {"Shade", &Engine::UiAnimation::Alpha, {{0.0f, alphaFrom}, {END_SLIDE_SECONDS, alphaTo}}});
+    if (showsOnlyInView) {
+        clip->tracks.push_back(
+            {panelName,
+             &Engine::AnimationClip::Active,
+             {{0.0f, 1.0f}, {END_SLIDE_SECONDS - 0.001f, 1.0f}, {END_SLIDE_SECONDS, in ? 1.0f : 0.0f}}});
+    }
+    return clip;
+}
+
+Engine::Animation& AddEndSlide(SceneObject& root, const Engine::AnimationClipRef& in,
+                               const Engine::AnimationClipRef& out) {
+    auto& animation = root.AddComponent<Engine::Animation>();
+    animation.AddClip(in);
+    animation.AddClip(out);
+    return animation;
+}
+
+SoundEffectManager& AddSoundEffects(Engine::Scene& scene, std::vector<SoundEffectEntry> effects) {
+    SceneObject& object = scene.CreateObject("SoundEffects");
+    object.AddComponent<Engine::AudioSource>();
+    auto& manager = object.AddComponent<SoundEffectManager>();
+    manager.soundEffects = std::move(effects);
+    AppendPlayCueSounds(manager.soundEffects);
+    return manager;
+}
+
+void AddMuteCanvas(Engine::Scene& scene, Vector2 position, Engine::AudioSource& clickSource) {
+    SceneObject& canvas = scene.CreateObject("MuteCanvas");
+    canvas.AddComponent<Engine::UiCanvas>().sortOrder = 5;
+    AddRect(canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, Engine::ReferenceLayout::SIZE);
+    AddMuteButton(scene, canvas, position, TOP_RIGHT,
+                  {Content::GetUiArt().soundOn, Content::GetUiArt().soundOff, Content::GetUiSounds().click},
+                  clickSource);
+}
+
+Engine::AudioSource& AddMusic(Engine::Scene& scene, const Engine::AudioClipRef& titleClip) {
+    auto& source = scene.CreateObject("Music").AddComponent<Engine::AudioSource>();
+    source.loop = true;
+    source.volume = MUSIC_VOLUME;
+    source.crossFadeSeconds = MUSIC_CROSS_FADE_SECONDS;
+    // The title screen has the calm tune until the first play starts.
+    source.clip = titleClip;
+    source.playOnStart = true;
+    return source;
+}
+
+SceneObject& AddFlowObject(Engine::Scene& scene, const char* comment) {
+    SceneObject& game = scene.CreateObject("Game");
+    game.AddComponent<Common::Comment>().SetText(comment);
+    game.AddComponent<Common::HierarchyColor>().color = Palette::ORANGE;
+    return game;
+}
+
+} // namespace Game::PlayScreenKit
