@@ -17,6 +17,7 @@
 #include "Common.Components/UrlOpener.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/ReferenceLayout.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
@@ -32,9 +33,13 @@
 #include "Game/Content/VoterArt.h"
 #include "Game/Porridge/PorridgeScene.h"
 #include "Game/Shared/MuteButton.h"
+#include "Game/Shared/Palette.h"
+#include "Game/Shared/PlayScreenKit.h"
 #include "Game/Shared/SceneBuilding.h"
 #include "Game/Shared/ScoreBoardBuilding.h"
 #include "Game/Voter/VoterScene.h"
+
+#include <array>
 
 namespace App {
 
@@ -127,6 +132,59 @@ bool BootScene::IsGameRunning() {
 namespace {
 
 using Game::SceneBuilding::AddImage;
+namespace Palette = Game::Palette;
+namespace Layout = Engine::ReferenceLayout;
+
+const Engine::Color LIGHT = Palette::CREAM_TEXT;
+const Engine::Color DARK = Palette::INK;
+
+// A button of the chooser: its object's name, caption, place and tint.
+struct ChooserButton {
+    const char* name;
+    const char* caption;
+    Engine::Vector2 position;
+    Engine::Color color;
+};
+
+// ---- the chooser's layout, in canvas units from the centre ----
+constexpr Game::PlayScreenKit::Box TITLE{{0, 380}, {500, 100}};
+constexpr Game::PlayScreenKit::Box HEADING{{0, 305}, {480, 60}};
+// From the top-right corner.
+constexpr Engine::Vector2 MUTE_BUTTON_POSITION{-16, -16};
+constexpr Engine::Vector2 CARD_SIZE{470, 220};
+constexpr Game::PlayScreenKit::Box CARD_PICTURE{{-120, 0}, {200, 190}};
+constexpr Game::PlayScreenKit::Box CARD_CAPTION{{110, 40}, {250, 50}};
+constexpr Game::PlayScreenKit::Box CARD_LINE{{110, -28}, {250, 70}};
+constexpr float CARD_Y_PORRIDGE = 125;
+constexpr float CARD_Y_VOTER = -115;
+// High scores, About and Quit, below the games.
+constexpr ChooserButton SMALL_BUTTONS[] = {{"ScoresButton", "High scores", {-90, -300}, Palette::LEAF},
+                                           {"AboutButton", "About", {110, -300}, Palette::STEEL},
+                                           {"QuitGameButton", "Quit", {0, -395}, Palette::BRICK}};
+constexpr float SCORES_BUTTON_WIDTH = 200;
+constexpr Engine::Vector2 SMALL_BUTTON_SIZE{160, 70};
+constexpr Game::PlayScreenKit::Box SMALL_CAPTION{{0, 4}, {200, 70}};
+// The high-score panel's tabs and its Back button.
+constexpr Game::PlayScreenKit::Box SCORES_HEADING{{0, 380}, {480, 70}};
+constexpr Engine::Vector2 SCORE_BOARD_TOP{0, 250};
+constexpr ChooserButton SCORE_TABS[] = {
+    {"ScoresFilter.Porridge", "Lugaw Stall", {-110, 300}, Palette::ORANGE},
+    {"ScoresFilter.Voter", "Win the Crowd", {110, 300}, Palette::PLUM},
+    {"CloseScoresButton", "Back", {0, -330}, Palette::LEAF}};
+constexpr Engine::Vector2 TAB_SIZE{200, 60};
+// The quit dialog's panel and buttons.
+constexpr Game::PlayScreenKit::Box QUIT_PANEL{{0, 20}, {400, 260}};
+constexpr Game::PlayScreenKit::Box QUIT_QUESTION{{0, 60}, {360, 80}};
+constexpr Game::PlayScreenKit::Box QUIT_YES{{-85, -55}, {150, 76}};
+constexpr Game::PlayScreenKit::Box QUIT_NO{{85, -55}, {150, 76}};
+// The developer overlay's frame rate, from the top-right corner.
+constexpr Game::PlayScreenKit::Box DEVELOPER_RATE{{-12, -76}, {140, 40}};
+constexpr Engine::Vector2 DEVELOPER_RATE_TEXT{130, 36};
+
+Engine::SceneObject& Element(Engine::Scene& scene, Engine::SceneObject& parent, std::string name,
+                             const Game::PlayScreenKit::Box& box) {
+    return UiElement(scene, parent, std::move(name), box.position, box.size);
+}
 
 // The chooser's cards: each game's picture, drawn from its own art, its name and a line of what it is.
 void BuildGameCards(Engine::Scene& scene, Engine::SceneObject& chooserObject, Chooser& chooser) {
@@ -152,24 +210,23 @@ void BuildGameCards(Engine::Scene& scene, Engine::SceneObject& chooserObject, Ch
         {"Choose.Porridge",
          "Lugaw Stall",
          "Fill the bowls,\nserve the orders",
-         125,
-         {0.93f, 0.45f, 0.25f, 1},
+         CARD_Y_PORRIDGE,
+         Palette::ORANGE,
          {{customer.body, {-38, 8}, {100, 147}},
           {customer.happyFace, {-38, 48}, {60, 60}},
           {porridge.logo, {30, -48}, {150, 75}}}},
         {"Choose.Voter",
          "Win the Crowd",
          "Tap the voters\nto win them over",
-         -115,
-         {0.55f, 0.35f, 0.75f, 1},
+         CARD_Y_VOTER,
+         Palette::PLUM,
          {{voter.megaphone, {-40, 42}, {100, 73}},
           {voters[2][2][0], {-55, -30}, {66, 81}},
           {voters[1][1][0], {0, -36}, {66, 81}},
           {voters[0][3][0], {55, -30}, {66, 81}}}},
     };
-    const Engine::Color light{1, 0.98f, 0.92f, 1};
     for (const Card& card : cards) {
-        Engine::SceneObject& button = UiElement(scene, chooserObject, card.name, {0, card.y}, {470, 220});
+        Engine::SceneObject& button = UiElement(scene, chooserObject, card.name, {0, card.y}, CARD_SIZE);
         AddImage(button, voter.button, card.color);
         auto& uiButton = button.AddComponent<Engine::UiButton>();
         if (card.name[7] == 'P') {
@@ -177,14 +234,14 @@ void BuildGameCards(Engine::Scene& scene, Engine::SceneObject& chooserObject, Ch
         } else {
             uiButton.Bind<&Chooser::ChooseVoter>(chooser);
         }
-        Engine::SceneObject& picture = UiElement(scene, button, "Picture", {-120, 0}, {200, 190});
+        Engine::SceneObject& picture = Element(scene, button, "Picture", CARD_PICTURE);
         AddImage(picture, porridge.panel).raycastTarget = false;
         for (const Part& part : card.picture) {
             AddImage(UiElement(scene, picture, "Part", part.position, part.size), part.sprite).raycastTarget =
                 false;
         }
-        AddText(UiElement(scene, button, "Caption", {110, 40}, {250, 50}), card.caption, 31, light);
-        AddText(UiElement(scene, button, "Line", {110, -28}, {250, 70}), card.line, 23, light, false);
+        AddText(Element(scene, button, "Caption", CARD_CAPTION), card.caption, 31, LIGHT);
+        AddText(Element(scene, button, "Line", CARD_LINE), card.line, 23, LIGHT, false);
     }
 }
 
@@ -193,30 +250,28 @@ void BuildGameCards(Engine::Scene& scene, Engine::SceneObject& chooserObject, Ch
 void BuildQuitConfirm(Engine::Scene& scene, Engine::SceneObject& boot, Engine::SceneObject& chooserObject,
                       Engine::UiButton& quitButton, Engine::AudioSource& clickSource) {
     const auto& porridge = Game::Content::GetPorridgeArt();
-    const Engine::Color dark{0.24f, 0.14f, 0.08f, 1};
     Engine::SceneObject& layers = Game::SceneBuilding::Child(scene, chooserObject, "ChooserLayers");
     auto& chooserLayer = layers.AddComponent<Common::InputLayer>();
     auto& stack = layers.AddComponent<Common::InputLayerStack>();
     stack.initialLayers = {chooserLayer};
 
-    Engine::SceneObject& canvas = UiRoot(scene, "QuitConfirmCanvas", {540, 960});
+    Engine::SceneObject& canvas = UiRoot(scene, "QuitConfirmCanvas", Layout::SIZE);
     auto& dialogCanvas = canvas.AddComponent<Engine::UiCanvas>();
     dialogCanvas.sortOrder = 15;
     dialogCanvas.clickClip = Game::Content::GetUiSounds().click;
     dialogCanvas.clickSource = clickSource;
-    Engine::SceneObject& dialog = UiElement(scene, canvas, "QuitConfirm", {0, 0}, {540, 960});
+    Engine::SceneObject& dialog = UiElement(scene, canvas, "QuitConfirm", {0, 0}, Layout::SIZE);
     // The shade takes every press that misses the dialog's buttons.
-    AddImage(dialog, {}, {0.1f, 0.05f, 0.02f, 0.55f});
+    AddImage(dialog, {}, Palette::WithAlpha(Palette::UMBER, 0.55f));
     dialog.AddComponent<Common::InputLayer>().modal = true;
-    Engine::SceneObject& panel = UiElement(scene, dialog, "QuitPanel", {0, 20}, {400, 260});
+    Engine::SceneObject& panel = Element(scene, dialog, "QuitPanel", QUIT_PANEL);
     AddImage(panel, porridge.panel);
-    AddText(UiElement(scene, panel, "QuitQuestion", {0, 60}, {360, 80}), "Quit?", 56, dark);
-    const Engine::Color light{1, 0.98f, 0.92f, 1};
-    auto& yes =
-        Game::SceneBuilding::AddButton(scene, panel, "QuitYesButton", "Yes", {-85, -55}, {150, 76},
-                                       {0.62f, 0.3f, 0.28f, 1}, {porridge.button, light, 0.45f, 4.0f});
-    auto& no = Game::SceneBuilding::AddButton(scene, panel, "QuitNoButton", "No", {85, -55}, {150, 76},
-                                              {0.3f, 0.62f, 0.35f, 1}, {porridge.button, light, 0.45f, 4.0f});
+    AddText(Element(scene, panel, "QuitQuestion", QUIT_QUESTION), "Quit?", 56, DARK);
+    const Game::SceneBuilding::ButtonStyle style{porridge.button, LIGHT, 0.45f, 4.0f};
+    auto& yes = Game::SceneBuilding::AddButton(scene, panel, "QuitYesButton", "Yes", QUIT_YES.position,
+                                               QUIT_YES.size, Palette::BRICK, style);
+    auto& no = Game::SceneBuilding::AddButton(scene, panel, "QuitNoButton", "No", QUIT_NO.position,
+                                              QUIT_NO.size, Palette::LEAF, style);
 
     auto& confirm = boot.AddComponent<QuitConfirm>();
     confirm.chooser = chooserObject;
@@ -227,12 +282,13 @@ void BuildQuitConfirm(Engine::Scene& scene, Engine::SceneObject& boot, Engine::S
     no.Bind<&QuitConfirm::Close>(confirm);
 }
 
-void BuildBoot(Engine::Scene& scene) {
+// The object that stays for the whole run, with the log and the game variables.
+Engine::SceneObject& BuildBootObject(Engine::Scene& scene) {
     Engine::SceneObject& boot = scene.CreateObject("Boot");
     boot.AddComponent<Common::Comment>().SetText(
         "Stays open for the whole run: the log, the game variables, the scene loader, the chooser, its "
         "high-score board and the developer overlay. Games are scenes added beside it.");
-    boot.AddComponent<Common::HierarchyColor>().color = {0.3f, 0.55f, 0.7f, 1};
+    boot.AddComponent<Common::HierarchyColor>().color = Palette::STEEL;
     auto& logger = boot.AddComponent<LoggerComponent>();
     logger.loggerName = "Lugaw";
 
@@ -242,71 +298,70 @@ void BuildBoot(Engine::Scene& scene) {
     variables.gameVarXmlPath = "GameVariables.xml";
     variables.overrideResolver = &overrideResolver;
     boot.AddComponent<Common::GameVariablesQuery>().gameVariables = variables;
+    return boot;
+}
 
-    // The chooser is built before the loader so that a profile given on the command line hides it.
-    Engine::SceneObject& chooserObject = UiRoot(scene, "Chooser", {540, 960});
+// The chooser's screen: its title, the mute button and the game cards; its buttons click through
+// `sound`, a source outside the chooser, which hides itself on a choice.
+Chooser& BuildChooser(Engine::Scene& scene, Engine::SceneObject& chooserObject, Engine::AudioSource*& sound) {
     chooserObject.AddComponent<Engine::UiCanvas>();
-    chooserObject.AddComponent<Engine::UiImage>().color = {0.99f, 0.93f, 0.78f, 1};
-    AddText(UiElement(scene, chooserObject, "Title", {0, 380}, {500, 100}), "Lugaw", 84,
-            {0.85f, 0.35f, 0.15f, 1});
-    AddText(UiElement(scene, chooserObject, "Heading", {0, 305}, {480, 60}), "Pick a game", 40,
-            {0.24f, 0.14f, 0.08f, 1});
+    chooserObject.AddComponent<Engine::UiImage>().color = Palette::CREAM;
+    AddText(Element(scene, chooserObject, "Title", TITLE), "Lugaw", 84, Palette::RUST);
+    AddText(Element(scene, chooserObject, "Heading", HEADING), "Pick a game", 40, DARK);
     chooserObject.AddComponent<Common::Comment>().SetText(
         "Hidden while a game runs; Esc or the developer overlay brings it back. Esc here, or Quit, asks "
         "before the game closes.");
     auto& chooser = chooserObject.AddComponent<Chooser>();
     Chooser::SetCurrent(chooser);
     auto& chooserSound = scene.CreateObject("ChooserSound").AddComponent<Engine::AudioSource>();
-    // The chooser's buttons click on a source outside the chooser, which hides itself on a choice.
     chooserObject.GetComponent<Engine::UiCanvas>()->clickClip = Game::Content::GetUiSounds().click;
     chooserObject.GetComponent<Engine::UiCanvas>()->clickSource = chooserSound;
-    Game::SceneBuilding::AddMuteButton(scene, chooserObject, {-16, -16}, {1, 1},
+    Game::SceneBuilding::AddMuteButton(scene, chooserObject, MUTE_BUTTON_POSITION, {1, 1},
                                        {Game::Content::GetUiArt().soundOn, Game::Content::GetUiArt().soundOff,
                                         Game::Content::GetUiSounds().click},
                                        chooserSound);
     BuildGameCards(scene, chooserObject, chooser);
+    sound = &chooserSound;
+    return chooser;
+}
 
-    // High scores, About and Quit, below the games.
-    const Engine::Color buttonText{1, 0.98f, 0.92f, 1};
-    struct SmallButton {
-        const char* name;
-        const char* caption;
-        Engine::Vector2 position;
-        Engine::Color color;
-    };
-    const SmallButton small[] = {{"ScoresButton", "High scores", {-90, -300}, {0.3f, 0.62f, 0.35f, 1}},
-                                 {"AboutButton", "About", {110, -300}, {0.3f, 0.55f, 0.7f, 1}},
-                                 {"QuitGameButton", "Quit", {0, -395}, {0.62f, 0.3f, 0.28f, 1}}};
-    Engine::UiButton* smallButtons[3] = {};
-    for (size_t i = 0; i < 3; ++i) {
-        Engine::SceneObject& button = UiElement(scene, chooserObject, small[i].name, small[i].position,
-                                                {small[i].name[0] == 'S' ? 200.0f : 160.0f, 70});
-        AddImage(button, Game::Content::GetVoterArt().button, small[i].color);
-        smallButtons[i] = &button.AddComponent<Engine::UiButton>();
-        AddText(UiElement(scene, button, "Caption", {0, 4}, {200, 70}), small[i].caption, 28, buttonText);
+// High scores, About and Quit, below the games; About goes through the engine's address check, as the
+// voter game's web-site button does.
+std::array<Engine::UiButton*, 3> BuildChooserButtons(Engine::Scene& scene,
+                                                     Engine::SceneObject& chooserObject) {
+    std::array<Engine::UiButton*, 3> buttons{};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const ChooserButton& small = SMALL_BUTTONS[i];
+        const Engine::Vector2 size = small.name[0] == 'S'
+                                         ? Engine::Vector2{SCORES_BUTTON_WIDTH, SMALL_BUTTON_SIZE.y}
+                                         : SMALL_BUTTON_SIZE;
+        Engine::SceneObject& button = UiElement(scene, chooserObject, small.name, small.position, size);
+        AddImage(button, Game::Content::GetVoterArt().button, small.color);
+        buttons[i] = &button.AddComponent<Engine::UiButton>();
+        AddText(Element(scene, button, "Caption", SMALL_CAPTION), small.caption, 28, LIGHT);
     }
-    BuildQuitConfirm(scene, boot, chooserObject, *smallButtons[2], chooserSound);
-    // About goes through the engine's address check, as the voter game's web-site button does.
-    auto& about = smallButtons[1]->Owner().AddComponent<Common::UrlOpener>();
-    about.url = std::string(BootScene::ABOUT_URL);
-    smallButtons[1]->Bind<&Common::UrlOpener::Open>(about);
+    return buttons;
+}
 
-    // The board of both games' best plays, over the chooser while it is open.
-    Engine::SceneObject& scores = UiElement(scene, chooserObject, "ScorePanel", {0, 0}, {540, 960});
-    scores.AddComponent<Engine::UiImage>().color = {0.99f, 0.93f, 0.78f, 1};
-    AddText(UiElement(scene, scores, "ScoresHeading", {0, 380}, {480, 70}), "High scores", 48,
-            {0.24f, 0.14f, 0.08f, 1});
+void BindAbout(Engine::UiButton& aboutButton) {
+    auto& about = aboutButton.Owner().AddComponent<Common::UrlOpener>();
+    about.url = std::string(BootScene::ABOUT_URL);
+    aboutButton.Bind<&Common::UrlOpener::Open>(about);
+}
+
+// The board of both games' best plays, over the chooser while it is open.
+void BuildScorePanel(Engine::Scene& scene, Engine::SceneObject& chooserObject,
+                     Engine::UiButton& scoresButton) {
+    Engine::SceneObject& scores = UiElement(scene, chooserObject, "ScorePanel", {0, 0}, Layout::SIZE);
+    scores.AddComponent<Engine::UiImage>().color = Palette::CREAM;
+    AddText(Element(scene, scores, "ScoresHeading", SCORES_HEADING), "High scores", 48, DARK);
     Game::ScoreBoard& board =
-        Game::ScoreBoardBuilding::AddBoard(scene, scores, "ScoreBoard", {0, 250}, "Porridge");
-    const SmallButton tabs[] = {
-        {"ScoresFilter.Porridge", "Lugaw Stall", {-110, 300}, {0.93f, 0.45f, 0.25f, 1}},
-        {"ScoresFilter.Voter", "Win the Crowd", {110, 300}, {0.55f, 0.35f, 0.75f, 1}},
-        {"CloseScoresButton", "Back", {0, -330}, {0.3f, 0.62f, 0.35f, 1}}};
-    for (const SmallButton& tab : tabs) {
-        Engine::SceneObject& button = UiElement(scene, scores, tab.name, tab.position, {200, 60});
+        Game::ScoreBoardBuilding::AddBoard(scene, scores, "ScoreBoard", SCORE_BOARD_TOP, "Porridge");
+    for (const ChooserButton& tab : SCORE_TABS) {
+        Engine::SceneObject& button = UiElement(scene, scores, tab.name, tab.position, TAB_SIZE);
         button.AddComponent<Engine::UiImage>().color = tab.color;
         auto& uiButton = button.AddComponent<Engine::UiButton>();
-        AddText(UiElement(scene, button, "Caption", {0, 0}, {200, 60}), tab.caption, 26, buttonText);
+        AddText(UiElement(scene, button, "Caption", {0, 0}, TAB_SIZE), tab.caption, 26, LIGHT);
         if (tab.name[0] == 'C') {
             uiButton.Bind<&Game::ScoreBoard::Hide>(board);
         } else if (tab.name[13] == 'P') {
@@ -316,22 +371,20 @@ void BuildBoot(Engine::Scene& scene) {
         }
     }
     board.panel = scores;
-    smallButtons[0]->Bind<&Game::ScoreBoard::Show>(board);
+    scoresButton.Bind<&Game::ScoreBoard::Show>(board);
     scores.SetActive(false);
+}
 
-    auto& loader = boot.AddComponent<Common::SceneLoadingSystem>();
-    loader.configXml = Engine::TextAssets::Find("LoadProfiles");
-    loader.SetShowLoadingTime(settings.showLoadingTime);
-    chooser.loader = loader;
-
-    // The developer overlay: hidden until F1, where the game variables allow it.
-    Engine::SceneObject& overlay = UiRoot(scene, "DeveloperOverlay", {540, 960});
+// The developer overlay: hidden until F1, where the game variables allow it.
+void BuildDeveloperOverlay(Engine::Scene& scene, Engine::SceneObject& boot,
+                           Common::SceneLoadingSystem& loader, Common::GameVariables& variables) {
+    Engine::SceneObject& overlay = UiRoot(scene, "DeveloperOverlay", Layout::SIZE);
     overlay.AddComponent<Engine::UiCanvas>().sortOrder = 20;
-    Engine::SceneObject& rate =
-        UiElement(scene, overlay, "DeveloperFrameRate", {-12, -76}, {140, 40}, {1, 1}, {1, 1});
+    Engine::SceneObject& rate = UiElement(scene, overlay, "DeveloperFrameRate", DEVELOPER_RATE.position,
+                                          DEVELOPER_RATE.size, {1, 1}, {1, 1});
     rate.AddComponent<Engine::UiImage>().color = {0, 0, 0, 0.6f};
-    auto& rateLabel = AddText(UiElement(scene, rate, "DeveloperFrameRate.Text", {0, 0}, {130, 36}), "0", 28,
-                              {0.4f, 1, 0.4f, 1});
+    auto& rateLabel = AddText(UiElement(scene, rate, "DeveloperFrameRate.Text", {0, 0}, DEVELOPER_RATE_TEXT),
+                              "0", 28, {0.4f, 1, 0.4f, 1});
     rate.AddComponent<Common::FrameRateView>().text = rateLabel;
     auto& gui = overlay.AddComponent<DeveloperOverlay>();
     gui.order = 10;
@@ -339,6 +392,25 @@ void BuildBoot(Engine::Scene& scene) {
     gui.variables = variables;
     overlay.SetActive(false);
     boot.AddComponent<DeveloperOverlaySwitch>().overlay = overlay;
+}
+
+void BuildBoot(Engine::Scene& scene) {
+    Engine::SceneObject& boot = BuildBootObject(scene);
+    auto& variables = *boot.GetComponent<Common::GameVariables>();
+    // The chooser is built before the loader so that a profile given on the command line hides it.
+    Engine::SceneObject& chooserObject = UiRoot(scene, "Chooser", Layout::SIZE);
+    Engine::AudioSource* chooserSound = nullptr;
+    Chooser& chooser = BuildChooser(scene, chooserObject, chooserSound);
+    const std::array<Engine::UiButton*, 3> buttons = BuildChooserButtons(scene, chooserObject);
+    BuildQuitConfirm(scene, boot, chooserObject, *buttons[2], *chooserSound);
+    BindAbout(*buttons[1]);
+    BuildScorePanel(scene, chooserObject, *buttons[0]);
+
+    auto& loader = boot.AddComponent<Common::SceneLoadingSystem>();
+    loader.configXml = Engine::TextAssets::Find("LoadProfiles");
+    loader.SetShowLoadingTime(settings.showLoadingTime);
+    chooser.loader = loader;
+    BuildDeveloperOverlay(scene, boot, loader, variables);
     if (!settings.profile.empty()) {
         // Chosen on the command line: run it as the chooser would.
         chooser.runningProfile = settings.profile;
@@ -349,7 +421,7 @@ void BuildBoot(Engine::Scene& scene) {
 
 // What both games share: the frame-rate display, kept only when the variables ask for it.
 void BuildShared(Engine::Scene& scene) {
-    Engine::SceneObject& canvas = UiRoot(scene, "SharedCanvas", {540, 960});
+    Engine::SceneObject& canvas = UiRoot(scene, "SharedCanvas", Layout::SIZE);
     canvas.AddComponent<Engine::UiCanvas>().sortOrder = 10;
     // The bottom-left corner: the HUD's plates fill the top of both games.
     Engine::SceneObject& frameRate = UiElement(scene, canvas, "FrameRate", {-232, -463}, {70, 30});

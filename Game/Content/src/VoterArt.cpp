@@ -1,6 +1,7 @@
 #include "Game/Content/VoterArt.h"
 
 #include "Canvas.h"
+#include "Engine/Core/ReferenceLayout.h"
 #include "Game/Content/ArtScale.h"
 
 #include <algorithm>
@@ -292,7 +293,7 @@ Engine::SpriteRef Named(Engine::TextureRef texture, std::string name,
 }
 
 Engine::TextureRef DrawBackground() {
-    Canvas c(540, 960);
+    Canvas c(Engine::ReferenceLayout::WIDTH, Engine::ReferenceLayout::HEIGHT);
     // Sky, a row of houses, then the square's paving; each shape painted over its own area only.
     c.Fill(Field{{0, 0, 540, 262}, [](Vector2 p) { return p.y - 260; }}, PaintFn{[](Vector2 p) {
                return Color::Lerp(Hex(0xBFE4F2), Hex(0xE9F6F1), std::clamp(p.y / 260.0f, 0.0f, 1.0f));

@@ -1,5 +1,6 @@
 #include "Game/Porridge/StallScenery.h"
 
+#include "Engine/Core/ReferenceLayout.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
@@ -140,10 +141,12 @@ void BuildStallScenery(Engine::Scene& scene, int32_t sortingOrder) {
 void BuildStallPosts(Engine::Scene& scene, int32_t sortingOrder) {
     using Content::PorridgeArt;
     const PorridgeArt& art = Content::GetPorridgeArt();
-    // Pixels of the 540 x 960 background (from its top left) to world units (100 a unit, the origin in
-    // the middle).
-    const float x = (PorridgeArt::POST_WIDTH / 2 - 270.0f) / 100.0f;
-    const float y = (480.0f - (PorridgeArt::POST_TOP + PorridgeArt::POST_BOTTOM) / 2) / 100.0f;
+    // The posts' place in the background's pixels (from its top left), in world units.
+    const Engine::Vector3 left =
+        Engine::ReferenceLayout::WorldOfCanvas(Engine::ReferenceLayout::CanvasOfScreen(
+            {PorridgeArt::POST_WIDTH / 2, (PorridgeArt::POST_TOP + PorridgeArt::POST_BOTTOM) / 2}));
+    const float x = left.x;
+    const float y = left.y;
     for (size_t i = 0; i < art.stallPosts.size(); ++i) {
         Engine::SceneObject& post = scene.CreateObject(i == 0 ? "StallPost.Left" : "StallPost.Right");
         post.GetTransform().SetPosition({i == 0 ? x : -x, y, 0});

@@ -2,6 +2,7 @@
 
 #include "Common.Components/Input/InputLayer.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/ReferenceLayout.h"
 #include "Engine/Ui/UiButton.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "Game/Shared/SceneBuilding.h"
@@ -21,10 +22,10 @@ FirstPlayHint& BuildFirstPlayHint(Engine::Scene& scene, Engine::SceneObject& tit
                                   std::string heading, const std::vector<HintStep>& steps,
                                   const HintLook& look) {
     // Over the game's canvas, under the pause menu's and the mute button's (5).
-    Engine::SceneObject& canvas = UiRoot(scene, "FirstPlayHintCanvas", {540, 960});
+    Engine::SceneObject& canvas = UiRoot(scene, "FirstPlayHintCanvas", Engine::ReferenceLayout::SIZE);
     canvas.AddComponent<Engine::UiCanvas>().sortOrder = 4;
-    Engine::SceneObject& root =
-        UiElement(scene, canvas, std::string(FirstPlayHint::LAYER_NAME), {0, 0}, {540, 960});
+    Engine::SceneObject& root = UiElement(scene, canvas, std::string(FirstPlayHint::LAYER_NAME), {0, 0},
+                                          Engine::ReferenceLayout::SIZE);
     // The shade takes every tap that misses the card, so the whole screen puts the hint away.
     AddImage(root, look.white, look.shadeColor);
     auto& button = root.AddComponent<Engine::UiButton>();

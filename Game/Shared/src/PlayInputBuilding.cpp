@@ -5,6 +5,7 @@
 #include "Common.Components/Input/InputLayerManager.h"
 #include "Common.Components/Input/InputLayerStack.h"
 #include "Common.Components/Input/InputProcessor.h"
+#include "Engine/Core/ReferenceLayout.h"
 #include "Engine/Physics/BoxCollider3D.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "Engine/Ui/UiInputField.h"
@@ -21,8 +22,7 @@ constexpr Engine::Vector2 PAUSE_BUTTON_SIZE{72, 72};
 // The HUD's touch areas stand between the game camera (z = -10) and the world (z = 0), so that a ray
 // meets them, and away from the world's plane, so that nothing placed in the world counts them.
 constexpr float HUD_AREA_DEPTH = -5.0f;
-// Canvas units a world unit (540 x 960 canvas, 9.6 world units tall).
-constexpr float CANVAS_PER_WORLD = 100.0f;
+namespace Layout = Engine::ReferenceLayout;
 
 Common::InputLayerElement& AddElement(Engine::SceneObject& layerObject, Common::InputLayer& layer) {
     auto& element = layerObject.AddComponent<Common::InputLayerElement>();
@@ -33,10 +33,10 @@ Common::InputLayerElement& AddElement(Engine::SceneObject& layerObject, Common::
 
 PauseMenu& BuildPauseMenu(Engine::Scene& scene, Engine::SceneObject& titleScreen, const PauseMenuLook& look) {
     // A canvas of its own, drawn over the game's, so that the menu is above everything of the play.
-    Engine::SceneObject& canvas = UiRoot(scene, "PauseCanvas", {540, 960});
+    Engine::SceneObject& canvas = UiRoot(scene, "PauseCanvas", Layout::SIZE);
     canvas.AddComponent<Engine::UiCanvas>().sortOrder = 5;
     Engine::SceneObject& menu =
-        UiElement(scene, canvas, std::string(PauseMenu::LAYER_NAME), {0, 0}, {540, 960});
+        UiElement(scene, canvas, std::string(PauseMenu::LAYER_NAME), {0, 0}, Layout::SIZE);
     // The shade takes every press that misses the panel's buttons. A plain fill: no picture to stretch.
     auto& shade = AddImage(menu, {}, look.shadeColor);
     auto& layer = menu.AddComponent<Common::InputLayer>();
@@ -90,12 +90,11 @@ PlayInput BuildPlayInput(Engine::Scene& scene, Engine::SceneObject& hud, Engine:
     Engine::SceneObject& hudLayerObject = scene.CreateObject(HUD_LAYER);
     auto& hudLayer = hudLayerObject.AddComponent<Common::InputLayer>();
     auto& hudElement = AddElement(hudLayerObject, hudLayer);
-    Engine::SceneObject& pauseArea =
-        Child(scene, hudLayerObject, "PauseButtonArea",
-              {pauseButtonPosition.x / CANVAS_PER_WORLD, (480.0f + pauseButtonPosition.y) / CANVAS_PER_WORLD,
-               HUD_AREA_DEPTH});
+    Engine::SceneObject& pauseArea = Child(
+        scene, hudLayerObject, "PauseButtonArea",
+        Layout::WorldOfCanvas(Layout::CanvasOfAnchored({0.5f, 1}, pauseButtonPosition), HUD_AREA_DEPTH));
     auto& area = pauseArea.AddComponent<Engine::BoxCollider3D>();
-    area.size = {PAUSE_BUTTON_SIZE.x / CANVAS_PER_WORLD, PAUSE_BUTTON_SIZE.y / CANVAS_PER_WORLD, 0.1f};
+    area.size = {Layout::WorldLength(PAUSE_BUTTON_SIZE.x), Layout::WorldLength(PAUSE_BUTTON_SIZE.y), 0.1f};
     hudElement.touchColliders.emplace_back(area);
 
     // ---- the stack: the HUD over the world; the pause menu goes over both when it opens ----

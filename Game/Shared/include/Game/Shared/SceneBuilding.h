@@ -12,6 +12,7 @@
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/ObjectTemplate.h"
+#include "Engine/Core/ReferenceLayout.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Math/Color.h"
@@ -95,7 +96,7 @@ inline Engine::UiImage& AddImage(Engine::SceneObject& object, const Engine::Spri
 }
 
 inline constexpr const char* MAIN_CAMERA = "Main Camera";
-inline constexpr float MAIN_CAMERA_SIZE = 4.8f;
+inline constexpr float MAIN_CAMERA_SIZE = Engine::ReferenceLayout::WORLD_HALF_HEIGHT;
 
 // The games' camera: 9.6 world units tall (100 reference pixels a unit at 540 x 960), centred on the
 // origin, showing its 9:16 picture whole on any screen with black bars, its size changed through an
@@ -122,7 +123,7 @@ inline Engine::Camera& AddMainCamera(Engine::Scene& scene, Engine::Color backgro
 inline Engine::UiCanvas& AddCanvas(Engine::Scene& scene) {
     Engine::SceneObject& object = scene.CreateObject("Canvas");
     auto& canvas = object.AddComponent<Engine::UiCanvas>();
-    AddRect(object, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {540, 960});
+    AddRect(object, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, Engine::ReferenceLayout::SIZE);
     auto& resolver = object.AddComponent<Common::CanvasCameraResolver>();
     resolver.canvas = canvas;
     resolver.cameraName = MAIN_CAMERA;

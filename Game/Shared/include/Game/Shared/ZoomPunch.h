@@ -3,6 +3,7 @@
 #include "Common.Components/ScreenFitting/OrthographicCamera.h"
 #include "Common.Components/Signal/SignalHandlerComponent.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/ReferenceLayout.h"
 
 namespace Game {
 
@@ -14,7 +15,7 @@ public:
     // The signal that starts a punch; set by the scene builder.
     Common::Signal::Signal* trigger = nullptr;
     // The orthographic size at rest, and the share of it taken away at the deepest point.
-    float restSize = 4.8f;
+    float restSize = Engine::ReferenceLayout::WORLD_HALF_HEIGHT;
     float depth = 0.05f;
     float duration = 0.3f;
 
