@@ -29,7 +29,7 @@ struct SkinState : SubsystemState {
     static constexpr Subsystem SLOT = Subsystem::GuiSkin;
     GuiSkin* current = nullptr;
     GuiSkin builtIn = MakeBuiltIn();
-    const GuiStyle plain;
+    const GuiStyle plain{};
 };
 
 SkinState& Skins() {
