@@ -10,6 +10,7 @@
 #include "Game/Shared/MusicSettings.h"
 #include "Game/Shared/MuteButton.h"
 #include "Game/Shared/Palette.h"
+#include "Game/Shared/PauseMenu.h"
 #include "Game/Shared/PlayFeedbackBuilding.h"
 #include "Game/Shared/PlayInputBuilding.h"
 #include "Game/Shared/ScoreBoardBuilding.h"
@@ -46,6 +47,29 @@ void AddPlate(Engine::Scene& scene, SceneObject& hud, std::string name, const Bo
               const HudLayout& layout, const Engine::SpriteRef& white) {
     AddImage(FromCorner(scene, hud, std::move(name), box, corner), white, layout.plateColor).raycastTarget =
         false;
+}
+
+Engine::AnimationClipRef EndSlideClip(const char* clipName, const char* panelName, bool in,
+                                      bool showsOnlyInView) {
+    const float offScreen = Engine::ReferenceLayout::SIZE.y;
+    const float from = in ? offScreen : 0.0f;
+    const float to = in ? 0.0f : offScreen;
+    const float alphaFrom = in ? 0.0f : SHADE_ALPHA;
+    const float alphaTo = in ? SHADE_ALPHA : 0.0f;
+    auto clip = std::make_shared<Engine::AnimationClip>();
+    clip->name = clipName;
+    clip->length = END_SLIDE_SECONDS;
+    clip->tracks.push_back(
+        {panelName, &Engine::UiAnimation::AnchoredPositionY, {{0.0f, from}, {END_SLIDE_SECONDS, to}}});
+    clip->tracks.push_back(
+        {"Shade", &Engine::UiAnimation::Alpha, {{0.0f, alphaFrom}, {END_SLIDE_SECONDS, alphaTo}}});
+    if (showsOnlyInView) {
+        clip->tracks.push_back(
+            {panelName,
+             &Engine::AnimationClip::Active,
+             {{0.0f, 1.0f}, {END_SLIDE_SECONDS - 0.001f, 1.0f}, {END_SLIDE_SECONDS, in ? 1.0f : 0.0f}}});
+    }
+    return clip;
 }
 
 } // namespace
@@ -93,8 +117,9 @@ Hud AddHud(Engine::Scene& scene, SceneObject& canvas, const HudLayout& layout, c
 }
 
 EndScreen AddEndScreen(Engine::Scene& scene, SceneObject& canvas, const EndScreenLayout& layout,
-                       const char* game, std::function<int32_t()> score, const Engine::SpriteRef& white,
-                       const Engine::SpriteRef& panelSprite, const ButtonStyle& buttons) {
+                       const char* game, std::function<int32_t()> score, const EndSlide& slide,
+                       const Engine::SpriteRef& white, const Engine::SpriteRef& panelSprite,
+                       const ButtonStyle& buttons) {
     EndScreen end;
     end.root = &AddScreen(scene, canvas, layout.rootName);
     AddImage(AddScreen(scene, *end.root, "Shade"), white, Palette::WithAlpha(layout.shadeColor, 0.0f))
@@ -119,56 +144,34 @@ EndScreen AddEndScreen(Engine::Scene& scene, SceneObject& canvas, const EndScree
     end.nameEntry = &AddNameEntry(scene, *end.submitter->nameField.Get(), {184, 40}, layout.textColor);
     end.playAgain = &AddButton(scene, panel, "PlayAgainButton", "Play again", layout.playAgain.position,
                                layout.playAgain.size, layout.playAgainTint, buttons);
+    end.slide = &end.root->AddComponent<Engine::Animation>();
+    end.slide->AddClip(slide.in);
+    end.slide->AddClip(slide.out);
     return end;
 }
 
-Engine::AnimationClipRef EndSlideClip(const char* clipName, const char* panelName, bool in,
-                                      bool showsOnlyInView) {
-    const float offScreen = Engine::ReferenceLayout::SIZE.y;
-    const float from = in ? offScreen : 0.0f;
-    const float to = in ? 0.0f : offScreen;
-    const float alphaFrom = in ? 0.0f : SHADE_ALPHA;
-    const float alphaTo = in ? SHADE_ALPHA : 0.0f;
-    auto clip = std::make_shared<Engine::AnimationClip>();
-    clip->name = clipName;
-    clip->length = END_SLIDE_SECONDS;
-    clip->tracks.push_back(
-        {panelName, &Engine::UiAnimation::AnchoredPositionY, {{0.0f, from}, {END_SLIDE_SECONDS, to}}});
-    clip->tracks.push_back(
-        {"Shade", &Engine::UiAnimation::Alpha, {{0.0f, alphaFrom}, {END_SLIDE_SECONDS, alphaTo}}});
-    if (showsOnlyInView) {
-        clip->tracks.push_back(
-            {panelName,
-             &Engine::AnimationClip::Active,
-             {{0.0f, 1.0f}, {END_SLIDE_SECONDS - 0.001f, 1.0f}, {END_SLIDE_SECONDS, in ? 1.0f : 0.0f}}});
-    }
-    return clip;
+EndSlide MakeEndSlide(const char* inClip, const char* outClip, const EndScreenLayout& layout,
+                      bool showsOnlyInView) {
+    return {EndSlideClip(inClip, layout.panelName, true, showsOnlyInView),
+            EndSlideClip(outClip, layout.panelName, false, showsOnlyInView)};
 }
 
-Engine::Animation& AddEndSlide(SceneObject& root, const Engine::AnimationClipRef& in,
-                               const Engine::AnimationClipRef& out) {
-    auto& animation = root.AddComponent<Engine::Animation>();
-    animation.AddClip(in);
-    animation.AddClip(out);
-    return animation;
-}
-
-SoundEffectManager& AddSoundEffects(Engine::Scene& scene, std::vector<SoundEffectEntry> effects) {
+Engine::AudioSource& AddSound(Engine::Scene& scene, std::vector<SoundEffectEntry> effects,
+                              const Engine::AudioClipRef& pauseOpen, Vector2 mutePosition) {
     SceneObject& object = scene.CreateObject("SoundEffects");
-    object.AddComponent<Engine::AudioSource>();
+    auto& source = object.AddComponent<Engine::AudioSource>();
     auto& manager = object.AddComponent<SoundEffectManager>();
     manager.soundEffects = std::move(effects);
+    manager.soundEffects.push_back({std::string(PauseMenu::OPEN_SOUND), pauseOpen, 0.7f});
     AppendPlayCueSounds(manager.soundEffects);
-    return manager;
-}
 
-void AddMuteCanvas(Engine::Scene& scene, Vector2 position, Engine::AudioSource& clickSource) {
     SceneObject& canvas = scene.CreateObject("MuteCanvas");
     canvas.AddComponent<Engine::UiCanvas>().sortOrder = 5;
     AddRect(canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, Engine::ReferenceLayout::SIZE);
-    AddMuteButton(scene, canvas, position, TOP_RIGHT,
+    AddMuteButton(scene, canvas, mutePosition, TOP_RIGHT,
                   {Content::GetUiArt().soundOn, Content::GetUiArt().soundOff, Content::GetUiSounds().click},
-                  clickSource);
+                  source);
+    return source;
 }
 
 Engine::AudioSource& AddMusic(Engine::Scene& scene, const Engine::AudioClipRef& titleClip) {

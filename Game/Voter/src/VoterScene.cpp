@@ -3,6 +3,7 @@
 #include "Game/Shared/PlayInputBuilding.h"
 #include "Game/Shared/PlayScreenKit.h"
 #include "Game/Shared/SceneBuilding.h"
+#include "VoterLayout.h"
 
 #include "Common.Components/GameVariables/SetActiveByGameVariable.h"
 
@@ -63,131 +64,19 @@ namespace {
 
 using namespace SceneBuilding;
 using Content::VoterArt;
-using Engine::Color;
 using Engine::SceneObject;
-using Engine::Vector2;
-using Engine::Vector3;
-using PlayScreenKit::Box;
 namespace Layout = Engine::ReferenceLayout;
+using namespace VoterLayout;
 
-constexpr Color TEXT_DARK = Palette::VOTER_INK;
-constexpr Color TEXT_LIGHT = Palette::VOTER_TEXT_LIGHT;
-constexpr Color PINK = Palette::PINK;
-constexpr Color PLUM = Palette::PLUM;
-constexpr Color TEAL = Palette::TEAL;
-
-// ---- the world ----
-// The voter's box: its picture is 0.9 x 1.1 units; the box leaves the soft edges out.
-constexpr Vector3 VOTER_COLLIDER_SIZE{0.8f, 1.0f, 0.2f};
-// Pooled objects wait below the screen: a voter just drawn stands there while its spot is searched,
-// so it never blocks a spot of the crowd.
-constexpr Vector3 POOL_POSITION{0, -20, 0};
-constexpr int32_t CROWD = 20;
-constexpr int32_t EFFECTS_AHEAD = 6;
-// The crowd stands where it is wholly seen and clear of the HUD plates along the top (120 pixels, 1.2
-// units): a voter's picture is 1.1 tall and 0.9 wide, so its centre stays 3.05 units from the middle
-// up and down (the area is centred on the world origin, where the camera looks) and 2.25 from it
-// sideways. A camera of its own, which draws nothing, gives the area's height.
-constexpr float PLACEMENT_HALF_HEIGHT = 3.05f;
-// Half-width 3.05 x 45 / 61 = 2.25.
-constexpr int32_t PLACEMENT_RATIO_WIDTH = 45;
-constexpr int32_t PLACEMENT_RATIO_HEIGHT = 61;
 // One pass through a voter's clip: four poses of 0.2 seconds.
 constexpr float CLIP_DURATION = 0.8f;
 constexpr float EFFECT_TIME = 1.0f;
 // Long enough a play to find and win over a good part of the crowd.
 constexpr float PLAY_DURATION = 30.0f;
 
-enum Order : int32_t {
-    BACKGROUND = -100,
-    CLOUDS = -99,
-    BUNTING = -98,
-    VOTER = 10,
-    EFFECT = 20,
-};
-
-// ---- the screens, in canvas units ----
-constexpr PlayScreenKit::HudLayout HUD{
-    .scorePlate = {{12, -8}, {170, 108}},
-    .timePlate = {{-12, -24}, {264, 58}},
-    .plateColor = Palette::SQUARE_PLATE,
-    .timeCaption = nullptr,
-    .timeCaptionBox = {},
-    .scoreCaption = "Won over",
-    .scoreCaptionBox = {{24, -16}, {240, 34}},
-    .scoreLabel = {{24, -46}, {200, 64}},
-    .timeBar = {{-24, -40}, {240, 26}},
-    .timeBarEmpty = Palette::LINEN,
-    .timeBarFill = PLUM,
-    .countdownPosition = {0, 60},
-    .countdownColor = Palette::SQUARE_COUNTDOWN,
-    .textColor = TEXT_DARK,
-};
-// From the top centre of the HUD, between the plates.
-constexpr Vector2 PAUSE_BUTTON_POSITION{-47, -44};
-// From the top-right corner of the canvas, under the time plate.
-constexpr Vector2 MUTE_BUTTON_POSITION{-12, -90};
-
-// The title's card and what stands on it, from the card's centre.
-struct TitleLayout {
-    Box card;
-    Box title;
-    Box megaphone;
-    Box mascot;
-    Box hint;
-    Box rules;
-    Box start;
-    Box link;
-};
-constexpr TitleLayout TITLE{
-    .card = {{0, 10}, {460, 720}},
-    .title = {{0, 285}, {420, 80}},
-    .megaphone = {{-95, 150}, {200, 145}},
-    .mascot = {{105, 150}, {135, 165}},
-    .hint = {{0, 25}, {420, 44}},
-    .rules = {{0, -25}, {420, 40}},
-    .start = {{0, -140}, {280, 90}},
-    .link = {{0, -250}, {320, 40}},
-};
-constexpr int32_t MASCOT_FRAMES_PER_SECOND = 6;
-
-// The card holds the score, the name entry and the game's high-score board; the top row of the crowd
-// stays above it.
-constexpr PlayScreenKit::EndScreenLayout END_SCREEN{
-    .rootName = "EndScreenRoot",
-    .panelName = "EndScreen",
-    .panelSize = {480, 820},
-    .shadeColor = Palette::AUBERGINE,
-    .headingY = 362,
-    .captionName = "FinalScoreCaption",
-    .caption = "Voters won over",
-    .captionY = 316,
-    .scoreName = "FinalScoreLabel",
-    .scoreY = 258,
-    .scoreColor = PINK,
-    .boardTop = 145,
-    .nameEntryY = 185,
-    .playAgain = {{0, -255}, {300, 76}},
-    .playAgainTint = PLUM,
-    .nameEntryTint = PINK,
-    .textColor = TEXT_DARK,
-};
-constexpr Box WEBSITE_BUTTON{{0, -342}, {300, 66}};
-
 constexpr const char* FLOW_COMMENT =
     "The flow of a voter play: title, countdown, game timer, score and the end screen with its "
     "high-score board. Voters and effects come from the pools beside it.";
-
-// The voter game's buttons.
-ButtonStyle Buttons() {
-    return {Content::GetVoterArt().button, TEXT_LIGHT, 0.42f, 3.0f};
-}
-
-PauseMenuLook PauseLook() {
-    const VoterArt& art = Content::GetVoterArt();
-    return {art.white, art.panel, {art.button, TEXT_LIGHT, 0.4f, 3.0f}, TEXT_DARK, Palette::AUBERGINE, PINK,
-            TEAL,      PLUM};
-}
 
 // ---- data assets, templates and clips, made once and kept for the run ----
 
@@ -196,8 +85,7 @@ struct VoterAssets {
     std::shared_ptr<const VoterClipSetPool> clipSets;
     std::unique_ptr<Engine::ObjectTemplate> voter;
     std::unique_ptr<Engine::ObjectTemplate> convertedEffect;
-    Engine::AnimationClipRef transitionIn;
-    Engine::AnimationClipRef transitionOut;
+    PlayScreenKit::EndSlide endSlide;
 };
 
 // One sheet of every pose; a clip per look and type plays poses 0, 1, 2, 1 and ends on 0, which a
@@ -277,10 +165,9 @@ const VoterAssets& Assets() {
                                                      [](SceneObject& root) { BuildConvertedEffect(root); });
         // The end screen drops in from above and leaves the same way, shown only while it is in view; a
         // shade dims the crowd behind it.
-        made.transitionIn = PlayScreenKit::EndSlideClip(QuorlanController::TRANSITION_IN_GAME_END,
-                                                        END_SCREEN.panelName, true, true);
-        made.transitionOut = PlayScreenKit::EndSlideClip(QuorlanController::TRANSITION_OUT_GAME_END,
-                                                         END_SCREEN.panelName, false, true);
+        made.endSlide =
+            PlayScreenKit::MakeEndSlide(QuorlanController::TRANSITION_IN_GAME_END,
+                                        QuorlanController::TRANSITION_OUT_GAME_END, END_SCREEN, true);
         return made;
     }();
     return assets;
@@ -322,7 +209,6 @@ struct Parts {
     SceneObject* websiteLink = nullptr;
     PlayScreenKit::EndScreen end;
     Engine::UiButton* websiteButton = nullptr;
-    Engine::Animation* endAnimation = nullptr;
     Engine::AudioSource* effects = nullptr;
     SceneObject* game = nullptr;
     QuorlanController* controller = nullptr;
@@ -404,8 +290,8 @@ void BuildTitleScreen(Engine::Scene& scene, Parts& parts) {
 
 void BuildEndScreen(Engine::Scene& scene, Parts& parts) {
     const VoterArt& art = Content::GetVoterArt();
-    parts.end = PlayScreenKit::AddEndScreen(scene, *parts.canvas, END_SCREEN, "Voter", nullptr, art.white,
-                                            art.panel, Buttons());
+    parts.end = PlayScreenKit::AddEndScreen(scene, *parts.canvas, END_SCREEN, "Voter", nullptr,
+                                            Assets().endSlide, art.white, art.panel, Buttons());
     parts.websiteButton = &AddButton(scene, *parts.end.panel, "WebsiteButton", "Visit our site",
                                      WEBSITE_BUTTON.position, WEBSITE_BUTTON.size, TEAL, Buttons());
     parts.end.panel->SetActive(false);
@@ -416,20 +302,6 @@ void BuildEndScreen(Engine::Scene& scene, Parts& parts) {
     websiteSwitch.active = true;
     websiteSwitch.targets.push_back(parts.websiteButton->Owner());
     websiteSwitch.targets.push_back(*parts.websiteLink);
-    parts.endAnimation =
-        &PlayScreenKit::AddEndSlide(*parts.end.root, Assets().transitionIn, Assets().transitionOut);
-}
-
-void BuildSoundEffects(Engine::Scene& scene, Parts& parts) {
-    const auto& sounds = Content::GetVoterSounds();
-    auto& effects = PlayScreenKit::AddSoundEffects(
-        scene, {
-                   {std::string(SoundEffectsIds::ENGAGED), sounds.engaged, 0.8f},
-                   {std::string(SoundEffectsIds::CONVERTED), sounds.converted, 1.0f},
-                   {std::string(PauseMenu::OPEN_SOUND), sounds.engaged, 0.7f},
-               });
-    parts.effects = effects.Owner().GetComponent<Engine::AudioSource>();
-    PlayScreenKit::AddMuteCanvas(scene, MUTE_BUTTON_POSITION, *parts.effects);
 }
 
 // The play's flow: the controller with the crowd, the HUD, the screens and their buttons.
@@ -440,7 +312,7 @@ void BuildFlow(Engine::Scene& scene, Parts& parts) {
     controller.scoreLabel = *parts.hud.scoreLabel;
     controller.timeBar = *parts.hud.timeBar;
     controller.countdownLabel = *parts.hud.countdownLabel;
-    controller.gameEndAnimation = *parts.endAnimation;
+    controller.gameEndAnimation = *parts.end.slide;
     controller.finalScoreLabel = *parts.end.scoreLabel;
     controller.titleScreen = *parts.title;
     controller.pool = *parts.effectPool;
@@ -487,7 +359,12 @@ void VoterScene::Build(Engine::Scene& scene) {
                                       Content::GetVoterArt().countdownPlate);
     BuildTitleScreen(scene, parts);
     BuildEndScreen(scene, parts);
-    BuildSoundEffects(scene, parts);
+    const auto& sounds = Content::GetVoterSounds();
+    parts.effects =
+        &PlayScreenKit::AddSound(scene,
+                                 {{std::string(SoundEffectsIds::ENGAGED), sounds.engaged, 0.8f},
+                                  {std::string(SoundEffectsIds::CONVERTED), sounds.converted, 1.0f}},
+                                 sounds.engaged, MUTE_BUTTON_POSITION);
     BuildFlow(scene, parts);
     BuildInput(scene, parts);
     BuildMusic(scene, parts);

@@ -102,6 +102,17 @@ struct EndScreenLayout {
 inline constexpr float END_SLIDE_SECONDS = 0.45f;
 inline constexpr float SHADE_ALPHA = 0.55f;
 
+// The clips that slide the end screen in and out, made once by the game.
+struct EndSlide {
+    Engine::AnimationClipRef in;
+    Engine::AnimationClipRef out;
+};
+
+// Clips named `inClip` and `outClip` that slide the layout's panel in from a screen's height above and
+// out again, fading "Shade" with it; with `showsOnlyInView` the panel is also shown only while in view.
+EndSlide MakeEndSlide(const char* inClip, const char* outClip, const EndScreenLayout& layout,
+                      bool showsOnlyInView);
+
 struct EndScreen {
     Engine::SceneObject* root = nullptr;
     Engine::SceneObject* panel = nullptr;
@@ -109,32 +120,26 @@ struct EndScreen {
     ScoreSubmitter* submitter = nullptr;
     NameEntry* nameEntry = nullptr;
     Engine::UiButton* playAgain = nullptr;
+    Engine::Animation* slide = nullptr; // on the root
 };
 
 // The end screen of `game` under the canvas: its root, "Shade", the panel with "Heading" ("Time's up!"),
 // the score's caption and label, the high-score board "EndScoreBoard" with the name entry, and
-// "PlayAgainButton". `score` gives the play's score to the name entry.
+// "PlayAgainButton", and the slide's animation on the root. `score` gives the play's score to the name
+// entry.
 EndScreen AddEndScreen(Engine::Scene& scene, Engine::SceneObject& canvas, const EndScreenLayout& layout,
-                       const char* game, std::function<int32_t()> score, const Engine::SpriteRef& white,
-                       const Engine::SpriteRef& panel, const SceneBuilding::ButtonStyle& buttons);
-
-// The clip that slides the panel named `panelName` in (`in`) or out and fades "Shade" with it; with
-// `showsOnlyInView` the panel is also shown only while in view.
-Engine::AnimationClipRef EndSlideClip(const char* clipName, const char* panelName, bool in,
-                                      bool showsOnlyInView);
-
-// The end screen's slide, on the object whose children the clips name.
-Engine::Animation& AddEndSlide(Engine::SceneObject& root, const Engine::AnimationClipRef& in,
-                               const Engine::AnimationClipRef& out);
+                       const char* game, std::function<int32_t()> score, const EndSlide& slide,
+                       const Engine::SpriteRef& white, const Engine::SpriteRef& panel,
+                       const SceneBuilding::ButtonStyle& buttons);
 
 // ---- sound ----
 
-// "SoundEffects": a source and the effects table, the clock's and countdown's cues appended.
-SoundEffectManager& AddSoundEffects(Engine::Scene& scene, std::vector<SoundEffectEntry> effects);
-
-// The mute button on "MuteCanvas", a canvas of its own above the game's screens, so that it can be
-// reached from the title, the play and the end screen alike; `position` is from the top-right corner.
-void AddMuteCanvas(Engine::Scene& scene, Engine::Vector2 position, Engine::AudioSource& clickSource);
+// "SoundEffects": a source and the game's effects table, with the pause menu's `pauseOpen` and the clock's
+// and countdown's cues added; then the mute button on "MuteCanvas", a canvas of its own above the game's
+// screens, so that it can be reached from the title, the play and the end screen alike (`mutePosition` is
+// from the top-right corner). Gives the effects' source, which the button clicks through too.
+Engine::AudioSource& AddSound(Engine::Scene& scene, std::vector<SoundEffectEntry> effects,
+                              const Engine::AudioClipRef& pauseOpen, Engine::Vector2 mutePosition);
 
 // "Music": a looping source with the games' volume and cross-fade, starting on `titleClip`. The game adds
 // the handler that changes tunes.

@@ -1,0 +1,135 @@
+#pragma once
+
+// Where the voter game's things stand and how its screens are laid out: positions and sizes in named
+// tables, one per screen, read by the scene's builders.
+
+#include "Engine/Math/Color.h"
+#include "Engine/Math/Vector2.h"
+#include "Engine/Math/Vector3.h"
+#include "Game/Content/VoterArt.h"
+#include "Game/Shared/Palette.h"
+#include "Game/Shared/PlayInputBuilding.h"
+#include "Game/Shared/PlayScreenKit.h"
+
+#include <cstdint>
+
+namespace Game::VoterLayout {
+
+using Engine::Color;
+using Engine::Vector2;
+using Engine::Vector3;
+using PlayScreenKit::Box;
+
+constexpr Color TEXT_DARK = Palette::VOTER_INK;
+constexpr Color TEXT_LIGHT = Palette::VOTER_TEXT_LIGHT;
+constexpr Color PINK = Palette::PINK;
+constexpr Color PLUM = Palette::PLUM;
+constexpr Color TEAL = Palette::TEAL;
+
+// ---- the world ----
+// The voter's box: its picture is 0.9 x 1.1 units; the box leaves the soft edges out.
+constexpr Vector3 VOTER_COLLIDER_SIZE{0.8f, 1.0f, 0.2f};
+// Pooled objects wait below the screen: a voter just drawn stands there while its spot is searched,
+// so it never blocks a spot of the crowd.
+constexpr Vector3 POOL_POSITION{0, -20, 0};
+constexpr int32_t CROWD = 20;
+constexpr int32_t EFFECTS_AHEAD = 6;
+// The crowd stands where it is wholly seen and clear of the HUD plates along the top (120 pixels, 1.2
+// units): a voter's picture is 1.1 tall and 0.9 wide, so its centre stays 3.05 units from the middle
+// up and down (the area is centred on the world origin, where the camera looks) and 2.25 from it
+// sideways. A camera of its own, which draws nothing, gives the area's height.
+constexpr float PLACEMENT_HALF_HEIGHT = 3.05f;
+// Half-width 3.05 x 45 / 61 = 2.25.
+constexpr int32_t PLACEMENT_RATIO_WIDTH = 45;
+constexpr int32_t PLACEMENT_RATIO_HEIGHT = 61;
+
+enum Order : int32_t {
+    BACKGROUND = -100,
+    CLOUDS = -99,
+    BUNTING = -98,
+    VOTER = 10,
+    EFFECT = 20,
+};
+
+// ---- the screens, in canvas units ----
+constexpr PlayScreenKit::HudLayout HUD{
+    .scorePlate = {{12, -8}, {170, 108}},
+    .timePlate = {{-12, -24}, {264, 58}},
+    .plateColor = Palette::SQUARE_PLATE,
+    .timeCaption = nullptr,
+    .timeCaptionBox = {},
+    .scoreCaption = "Won over",
+    .scoreCaptionBox = {{24, -16}, {240, 34}},
+    .scoreLabel = {{24, -46}, {200, 64}},
+    .timeBar = {{-24, -40}, {240, 26}},
+    .timeBarEmpty = Palette::LINEN,
+    .timeBarFill = PLUM,
+    .countdownPosition = {0, 60},
+    .countdownColor = Palette::SQUARE_COUNTDOWN,
+    .textColor = TEXT_DARK,
+};
+// From the top centre of the HUD, between the plates.
+constexpr Vector2 PAUSE_BUTTON_POSITION{-47, -44};
+// From the top-right corner of the canvas, under the time plate.
+constexpr Vector2 MUTE_BUTTON_POSITION{-12, -90};
+
+// The title's card and what stands on it, from the card's centre.
+struct TitleLayout {
+    Box card;
+    Box title;
+    Box megaphone;
+    Box mascot;
+    Box hint;
+    Box rules;
+    Box start;
+    Box link;
+};
+constexpr TitleLayout TITLE{
+    .card = {{0, 10}, {460, 720}},
+    .title = {{0, 285}, {420, 80}},
+    .megaphone = {{-95, 150}, {200, 145}},
+    .mascot = {{105, 150}, {135, 165}},
+    .hint = {{0, 25}, {420, 44}},
+    .rules = {{0, -25}, {420, 40}},
+    .start = {{0, -140}, {280, 90}},
+    .link = {{0, -250}, {320, 40}},
+};
+constexpr int32_t MASCOT_FRAMES_PER_SECOND = 6;
+
+// The card holds the score, the name entry and the game's high-score board; the top row of the crowd
+// stays above it.
+constexpr PlayScreenKit::EndScreenLayout END_SCREEN{
+    .rootName = "EndScreenRoot",
+    .panelName = "EndScreen",
+    .panelSize = {480, 820},
+    .shadeColor = Palette::AUBERGINE,
+    .headingY = 362,
+    .captionName = "FinalScoreCaption",
+    .caption = "Voters won over",
+    .captionY = 316,
+    .scoreName = "FinalScoreLabel",
+    .scoreY = 258,
+    .scoreColor = PINK,
+    .boardTop = 145,
+    .nameEntryY = 185,
+    .playAgain = {{0, -255}, {300, 76}},
+    .playAgainTint = PLUM,
+    .nameEntryTint = PINK,
+    .textColor = TEXT_DARK,
+};
+constexpr Box WEBSITE_BUTTON{{0, -342}, {300, 66}};
+
+// ---- the look ----
+
+// The voter game's buttons.
+inline SceneBuilding::ButtonStyle Buttons() {
+    return {Content::GetVoterArt().button, TEXT_LIGHT, 0.42f, 3.0f};
+}
+
+inline SceneBuilding::PauseMenuLook PauseLook() {
+    const Content::VoterArt& art = Content::GetVoterArt();
+    return {art.white, art.panel, {art.button, TEXT_LIGHT, 0.4f, 3.0f}, TEXT_DARK, Palette::AUBERGINE, PINK,
+            TEAL,      PLUM};
+}
+
+} // namespace Game::VoterLayout
