@@ -57,6 +57,8 @@ protected:
 private:
     friend class SceneObject;
     friend class Runtime;
+    friend class Lifecycle;
+    friend class PointerRouter;
 
     SceneObject* owner = nullptr;
     bool enabled = true;

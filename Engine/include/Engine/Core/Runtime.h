@@ -6,11 +6,11 @@
 #include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Core/Routine.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/Core/SubsystemState.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,49 +19,13 @@
 
 namespace Engine {
 
+class Lifecycle;
 class Platform;
+class PointerRouter;
+class RoutineRunner;
+class SceneLoader;
 class SceneObject;
 class Transform;
-
-// The subsystems whose state a runtime keeps. Each subsystem's state type lives in its own source and
-// names its slot; the runtime only holds the slots, so the core knows no subsystem.
-enum class Subsystem : uint8_t {
-    Clock,
-    Pointer,
-    Keyboard,
-    Screen,
-    WindowFocus,
-    Random,
-    Mixer,
-    Tweens,
-    Physics,
-    Cameras,
-    BeforeRenderSteps,
-    Renderers,
-    SpriteRenderers,
-    ParticleSystems,
-    Canvases,
-    ImmediateGuis,
-    GuiPass,
-    GuiEvent,
-    GuiLayout,
-    GuiSkin,
-    TextFocus,
-    SortingLayers,
-    InputButtons,
-    Browser,
-    Frame,
-    Count,
-};
-
-// Base of a subsystem's state: made by the runtime on first use, freed with it.
-class SubsystemState {
-public:
-    SubsystemState() = default;
-    SubsystemState(const SubsystemState&) = delete;
-    SubsystemState& operator=(const SubsystemState&) = delete;
-    virtual ~SubsystemState() = default;
-};
 
 enum class SceneLoadMode : uint8_t {
     Additive, // added to the open scenes
@@ -145,9 +109,9 @@ public:
     void LoadScene(std::string_view name, SceneLoadMode mode = SceneLoadMode::Additive);
     void UnloadScene(std::string_view name);
     Scene* FindScene(std::string_view name) const;
-    bool HasPendingSceneLoads() const { return !pendingLoads.empty(); }
-    size_t SceneCount() const { return scenes.size(); }
-    Scene& GetScene(size_t index) const { return *scenes[index]; }
+    bool HasPendingSceneLoads() const;
+    size_t SceneCount() const;
+    Scene& GetScene(size_t index) const;
 
     void Step();
     // Steps until the platform reports quit, Quit is called, or maxFrames frames have run (< 0: no limit).
@@ -192,50 +156,12 @@ public:
 private:
     friend class SceneObject;
     friend class Component;
-    friend class Scene;
 
-    struct RoutineEntry {
-        ObjectId owner;
-        Routine::Handle handle;
-        RoutineId id;
-        int64_t startedFrame;
-    };
-    struct PendingLoad {
-        std::string name;
-        SceneLoadMode mode;
-        bool unload;
-    };
-    struct PickerEntry {
-        Picker picker;
-        void* context;
-        int priority;
-    };
-    struct PointerHookEntry {
-        PointerHook hook;
-        void* context;
-    };
-
-    Scene& TargetScene();
-    Scene& LoadSceneNow(const std::string& name);
-    void UnloadSceneNow(Scene& scene);
-    void ProcessPointerEvents();
-    void RunFirstFrameSteps();
-    void RunFrameSteps();
-    void ResumeRoutines();
-    void EndOfFrame();
-
-    // Lifecycle, used by SceneObject and Component.
+    // Lifecycle steps that scene objects and components ask for.
     void Attached(Component& component);
-    void RunCreation(Component& component);
     void RunEnable(Component& component);
     void RunDisable(Component& component);
     void ActivityChanged(SceneObject& root, bool nowActive);
-    void FlushDeferredCreation();
-    void FreeComponent(Component& component);
-    void CollectSubtree(SceneObject& root, bool activeOnly);
-    bool Resume(RoutineEntry& entry);
-    void DeliverPointer(SceneObject& target, bool press);
-    bool DeliverToHooks(const PointerEvent& event) const;
 
     [[noreturn]] static void NoRuntime();
 
@@ -258,24 +184,11 @@ private:
     Platform* platform;
     std::array<std::unique_ptr<SubsystemState>, static_cast<size_t>(Subsystem::Count)> states;
     std::vector<Extension> extensions;
-    std::map<std::string, Scene::Builder, std::less<>> registeredScenes;
-    std::vector<std::unique_ptr<Scene>> scenes;
-    Scene* buildingScene = nullptr;
-    int constructionDepth = 0;
-
-    std::vector<Component*> frameOrder; // creation order; nullptr where a component has gone
-    size_t holesInFrameOrder = 0;
-    std::vector<Weak<Component>> firstFramePending;
-    std::vector<Weak<Component>> deferredCreation;
-    std::vector<ObjectId> destroyAtEndOfFrame;
-    std::vector<PendingLoad> pendingLoads;
-    std::vector<RoutineEntry> routines;
-    RoutineId nextRoutineId = 1;
-    std::vector<ObjectId> scratch; // subtree walks; used as a stack so that nested walks can share it
-    std::vector<PointerEvent> events;
-    std::vector<PickerEntry> pickers;
-    std::vector<PointerHookEntry> pointerHooks;
-    Weak<SceneObject> pressedObject;
+    // The parts, each with one job; the runtime keeps the frame loop and hands each step to its part.
+    std::unique_ptr<RoutineRunner> routines;
+    std::unique_ptr<Lifecycle> lifecycle;
+    std::unique_ptr<SceneLoader> loader;
+    std::unique_ptr<PointerRouter> pointer;
     bool quitRequested = false;
     uint64_t activations = 0;
 };

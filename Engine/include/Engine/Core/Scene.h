@@ -33,6 +33,8 @@ public:
 
 private:
     friend class Runtime;
+    friend class Lifecycle;
+    friend class SceneLoader;
     explicit Scene(std::string sceneName) : name(std::move(sceneName)) {}
 
     std::string name;

@@ -89,6 +89,9 @@ public:
 
 private:
     friend class Runtime;
+    friend class Lifecycle;
+    friend class SceneLoader;
+    friend class PointerRouter;
     friend class Scene;
     friend class Transform;
     friend class Component;

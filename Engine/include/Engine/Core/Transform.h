@@ -71,6 +71,7 @@ public:
 private:
     friend class SceneObject;
     friend class Runtime;
+    friend class Lifecycle;
     void DetachFromParent();
     // Removes the gaps that detached children left, keeping the order of the rest.
     void CloseGaps() const {
