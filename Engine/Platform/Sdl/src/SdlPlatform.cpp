@@ -16,6 +16,7 @@
 #include "Engine/Render/FrameBuilder.h"
 #include "Engine/Render/RepaintCheck.h"
 
+#include "SdlPlatformState.h"
 #include "SdlRenderer.h"
 
 #include <SDL_opengl.h>
@@ -44,8 +45,6 @@ EM_JS(void, lugaw_offer_download, (const char* path), {
 });
 #endif
 
-// Frames are paced at the display's refresh rate; this one when the display does not say.
-constexpr double DEFAULT_FRAME_INTERVAL = 1.0 / 60.0;
 // A vsync present that returns this soon after the one before, this many frames in a row, did not
 // wait for the display: the frames are paced on the clock instead.
 constexpr double UNWAITED_PRESENT_SHARE = 0.5;
@@ -56,11 +55,6 @@ constexpr Uint32 AUDIO_FRAME_BYTES = sizeof(float) * AUDIO_CHANNELS;
 // much behind the picture after a stall.
 constexpr Uint32 AUDIO_CUSHION_FRAMES = AudioClip::SAMPLE_RATE / 60;
 constexpr Uint32 AUDIO_MAX_QUEUED_FRAMES = AudioClip::SAMPLE_RATE / 10;
-
-double Seconds() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) /
-           static_cast<double>(SDL_GetPerformanceFrequency());
-}
 
 // What draws behind an OpenGL renderer, from the context SDL just made current: Mesa's rasterisers
 // that run on the processor name themselves here.
@@ -114,229 +108,153 @@ SDL_Renderer* CreateFastestRenderer(SDL_Window* window, bool vsync) {
     return renderer;
 }
 
-Key ToKey(SDL_Keycode code) {
-    if (code >= SDLK_a && code <= SDLK_z) {
-        return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+} // namespace
+
+double Seconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+SdlPlatform::State::~State() {
+    drawer.reset();
+    if (audio) {
+        SDL_CloseAudioDevice(audio);
     }
-    if (code >= SDLK_0 && code <= SDLK_9) {
-        return static_cast<Key>(static_cast<int>(Key::Digit0) + (code - SDLK_0));
+    if (renderer) {
+        SDL_DestroyRenderer(renderer);
     }
-    switch (code) {
-    case SDLK_BACKSPACE:
-        return Key::Backspace;
-    case SDLK_DELETE:
-        return Key::Delete;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        return Key::Enter;
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK:
-        return Key::Escape;
-    case SDLK_TAB:
-        return Key::Tab;
-    case SDLK_SPACE:
-        return Key::Space;
-    case SDLK_LEFT:
-        return Key::Left;
-    case SDLK_RIGHT:
-        return Key::Right;
-    case SDLK_UP:
-        return Key::Up;
-    case SDLK_DOWN:
-        return Key::Down;
-    case SDLK_HOME:
-        return Key::Home;
-    case SDLK_END:
-        return Key::End;
-    case SDLK_F1:
-        return Key::F1;
-    case SDLK_F11:
-        return Key::F11;
-    case SDLK_F12:
-        return Key::F12;
-    default:
-        return Key::Other;
+    if (window) {
+        SDL_DestroyWindow(window);
+    }
+    if (audioStarted) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (videoStarted) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    // The last user also closes what SDL opened beside its subsystems (its session-bus link).
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
+        SDL_Quit();
     }
 }
 
-} // namespace
-
-struct SdlPlatform::State {
-    // The window's size in pixels: the engine's screen.
-    int pixelWidth = 0;
-    int pixelHeight = 0;
-    enum class PointerOwner : uint8_t { None, Mouse, Finger };
-
-    Options options;
-    bool videoStarted = false;
-    bool audioStarted = false;
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<SdlRenderer> drawer;
-    DrawList list;
-    RepaintCheck repaint;
-    FrameClock clock;
-    FramePacer pacer{DEFAULT_FRAME_INTERVAL};
-    // The present waits for the display.
-    bool vsync = false;
-    // What was drawn stays in the window's picture after the present (SDL's software renderer draws into
-    // the window's own pixels), so a frame can be drawn again only where it changed. A GPU's picture
-    // after a present is undefined.
-    bool keepsPicture = false;
-    double lastPresentEnd = 0.0;
-    int unwaitedPresents = 0;
-    bool presentedLastFrame = false;
-    uint64_t drawnFrames = 0;
-
-    SDL_AudioDeviceID audio = 0;
-    std::vector<float> mix;
-    std::vector<uint8_t> silence;
-
-    PointerOwner owner = PointerOwner::None;
-    SDL_FingerID finger = 0;
-    Vector2 lastPointer;
-
-    ~State() {
-        drawer.reset();
-        if (audio) {
-            SDL_CloseAudioDevice(audio);
-        }
-        if (renderer) {
-            SDL_DestroyRenderer(renderer);
-        }
-        if (window) {
-            SDL_DestroyWindow(window);
-        }
-        if (audioStarted) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        }
-        if (videoStarted) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        }
-        // The last user also closes what SDL opened beside its subsystems (its session-bus link).
-        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
-            SDL_Quit();
-        }
-    }
-
-    // The frame is drawn at the window's own pixel size (more than its size in window units on a
-    // high-density display), and that size is the engine's screen: the game fits its cameras into it.
-    void SyncScreenSize() {
-        int w = 0;
-        int h = 0;
-        if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
-            return;
-        }
-        if (w != pixelWidth || h != pixelHeight) {
-            pixelWidth = w;
-            pixelHeight = h;
-            repaint.RequestRepaint();
-        }
-        // Before a runtime is made over the platform, it takes the size as it attaches.
-        if (Runtime::HasCurrent()) {
-            Screen::SetSize(pixelWidth, pixelHeight);
-        }
-        drawer->SetSize(pixelWidth, pixelHeight);
-    }
-
-    // Frames start at the refresh rate of the display the window is on.
-    void SyncRefreshRate() {
-        SDL_DisplayMode mode{};
-        const int display = SDL_GetWindowDisplayIndex(window);
-        const bool known =
-            display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
-        pacer.SetInterval(known ? 1.0 / mode.refresh_rate : DEFAULT_FRAME_INTERVAL);
-    }
-
-    // Waits until the next frame is due: a present that waited for the display already did.
-    void Pace(bool presented) {
-#if defined(__EMSCRIPTEN__)
-        // The browser paces the frames itself; a wait here would only block its page.
-        (void)presented;
+// The frame is drawn at the window's own pixel size (more than its size in window units on a
+// high-density display), and that size is the engine's screen: the game fits its cameras into it.
+void SdlPlatform::State::SyncScreenSize() {
+    int w = 0;
+    int h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
         return;
+    }
+    if (w != pixelWidth || h != pixelHeight) {
+        pixelWidth = w;
+        pixelHeight = h;
+        repaint.RequestRepaint();
+    }
+    // Before a runtime is made over the platform, it takes the size as it attaches.
+    if (Runtime::HasCurrent()) {
+        Screen::SetSize(pixelWidth, pixelHeight);
+    }
+    drawer->SetSize(pixelWidth, pixelHeight);
+}
+
+// Frames start at the refresh rate of the display the window is on.
+void SdlPlatform::State::SyncRefreshRate() {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    const bool known =
+        display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
+    pacer.SetInterval(known ? 1.0 / mode.refresh_rate : DEFAULT_FRAME_INTERVAL);
+}
+
+// Waits until the next frame is due: a present that waited for the display already did.
+void SdlPlatform::State::Pace(bool presented) {
+#if defined(__EMSCRIPTEN__)
+    // The browser paces the frames itself; a wait here would only block its page.
+    (void)presented;
+    return;
 #endif
-        const double now = Seconds();
-        if (presented && vsync) {
-            const bool waited =
-                !presentedLastFrame || now - lastPresentEnd >= pacer.Interval() * UNWAITED_PRESENT_SHARE;
-            unwaitedPresents = waited ? 0 : unwaitedPresents + 1;
-            lastPresentEnd = now;
-            presentedLastFrame = true;
-            if (unwaitedPresents < UNWAITED_PRESENTS_TO_GIVE_UP) {
-                pacer.Resync(now);
-                return;
-            }
-            vsync = false;
-            Log::Info("The display does not hold presents for vsync: frames are paced on the clock");
-        }
-        presentedLastFrame = presented;
+    const double now = Seconds();
+    if (presented && vsync) {
+        const bool waited =
+            !presentedLastFrame || now - lastPresentEnd >= pacer.Interval() * UNWAITED_PRESENT_SHARE;
+        unwaitedPresents = waited ? 0 : unwaitedPresents + 1;
         lastPresentEnd = now;
-        const double wait = pacer.WaitTime(now);
-        if (wait > 0.0) {
-            std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-        }
-    }
-
-    // A point in window units (top-left origin) as screen pixels (lower-left origin).
-    Vector2 WindowToScreen(float x, float y) const {
-        int w = 0;
-        int h = 0;
-        SDL_GetWindowSize(window, &w, &h);
-        const float sx = w > 0 ? static_cast<float>(Screen::Width()) / static_cast<float>(w) : 1.0f;
-        const float sy = h > 0 ? static_cast<float>(Screen::Height()) / static_cast<float>(h) : 1.0f;
-        return {x * sx, static_cast<float>(Screen::Height()) - y * sy};
-    }
-
-    Vector2 FingerToScreen(const SDL_TouchFingerEvent& e) const {
-        // Fingers come in 0..1 of the window.
-        int w = 0;
-        int h = 0;
-        SDL_GetWindowSize(window, &w, &h);
-        return WindowToScreen(e.x * static_cast<float>(w), e.y * static_cast<float>(h));
-    }
-
-    void OpenAudio() {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            Log::Warning(std::string("No sound: the audio system did not start (") + SDL_GetError() +
-                         "); the game runs silent.");
+        presentedLastFrame = true;
+        if (unwaitedPresents < UNWAITED_PRESENTS_TO_GIVE_UP) {
+            pacer.Resync(now);
             return;
         }
-        audioStarted = true;
-        SDL_AudioSpec want{};
-        want.freq = AudioClip::SAMPLE_RATE;
-        want.format = AUDIO_F32SYS;
-        want.channels = AUDIO_CHANNELS;
-        want.samples = 512;
-        // No changes allowed: SDL converts to whatever the device takes.
-        audio = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-        if (!audio) {
-            Log::Warning(std::string("No sound: no audio device could be opened (") + SDL_GetError() +
-                         "); the game runs silent.");
-            return;
-        }
-        silence.assign(static_cast<size_t>(AUDIO_CUSHION_FRAMES) * AUDIO_FRAME_BYTES, 0);
-        SDL_PauseAudioDevice(audio, 0);
+        vsync = false;
+        Log::Info("The display does not hold presents for vsync: frames are paced on the clock");
     }
+    presentedLastFrame = presented;
+    lastPresentEnd = now;
+    const double wait = pacer.WaitTime(now);
+    if (wait > 0.0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    }
+}
 
-    void QueueAudio(float seconds) {
-        // Mixed even without a device, so that voices run out and clip positions move as they would.
-        const int frames = AudioMixer::FramesFor(seconds);
-        mix.resize(static_cast<size_t>(frames) * AUDIO_CHANNELS);
-        std::fill(mix.begin(), mix.end(), 0.0f);
-        AudioMixer::Mix(mix.data(), frames);
-        if (!audio || frames <= 0) {
-            return;
-        }
-        const Uint32 queued = SDL_GetQueuedAudioSize(audio);
-        if (queued > AUDIO_MAX_QUEUED_FRAMES * AUDIO_FRAME_BYTES) {
-            // Late sound is worse than a gap: drop what piled up.
-            SDL_ClearQueuedAudio(audio);
-        } else if (queued == 0) {
-            SDL_QueueAudio(audio, silence.data(), static_cast<Uint32>(silence.size()));
-        }
-        SDL_QueueAudio(audio, mix.data(), static_cast<Uint32>(frames) * AUDIO_FRAME_BYTES);
+// A point in window units (top-left origin) as screen pixels (lower-left origin).
+Vector2 SdlPlatform::State::WindowToScreen(float x, float y) const {
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    const float sx = w > 0 ? static_cast<float>(Screen::Width()) / static_cast<float>(w) : 1.0f;
+    const float sy = h > 0 ? static_cast<float>(Screen::Height()) / static_cast<float>(h) : 1.0f;
+    return {x * sx, static_cast<float>(Screen::Height()) - y * sy};
+}
+
+Vector2 SdlPlatform::State::FingerToScreen(const SDL_TouchFingerEvent& e) const {
+    // Fingers come in 0..1 of the window.
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    return WindowToScreen(e.x * static_cast<float>(w), e.y * static_cast<float>(h));
+}
+
+void SdlPlatform::State::OpenAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("No sound: the audio system did not start (") + SDL_GetError() +
+                     "); the game runs silent.");
+        return;
     }
-};
+    audioStarted = true;
+    SDL_AudioSpec want{};
+    want.freq = AudioClip::SAMPLE_RATE;
+    want.format = AUDIO_F32SYS;
+    want.channels = AUDIO_CHANNELS;
+    want.samples = 512;
+    // No changes allowed: SDL converts to whatever the device takes.
+    audio = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (!audio) {
+        Log::Warning(std::string("No sound: no audio device could be opened (") + SDL_GetError() +
+                     "); the game runs silent.");
+        return;
+    }
+    silence.assign(static_cast<size_t>(AUDIO_CUSHION_FRAMES) * AUDIO_FRAME_BYTES, 0);
+    SDL_PauseAudioDevice(audio, 0);
+}
+
+void SdlPlatform::State::QueueAudio(float seconds) {
+    // Mixed even without a device, so that voices run out and clip positions move as they would.
+    const int frames = AudioMixer::FramesFor(seconds);
+    mix.resize(static_cast<size_t>(frames) * AUDIO_CHANNELS);
+    std::fill(mix.begin(), mix.end(), 0.0f);
+    AudioMixer::Mix(mix.data(), frames);
+    if (!audio || frames <= 0) {
+        return;
+    }
+    const Uint32 queued = SDL_GetQueuedAudioSize(audio);
+    if (queued > AUDIO_MAX_QUEUED_FRAMES * AUDIO_FRAME_BYTES) {
+        // Late sound is worse than a gap: drop what piled up.
+        SDL_ClearQueuedAudio(audio);
+    } else if (queued == 0) {
+        SDL_QueueAudio(audio, silence.data(), static_cast<Uint32>(silence.size()));
+    }
+    SDL_QueueAudio(audio, mix.data(), static_cast<Uint32>(frames) * AUDIO_FRAME_BYTES);
+}
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::string& error) {
     auto state = std::make_unique<State>();
@@ -454,189 +372,6 @@ void SdlPlatform::Attached(Runtime&) {
 
 float SdlPlatform::NextFrameTime() {
     return state->clock.Tick(Seconds());
-}
-
-void SdlPlatform::ReleasePointer(std::vector<PointerEvent>& events) {
-    if (state->owner != State::PointerOwner::None) {
-        state->owner = State::PointerOwner::None;
-        events.push_back({PointerEvent::Kind::Release, state->lastPointer});
-    }
-}
-
-bool SdlPlatform::PollEvents(std::vector<PointerEvent>& events) {
-    using Owner = State::PointerOwner;
-    const size_t firstNew = events.size();
-    auto pointer = [&](PointerEvent::Kind kind, Vector2 at, int32_t clicks = 1) {
-        state->lastPointer = at;
-        // A flood of moves between two presses only needs its last position.
-        if (kind == PointerEvent::Kind::Move && events.size() > firstNew &&
-            events.back().kind == PointerEvent::Kind::Move) {
-            events.back().screenPosition = at;
-            return;
-        }
-        events.push_back({kind, at, clicks});
-    };
-    auto handle = [&](const SDL_Event& e) {
-        switch (e.type) {
-        case SDL_QUIT:
-            RequestQuit();
-            break;
-        case SDL_WINDOWEVENT:
-            switch (e.window.event) {
-            case SDL_WINDOWEVENT_CLOSE:
-                RequestQuit();
-                break;
-            case SDL_WINDOWEVENT_MINIMIZED:
-            case SDL_WINDOWEVENT_HIDDEN:
-                minimised = true;
-                WindowFocus::NoteLost();
-                ReleasePointer(events);
-                break;
-            case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_MAXIMIZED:
-            case SDL_WINDOWEVENT_SHOWN:
-                minimised = false;
-                state->repaint.RequestRepaint();
-                break;
-            case SDL_WINDOWEVENT_EXPOSED:
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-            case SDL_WINDOWEVENT_RESIZED:
-                // What the window showed may be gone: the next frame is drawn whole.
-                state->repaint.RequestRepaint();
-                break;
-            case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-                state->SyncRefreshRate();
-                state->repaint.RequestRepaint();
-                break;
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-                // Whatever was being dragged is let go, not left stuck to a pointer we no longer see.
-                ReleasePointer(events);
-                WindowFocus::NoteLost();
-                break;
-            default:
-                break;
-            }
-            break;
-        case SDL_TEXTINPUT:
-            Keyboard::Apply(KeyboardEvent::Typed(e.text.text));
-            break;
-        case SDL_KEYUP:
-            Keyboard::Apply(KeyboardEvent::Up(ToKey(e.key.keysym.sym)));
-            break;
-        case SDL_KEYDOWN:
-            // Held keys repeat as further presses (a held Backspace keeps deleting).
-            Keyboard::Apply(KeyboardEvent::Down(ToKey(e.key.keysym.sym)));
-            // While a text field takes typing, keys are its own and never the game's; screenshots still work.
-            if (e.key.repeat || (Keyboard::TextInputWanted() && e.key.keysym.sym != SDLK_F12)) {
-                break;
-            }
-            switch (e.key.keysym.sym) {
-            case SDLK_ESCAPE:
-            case SDLK_AC_BACK:
-                RunKeyAction(KeyAction::Back);
-                break;
-            case SDLK_F11:
-                RunKeyAction(KeyAction::ToggleFullscreen);
-                break;
-            case SDLK_F12:
-                RunKeyAction(KeyAction::Screenshot);
-                break;
-            case SDLK_m:
-                RunKeyAction(KeyAction::ToggleMute);
-                break;
-            default:
-                break;
-            }
-            break;
-        // Touches also arrive as synthesised mouse events; the finger events are the ones used.
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
-                state->owner == Owner::None) {
-                state->owner = Owner::Mouse;
-                pointer(PointerEvent::Kind::Press,
-                        state->WindowToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
-                        std::max<int32_t>(e.button.clicks, 1));
-            }
-            break;
-        case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID && state->owner != Owner::Finger) {
-                pointer(PointerEvent::Kind::Move, state->WindowToScreen(static_cast<float>(e.motion.x),
-                                                                        static_cast<float>(e.motion.y)));
-            }
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
-                state->owner == Owner::Mouse) {
-                state->owner = Owner::None;
-                pointer(PointerEvent::Kind::Release,
-                        state->WindowToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
-                        std::max<int32_t>(e.button.clicks, 1));
-            }
-            break;
-        // One finger is the pointer: the first down, until it lifts.
-        case SDL_FINGERDOWN:
-            if (state->owner == Owner::None) {
-                state->owner = Owner::Finger;
-                state->finger = e.tfinger.fingerId;
-                pointer(PointerEvent::Kind::Press, state->FingerToScreen(e.tfinger));
-            }
-            break;
-        case SDL_FINGERMOTION:
-            if (state->owner == Owner::Finger && e.tfinger.fingerId == state->finger) {
-                pointer(PointerEvent::Kind::Move, state->FingerToScreen(e.tfinger));
-            }
-            break;
-        case SDL_FINGERUP:
-            if (state->owner == Owner::Finger && e.tfinger.fingerId == state->finger) {
-                state->owner = Owner::None;
-                pointer(PointerEvent::Kind::Release, state->FingerToScreen(e.tfinger));
-            }
-            break;
-        case SDL_RENDER_DEVICE_RESET:
-            // The device lost every texture: upload again from the pixels we keep.
-            state->drawer->ForgetTextures();
-            state->repaint.RequestRepaint();
-            break;
-        case SDL_RENDER_TARGETS_RESET:
-            state->repaint.RequestRepaint();
-            break;
-        default:
-            break;
-        }
-    };
-
-    // Text input (and a screen keyboard where there is one) is on only while something takes it.
-    if (Keyboard::TextInputWanted() != (SDL_IsTextInputActive() == SDL_TRUE)) {
-        if (Keyboard::TextInputWanted()) {
-            SDL_StartTextInput();
-        } else {
-            SDL_StopTextInput();
-        }
-    }
-    // A resize is known before the events are mapped, so that they land where the new frame shows.
-    SDL_PumpEvents();
-    state->SyncScreenSize();
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        handle(e);
-    }
-#if defined(__EMSCRIPTEN__)
-    // The browser calls no frame while the tab is hidden (and the page pauses the loop): never wait here.
-    return !quitRequested;
-#endif
-    // Minimised: wait here, so that no frame runs, until the window comes back or the player quits.
-    bool paused = false;
-    while (minimised && !quitRequested) {
-        paused = true;
-        if (SDL_WaitEventTimeout(&e, 250)) {
-            handle(e);
-        }
-    }
-    if (paused) {
-        state->clock.Restart(Seconds());
-        state->pacer.Resync(Seconds());
-    }
-    return !quitRequested;
 }
 
 void SdlPlatform::Present(Runtime&) {

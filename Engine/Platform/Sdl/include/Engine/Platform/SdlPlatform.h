@@ -71,6 +71,7 @@ public:
 
 private:
     struct State;
+    struct Events;
     struct KeyBinding {
         KeyHandler handler = nullptr;
         void* context = nullptr;
