@@ -4,8 +4,6 @@
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/Texture.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -19,16 +17,8 @@ namespace Engine {
 
 namespace {
 
-// How long something may go undrawn before its upload is dropped.
-constexpr uint64_t TEXTURE_KEEP_FRAMES = 600;
-constexpr uint64_t TEXT_KEEP_FRAMES = 120;
-// Scaled copies are large (a background at the window's size): kept only while drawn.
-constexpr uint64_t SCALED_KEEP_FRAMES = 60;
-constexpr size_t SCALED_SIZES_RESERVED = 8;
+// How often unused uploads and labels are looked for.
 constexpr uint64_t SWEEP_EVERY_FRAMES = 60;
-// Face size the line height per point is measured at.
-constexpr int MEASURE_POINTS = 64;
-constexpr int MAX_POINTS = 512;
 
 Uint8 Byte(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -51,57 +41,22 @@ SDL_Rect SourceOf(const DrawCommand& c) {
 
 } // namespace
 
-// SDL_ttf counts its own starts and stops, so each renderer starts it once and stops it once.
-bool RetainFontLibrary() {
-    if (TTF_Init() != 0) {
-        Log::Error(std::string("Could not start the font library: ") + TTF_GetError());
-        return false;
-    }
-    return true;
-}
-
-void ReleaseFontLibrary() {
-    TTF_Quit();
-}
-
-SdlRenderer::SdlRenderer(SDL_Renderer* r, int w, int h, FontFiles fonts) : renderer(r), width(w), height(h) {
-    faces[0].path = std::move(fonts.regular);
-    faces[1].path = std::move(fonts.bold);
+SdlRenderer::SdlRenderer(SDL_Renderer* r, int w, int h, FontFiles fonts)
+    : renderer(r), width(w), height(h), textureCache(r), textCache(r, std::move(fonts)) {
     SDL_RendererInfo info{};
     software = SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string(info.name) == "software";
-    fontsReady = RetainFontLibrary();
-    // Say at once which font file is missing, not when the first label shows.
-    for (FontFace& face : faces) {
-        LoadFace(face);
-    }
 }
 
-SdlRenderer::~SdlRenderer() {
-    ForgetTextures();
-    for (FontFace& face : faces) {
-        for (auto& [size, font] : face.bySize) {
-            TTF_CloseFont(font);
-        }
-    }
-    if (fontsReady) {
-        ReleaseFontLibrary();
-    }
-}
+SdlRenderer::~SdlRenderer() = default;
 
 void SdlRenderer::ForgetTextures() {
-    for (auto& [key, entry] : textures) {
-        DropScaledCopies(entry, 0, frame);
-        SDL_DestroyTexture(entry.texture);
-    }
-    textures.clear();
-    for (auto& [key, entry] : texts) {
-        SDL_DestroyTexture(entry.texture);
-    }
-    texts.clear();
+    textureCache.Forget();
+    textCache.Forget();
 }
 
 SdlRenderer::Stats SdlRenderer::GetStats() const {
-    return {textureUploads, textRenders, textures.size(), texts.size(), geometryCalls, framesDrawnInPart};
+    return {textureCache.Uploads(), textCache.Renders(), textureCache.Count(),
+            textCache.Count(),      geometryCalls,       framesDrawnInPart};
 }
 
 SDL_FRect SdlRenderer::ToSdl(float x, float y, float w, float h) const {
@@ -113,32 +68,32 @@ void SdlRenderer::Draw(const DrawList& list) {
     ++frame;
     // Bounds serve only a later partial frame, which only the software renderer draws.
     if (software) {
-        MeasureBounds(list, bounds);
+        MeasureBounds(list, changes.Bounds());
     } else {
-        bounds.clear();
+        changes.Bounds().clear();
     }
     DrawFrame(list, {});
 }
 
 void SdlRenderer::DrawChanges(const DrawList& list, std::span<const uint32_t> changed) {
-    if (drawnBounds.size() != list.commands.size() || drawnWidth != width || drawnHeight != height) {
+    if (!changes.CanDrawChangesOf(list.commands.size(), width, height)) {
         Draw(list);
         return;
     }
     ++frame;
-    MeasureBounds(list, bounds);
-    if (!DamageOf(changed)) {
+    MeasureBounds(list, changes.Bounds());
+    if (!changes.FindDamage(changed, width, height)) {
         DrawFrame(list, {});
         return;
     }
-    if (damageScratch.empty()) {
+    if (changes.Damage().empty()) {
         // Only what draws nothing changed (a label faded out further, say).
-        drawnBounds.swap(bounds);
+        changes.Drawn(width, height);
         ++framesDrawnInPart;
         return;
     }
     ++framesDrawnInPart;
-    DrawFrame(list, damageScratch);
+    DrawFrame(list, changes.Damage());
 }
 
 // The frame has begun and the list's bounds are measured.
@@ -161,11 +116,10 @@ void SdlRenderer::DrawFrame(const DrawList& list, std::span<const SDL_Rect> dama
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
-    drawnBounds.swap(bounds);
-    drawnWidth = width;
-    drawnHeight = height;
+    changes.Drawn(width, height);
     if (frame % SWEEP_EVERY_FRAMES == 0) {
-        DropUnused();
+        textureCache.DropUnused(frame);
+        textCache.DropUnused(frame);
     }
 }
 
@@ -188,7 +142,7 @@ void SdlRenderer::DrawCommands(const DrawList& list, const SDL_Rect* area) {
             }
             continue;
         }
-        if (area && !SDL_HasIntersection(&bounds[i], area)) {
+        if (area && !SDL_HasIntersection(&changes.BoundsAt(i), area)) {
             continue;
         }
         if (c.screenRect.width <= 0.0f || c.screenRect.height <= 0.0f || c.color.a <= 0.0f) {
@@ -242,9 +196,10 @@ SDL_Rect SdlRenderer::BoundsOf(const DrawList& list, const DrawCommand& c) {
             return {};
         }
         const int pixelSize = static_cast<int>(std::lround(c.fontSize));
-        const CachedText* text =
-            pixelSize < 1 ? nullptr
-                          : TextFor({*c.text, pixelSize, c.bold, static_cast<uint8_t>(c.alignment)});
+        const SdlTextCache::Text* text =
+            pixelSize < 1
+                ? nullptr
+                : textCache.For({*c.text, pixelSize, c.bold, static_cast<uint8_t>(c.alignment)}, frame);
         if (!text) {
             return {};
         }
@@ -279,15 +234,14 @@ SDL_Rect SdlRenderer::BoundsOf(const DrawList& list, const DrawCommand& c) {
     }
     if (c.texture && c.kind != DrawCommand::Kind::Geometry) {
         // Undrawn when outside the changes, but still on screen: its upload and scaled copy are kept.
-        if (auto it = textures.find(c.texture); it != textures.end()) {
-            it->second.lastUsedFrame = frame;
+        if (SdlTextureCache::Entry* entry = textureCache.Touch(c.texture, frame)) {
             const SDL_Rect source = SourceOf(c);
             int scaledW = 0;
             int scaledH = 0;
             // A picture of one colour is filled, never copied.
-            if (c.kind == DrawCommand::Kind::Sprite && !it->second.uniform &&
+            if (c.kind == DrawCommand::Kind::Sprite && !entry->uniform &&
                 ScaledSize(c, source, scaledW, scaledH)) {
-                SeeScaled(it->second, source, scaledW, scaledH);
+                textureCache.SeeScaled(*entry, source, scaledW, scaledH, frame);
             }
         }
     }
@@ -302,96 +256,11 @@ SDL_Rect SdlRenderer::BoundsOf(const DrawList& list, const DrawCommand& c) {
     return SDL_IntersectRect(&sized, &target, &out) ? out : SDL_Rect{};
 }
 
-bool SdlRenderer::DamageOf(std::span<const uint32_t> changed) {
-    // More areas than this are merged into one.
-    constexpr size_t MAX_AREAS = 8;
-    damageScratch.clear();
-    auto area = [](const SDL_Rect& r) { return int64_t{r.w} * r.h; };
-    auto add = [this](SDL_Rect r) {
-        if (SDL_RectEmpty(&r)) {
-            return;
-        }
-        // Merged with every area it touches, and what the merge then touches.
-        for (size_t k = 0; k < damageScratch.size();) {
-            if (SDL_HasIntersection(&damageScratch[k], &r)) {
-                SDL_UnionRect(&damageScratch[k], &r, &r);
-                damageScratch.erase(damageScratch.begin() + static_cast<std::ptrdiff_t>(k));
-                k = 0;
-            } else {
-                ++k;
-            }
-        }
-        damageScratch.push_back(r);
-    };
-    // Where each changed command drew, and where it draws now: apart when it moved far.
-    for (uint32_t i : changed) {
-        add(drawnBounds[i]);
-        add(bounds[i]);
-    }
-    if (damageScratch.size() > MAX_AREAS) {
-        SDL_Rect all = damageScratch.front();
-        for (const SDL_Rect& r : damageScratch) {
-            SDL_UnionRect(&all, &r, &all);
-        }
-        damageScratch.assign(1, all);
-    }
-    int64_t total = 0;
-    for (const SDL_Rect& r : damageScratch) {
-        total += area(r);
-    }
-    return total * 2 <= int64_t{width} * height;
-}
-
 void SdlRenderer::FillRect(const DrawCommand& c) {
     SDL_SetRenderDrawBlendMode(renderer, c.color.a < 1.0f ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b), Byte(c.color.a));
     SDL_FRect rect = ToSdl(c.screenRect.x, c.screenRect.y, c.screenRect.width, c.screenRect.height);
     SDL_RenderFillRectF(renderer, &rect);
-}
-
-SdlRenderer::CachedTexture* SdlRenderer::TextureFor(const Texture& texture) {
-    CachedTexture& entry = textures[&texture];
-    entry.lastUsedFrame = frame;
-    if (entry.texture && entry.serial == texture.Serial() && entry.version == texture.Version() &&
-        entry.pixels == texture.Pixels() && entry.width == texture.Width() &&
-        entry.height == texture.Height() && entry.name == texture.Name()) {
-        return &entry;
-    }
-    // The copies show the pixels before the change.
-    DropScaledCopies(entry, 0, frame);
-    if (entry.texture && (entry.width != texture.Width() || entry.height != texture.Height())) {
-        SDL_DestroyTexture(entry.texture);
-        entry.texture = nullptr;
-    }
-    if (!entry.texture) {
-        // The target's own layout, so that the software renderer blends without converting each frame.
-        entry.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                          texture.Width(), texture.Height());
-        if (!entry.texture) {
-            Log::Error("Could not upload the texture '" + texture.Name() + "': " + SDL_GetError());
-            textures.erase(&texture);
-            return nullptr;
-        }
-    }
-    const int pitch = texture.Width() * 4;
-    convertScratch.resize(static_cast<size_t>(texture.Width()) * static_cast<size_t>(texture.Height()));
-    SDL_ConvertPixels(texture.Width(), texture.Height(), SDL_PIXELFORMAT_RGBA32, texture.Pixels(), pitch,
-                      SDL_PIXELFORMAT_ARGB8888, convertScratch.data(), pitch);
-    SDL_UpdateTexture(entry.texture, nullptr, convertScratch.data(), pitch);
-    entry.pixels = texture.Pixels();
-    entry.width = texture.Width();
-    entry.height = texture.Height();
-    entry.version = texture.Version();
-    entry.serial = texture.Serial();
-    entry.name = texture.Name();
-    const uint32_t* pixels = texture.Pixels();
-    entry.opaque =
-        std::all_of(pixels, pixels + convertScratch.size(), [](uint32_t p) { return (p >> 24) == 0xFF; });
-    entry.uniform =
-        std::all_of(pixels, pixels + convertScratch.size(), [&](uint32_t p) { return p == pixels[0]; });
-    entry.uniformPixel = entry.uniform ? pixels[0] : 0;
-    ++textureUploads;
-    return &entry;
 }
 
 bool SdlRenderer::ScaledSize(const DrawCommand& c, const SDL_Rect& source, int& w, int& h) const {
@@ -405,7 +274,7 @@ bool SdlRenderer::ScaledSize(const DrawCommand& c, const SDL_Rect& source, int& 
 }
 
 void SdlRenderer::DrawSprite(const DrawCommand& c) {
-    CachedTexture* cached = TextureFor(*c.texture);
+    SdlTextureCache::Entry* cached = textureCache.For(*c.texture, frame);
     if (!cached) {
         return;
     }
@@ -423,8 +292,9 @@ void SdlRenderer::DrawSprite(const DrawCommand& c) {
     // Drawn at another size than its own: from its scaled copy, whole, at the copy's size.
     int w = 0;
     int h = 0;
-    SDL_Texture* copy =
-        upright && ScaledSize(c, source, w, h) ? ScaledCopyOf(*cached, source, w, h) : nullptr;
+    SDL_Texture* copy = upright && ScaledSize(c, source, w, h)
+                            ? textureCache.ScaledCopyOf(*cached, source, w, h, frame)
+                            : nullptr;
     SDL_Texture* drawn = copy ? copy : texture;
     SDL_SetTextureColorMod(drawn, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
     SDL_SetTextureAlphaMod(drawn, Byte(c.color.a));
@@ -500,7 +370,7 @@ void SdlRenderer::DrawGeometry(const DrawList& list, const DrawCommand& c) {
     }
     SDL_Texture* texture = nullptr;
     if (c.texture) {
-        CachedTexture* cached = TextureFor(*c.texture);
+        SdlTextureCache::Entry* cached = textureCache.For(*c.texture, frame);
         if (!cached) {
             return;
         }
@@ -520,218 +390,6 @@ void SdlRenderer::DrawGeometry(const DrawList& list, const DrawCommand& c) {
     ++geometryCalls;
 }
 
-namespace {
-int SharedVertices(const int* a, const int* b) {
-    int n = 0;
-    for (int i = 0; i < 3; ++i) {
-        n += a[i] == b[0] || a[i] == b[1] || a[i] == b[2];
-    }
-    return n;
-}
-bool SameColor(const SDL_Color& a, const SDL_Color& b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
-// Texture coordinates that fall on a texel corner inside the texture: the copy's source is in whole texels.
-bool OnTexelCorner(const SDL_FPoint& uv, int width, int height) {
-    const float x = uv.x * static_cast<float>(width);
-    const float y = uv.y * static_cast<float>(height);
-    return uv.x >= 0.0f && uv.x <= 1.0f && uv.y >= 0.0f && uv.y <= 1.0f && x == std::floor(x) &&
-           y == std::floor(y);
-}
-} // namespace
-
-// SDL's software renderer copies two triangles that make an upright rectangle as one picture, far faster
-// than it fills triangles; but it sees a rectangle only when the two come split along the diagonal from the
-// top-left corner, and it cannot tell texture coordinates that do not span a rectangle. So rectangles are
-// handed over split that way, and other neighbouring triangles that share two vertices get a copy of one of
-// them, so that they are never mistaken for a rectangle. Other renderers draw the same triangles either way.
-void SdlRenderer::ArrangeTriangles(const int32_t* in, uint32_t count, int textureWidth, int textureHeight) {
-    indexScratch.clear();
-    int prev[3] = {-1, -1, -1};
-    bool pending = false; // prev is a triangle the renderer may still pair with the next one
-    for (uint32_t t = 0; t + 2 < count; t += 3) {
-        int32_t corners[4]; // top left, top right, bottom right, bottom left, on SDL's screen
-        if (t + 5 < count && RectangleOf(in + t, in + t + 3, textureWidth, textureHeight, corners)) {
-            const int first[3] = {corners[0], corners[1], corners[2]};
-            if (!pending || SharedVertices(prev, first) < 2) {
-                indexScratch.insert(indexScratch.end(), {corners[0], corners[1], corners[2]});
-                indexScratch.insert(indexScratch.end(), {corners[0], corners[2], corners[3]});
-                pending = false;
-                t += 3;
-                continue;
-            }
-        }
-        int triangle[3] = {in[t], in[t + 1], in[t + 2]};
-        while (pending && SharedVertices(prev, triangle) >= 2) {
-            for (int& k : triangle) {
-                if (k == prev[0] || k == prev[1] || k == prev[2]) {
-                    const SDL_Vertex copy = geometryScratch[static_cast<size_t>(k)];
-                    geometryScratch.push_back(copy);
-                    k = static_cast<int>(geometryScratch.size() - 1);
-                    break;
-                }
-            }
-        }
-        indexScratch.insert(indexScratch.end(), {triangle[0], triangle[1], triangle[2]});
-        std::copy(triangle, triangle + 3, prev);
-        pending = true;
-    }
-}
-
-bool SdlRenderer::RectangleOf(const int32_t* a, const int32_t* b, int textureWidth, int textureHeight,
-                              int32_t corners[4]) const {
-    if (SharedVertices(a, b) != 2 || a[0] == a[1] || a[1] == a[2] || a[0] == a[2] || b[0] == b[1] ||
-        b[1] == b[2] || b[0] == b[2]) {
-        return false;
-    }
-    int32_t all[4] = {a[0], a[1], a[2], -1};
-    for (int i = 0; i < 3; ++i) {
-        if (b[i] != a[0] && b[i] != a[1] && b[i] != a[2]) {
-            all[3] = b[i];
-        }
-    }
-    const SDL_Vertex& v0 = geometryScratch[static_cast<size_t>(all[0])];
-    float left = v0.position.x, right = v0.position.x, top = v0.position.y, bottom = v0.position.y;
-    for (int32_t k : all) {
-        const SDL_FPoint& p = geometryScratch[static_cast<size_t>(k)].position;
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
-    }
-    if (!(left < right) || !(top < bottom)) {
-        return false;
-    }
-    corners[0] = corners[1] = corners[2] = corners[3] = -1;
-    for (int32_t k : all) {
-        const SDL_FPoint& p = geometryScratch[static_cast<size_t>(k)].position;
-        const bool isLeft = p.x == left;
-        const bool isTop = p.y == top;
-        if ((!isLeft && p.x != right) || (!isTop && p.y != bottom)) {
-            return false;
-        }
-        int32_t& slot = corners[isTop ? (isLeft ? 0 : 1) : (isLeft ? 3 : 2)];
-        if (slot != -1) {
-            return false;
-        }
-        slot = k;
-    }
-    // The shared edge must be a diagonal, or the two triangles would overlap.
-    auto shared = [a, b](int32_t k) {
-        return (k == b[0] || k == b[1] || k == b[2]) && (k == a[0] || k == a[1] || k == a[2]);
-    };
-    if (!(shared(corners[0]) && shared(corners[2])) && !(shared(corners[1]) && shared(corners[3]))) {
-        return false;
-    }
-    const SDL_Vertex& tl = geometryScratch[static_cast<size_t>(corners[0])];
-    const SDL_Vertex& tr = geometryScratch[static_cast<size_t>(corners[1])];
-    const SDL_Vertex& br = geometryScratch[static_cast<size_t>(corners[2])];
-    const SDL_Vertex& bl = geometryScratch[static_cast<size_t>(corners[3])];
-    if (!SameColor(tl.color, tr.color) || !SameColor(tl.color, br.color) || !SameColor(tl.color, bl.color)) {
-        return false;
-    }
-    if (textureWidth == 0) {
-        return true; // untextured: filled as a rectangle
-    }
-    // Texture coordinates of a rectangle of whole texels, upright (or mirrored) like the corners.
-    return tl.tex_coord.x == bl.tex_coord.x && tr.tex_coord.x == br.tex_coord.x &&
-           tl.tex_coord.y == tr.tex_coord.y && bl.tex_coord.y == br.tex_coord.y &&
-           tl.tex_coord.x != tr.tex_coord.x && tl.tex_coord.y != bl.tex_coord.y &&
-           OnTexelCorner(tl.tex_coord, textureWidth, textureHeight) &&
-           OnTexelCorner(br.tex_coord, textureWidth, textureHeight);
-}
-
-bool SdlRenderer::LoadFace(FontFace& face) {
-    if (face.failed) {
-        return false;
-    }
-    if (face.lineHeightPerPoint > 0.0f) {
-        return true;
-    }
-    auto fail = [&face](const std::string& why) {
-        face.failed = true;
-        Log::Error("Text cannot be drawn: the font file '" + face.path.string() + "' " + why +
-                   " (Debian's fonts-dejavu-core installs it)");
-        return false;
-    };
-    if (!fontsReady) {
-        face.failed = true;
-        return false;
-    }
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(face.path, ec)) {
-        return fail("is missing");
-    }
-    TTF_Font* font = TTF_OpenFont(face.path.c_str(), MEASURE_POINTS);
-    if (!font) {
-        return fail(std::string("could not be read: ") + TTF_GetError());
-    }
-    face.lineHeightPerPoint = static_cast<float>(TTF_FontHeight(font)) / static_cast<float>(MEASURE_POINTS);
-    face.bySize[MEASURE_POINTS] = font;
-    return true;
-}
-
-TTF_Font* SdlRenderer::FontFor(bool bold, int pixelSize) {
-    FontFace& face = faces[bold ? 1 : 0];
-    if (!LoadFace(face)) {
-        return nullptr;
-    }
-    // A label's size is its line height; faces are opened in points.
-    const int points =
-        std::clamp(static_cast<int>(std::lround(static_cast<float>(pixelSize) / face.lineHeightPerPoint)), 1,
-                   MAX_POINTS);
-    auto it = face.bySize.find(points);
-    if (it != face.bySize.end()) {
-        return it->second;
-    }
-    TTF_Font* font = TTF_OpenFont(face.path.c_str(), points);
-    if (!font) {
-        Log::Error("Could not open the font file '" + face.path.string() + "' at size " +
-                   std::to_string(points) + ": " + TTF_GetError());
-        face.failed = true;
-        return nullptr;
-    }
-    face.bySize.emplace(points, font);
-    return font;
-}
-
-const SdlRenderer::CachedText* SdlRenderer::TextFor(const TextKeyView& key) {
-    if (auto it = texts.find(key); it != texts.end()) {
-        it->second.lastUsedFrame = frame;
-        return &it->second;
-    }
-    TTF_Font* font = FontFor(key.bold, key.pixelSize);
-    if (!font) {
-        return nullptr;
-    }
-    TextKey owned{std::string(key.text), key.pixelSize, key.bold, key.alignment};
-    // White, tinted when drawn: the same pixels as rasterising in the label's colour.
-    const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface = nullptr;
-    if (owned.text.find('\n') != std::string::npos) {
-        static constexpr int ALIGN[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
-                                        TTF_WRAPPED_ALIGN_RIGHT};
-        TTF_SetFontWrappedAlign(font, ALIGN[std::min<int>(key.alignment, 2)]);
-        surface = TTF_RenderUTF8_Blended_Wrapped(font, owned.text.c_str(), white, 0);
-    } else {
-        surface = TTF_RenderUTF8_Blended(font, owned.text.c_str(), white);
-    }
-    if (!surface) {
-        Log::Error("Could not draw the text '" + owned.text + "': " + TTF_GetError());
-        return nullptr;
-    }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    CachedText entry{texture, surface->w, surface->h, frame};
-    SDL_FreeSurface(surface);
-    if (!texture) {
-        Log::Error("Could not upload the text '" + owned.text + "': " + SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    ++textRenders;
-    return &texts.emplace(std::move(owned), entry).first->second;
-}
-
 void SdlRenderer::DrawText(const DrawCommand& c) {
     if (!c.text || c.text->empty()) {
         return;
@@ -740,7 +398,8 @@ void SdlRenderer::DrawText(const DrawCommand& c) {
     if (pixelSize < 1) {
         return;
     }
-    const CachedText* text = TextFor({*c.text, pixelSize, c.bold, static_cast<uint8_t>(c.alignment)});
+    const SdlTextCache::Text* text =
+        textCache.For({*c.text, pixelSize, c.bold, static_cast<uint8_t>(c.alignment)}, frame);
     if (!text) {
         return;
     }
@@ -750,7 +409,7 @@ void SdlRenderer::DrawText(const DrawCommand& c) {
     SDL_RenderCopyF(renderer, text->texture, nullptr, &dest);
 }
 
-SDL_FRect SdlRenderer::TextDest(const DrawCommand& c, const CachedText& text) const {
+SDL_FRect SdlRenderer::TextDest(const DrawCommand& c, const SdlTextCache::Text& text) const {
     const Rect& r = c.screenRect;
     const float w = static_cast<float>(text.width);
     const float h = static_cast<float>(text.height);
@@ -764,209 +423,10 @@ SDL_FRect SdlRenderer::TextDest(const DrawCommand& c, const CachedText& text) co
     return ToSdl(std::round(x), std::round(r.y + (r.height - h) * 0.5f), w, h);
 }
 
-SdlRenderer::ScaledCopy* SdlRenderer::FindScaledCopy(CachedTexture& entry, const SDL_Rect& source, int w,
-                                                     int h) {
-    for (ScaledCopy& copy : entry.scaled) {
-        if (copy.width == w && copy.height == h && SDL_RectEquals(&copy.source, &source)) {
-            return &copy;
-        }
-    }
-    return nullptr;
-}
-
-void SdlRenderer::SeeScaled(CachedTexture& entry, const SDL_Rect& source, int w, int h) {
-    if (ScaledCopy* copy = FindScaledCopy(entry, source, w, h)) {
-        copy->seenFrame = frame;
-    }
-}
-
-SDL_Texture* SdlRenderer::ScaledCopyOf(CachedTexture& entry, const SDL_Rect& source, int w, int h) {
-    if (ScaledCopy* found = FindScaledCopy(entry, source, w, h)) {
-        found->seenFrame = frame;
-        return found->texture;
-    }
-    // A picture that grows or shrinks makes a copy every frame: those of its sizes shown neither in
-    // this frame nor in the one before go at once.
-    std::erase_if(entry.scaled, [this](const ScaledCopy& old) {
-        if (old.seenFrame + 1 >= frame) {
-            return false;
-        }
-        if (old.texture) {
-            SDL_DestroyTexture(old.texture);
-        }
-        return true;
-    });
-    if (entry.scaled.capacity() == 0) {
-        // Room for the sizes one picture is seen at over two frames (voters far and near, a zoom), so
-        // that a warm frame never grows the list.
-        entry.scaled.reserve(SCALED_SIZES_RESERVED);
-    }
-    // A picture that cannot be copied is drawn scaled from then on (its texture stays null).
-    ScaledCopy& slot = entry.scaled.emplace_back(ScaledCopy{source, w, h, nullptr, frame});
-    SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!copy) {
-        return nullptr; // drawn scaled, as before
-    }
-    // Scaled by the same copy a direct draw makes, with nothing blended or tinted on the way.
-    SDL_Texture* target = SDL_GetRenderTarget(renderer);
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(renderer, &clip);
-    const bool clipped = SDL_RenderIsClipEnabled(renderer);
-    Uint8 r = 255, g = 255, b = 255, a = 255;
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    SDL_GetTextureColorMod(entry.texture, &r, &g, &b);
-    SDL_GetTextureAlphaMod(entry.texture, &a);
-    SDL_GetTextureBlendMode(entry.texture, &mode);
-    SDL_SetTextureColorMod(entry.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(entry.texture, 255);
-    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_NONE);
-    const bool made = SDL_SetRenderTarget(renderer, copy) == 0 &&
-                      SDL_RenderCopy(renderer, entry.texture, &source, nullptr) == 0;
-    SDL_SetRenderTarget(renderer, target);
-    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
-    SDL_SetTextureColorMod(entry.texture, r, g, b);
-    SDL_SetTextureAlphaMod(entry.texture, a);
-    SDL_SetTextureBlendMode(entry.texture, mode);
-    if (!made) {
-        SDL_DestroyTexture(copy);
-        return nullptr;
-    }
-    slot.texture = copy;
-    return copy;
-}
-
-void SdlRenderer::DropScaledCopies(CachedTexture& entry, uint64_t unusedFor, uint64_t now) {
-    std::erase_if(entry.scaled, [&](const ScaledCopy& s) {
-        if (unusedFor > 0 && now - s.seenFrame <= unusedFor) {
-            return false;
-        }
-        if (s.texture) {
-            SDL_DestroyTexture(s.texture);
-        }
-        return true;
-    });
-}
-
-void SdlRenderer::DropUnused() {
-    for (auto it = textures.begin(); it != textures.end();) {
-        CachedTexture& entry = it->second;
-        const bool unused = frame - entry.lastUsedFrame > TEXTURE_KEEP_FRAMES;
-        DropScaledCopies(entry, unused ? 0 : SCALED_KEEP_FRAMES, frame);
-        if (unused) {
-            SDL_DestroyTexture(entry.texture);
-            it = textures.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    std::erase_if(texts, [this](const auto& item) {
-        if (frame - item.second.lastUsedFrame <= TEXT_KEEP_FRAMES) {
-            return false;
-        }
-        SDL_DestroyTexture(item.second.texture);
-        return true;
-    });
-}
-
 bool SdlRenderer::ReadPixels(std::vector<uint32_t>& out) const {
     out.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), width * 4) != 0) {
         Log::Error(std::string("Could not read the picture back: ") + SDL_GetError());
-        return false;
-    }
-    return true;
-}
-
-namespace {
-
-// An SDL stream that collects what is written into memory: the PNG is made there first, so that
-// every write to the file itself can be checked.
-SDL_RWops* MemoryWriter(std::vector<unsigned char>& bytes) {
-    SDL_RWops* stream = SDL_AllocRW();
-    if (!stream) {
-        return nullptr;
-    }
-    stream->type = SDL_RWOPS_UNKNOWN;
-    stream->hidden.unknown.data1 = &bytes;
-    stream->size = [](SDL_RWops* self) -> Sint64 {
-        return static_cast<Sint64>(
-            static_cast<std::vector<unsigned char>*>(self->hidden.unknown.data1)->size());
-    };
-    stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
-        const auto size =
-            static_cast<Sint64>(static_cast<std::vector<unsigned char>*>(self->hidden.unknown.data1)->size());
-        // Only asking where the end is: the writer appends.
-        return (whence == RW_SEEK_CUR || whence == RW_SEEK_END) && offset == 0 ? size : -1;
-    };
-    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
-        auto* out = static_cast<std::vector<unsigned char>*>(self->hidden.unknown.data1);
-        const auto* from = static_cast<const unsigned char*>(data);
-        out->insert(out->end(), from, from + size * count);
-        return count;
-    };
-    stream->close = [](SDL_RWops* self) -> int {
-        SDL_FreeRW(self);
-        return 0;
-    };
-    return stream;
-}
-
-} // namespace
-
-bool SavePng(const uint32_t* rgba, int width, int height, const std::filesystem::path& path) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(rgba), width, height, 32,
-                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        Log::Error("Could not save the picture to '" + path.string() + "': " + SDL_GetError());
-        return false;
-    }
-    std::vector<unsigned char> png;
-    SDL_RWops* stream = MemoryWriter(png);
-    const int result = stream ? IMG_SavePNG_RW(surface, stream, 1) : -1;
-    SDL_FreeSurface(surface);
-    if (result != 0 || png.empty()) {
-        Log::Error("Could not save the picture to '" + path.string() + "': " + IMG_GetError());
-        return false;
-    }
-    // Written beside the target and renamed into place: a failed write leaves no cut-off picture. A
-    // path that is there and is no regular file (a device, a pipe) is written as it is.
-    std::error_code statusError;
-    const std::filesystem::file_status status = std::filesystem::status(path, statusError);
-    const bool inPlace = std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
-    std::filesystem::path temporary = path;
-    if (!inPlace) {
-        temporary += ".part";
-    }
-    // The first failure's reason is kept.
-    int error = 0;
-    const auto check = [&error](bool ok) {
-        if (!ok && error == 0) {
-            error = errno != 0 ? errno : EIO;
-        }
-    };
-    errno = 0;
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    check(file != nullptr);
-    if (file) {
-        check(std::fwrite(png.data(), 1, png.size(), file) == png.size());
-        check(std::fflush(file) == 0);
-        check(std::fclose(file) == 0);
-    }
-    bool written = error == 0;
-    std::error_code renameError;
-    if (written && !inPlace) {
-        std::filesystem::rename(temporary, path, renameError);
-        written = !renameError;
-        error = renameError.value();
-    }
-    if (!written) {
-        std::error_code ignored;
-        if (!inPlace) {
-            std::filesystem::remove(temporary, ignored);
-        }
-        Log::Error("Could not save the picture to '" + path.string() +
-                   "': " + std::error_code(error, std::generic_category()).message());
         return false;
     }
     return true;

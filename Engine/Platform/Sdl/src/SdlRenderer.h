@@ -3,8 +3,11 @@
 #include "Engine/Render/FontFiles.h"
 #include "Engine/Render/PngFile.h"
 
+#include "SdlDamageTracker.h"
+#include "SdlTextCache.h"
+#include "SdlTextureCache.h"
+
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -26,9 +29,8 @@ class Texture;
 // Draws draw lists through an SDL renderer into its current target, which has the logical screen's
 // size. Shared by the window and the offscreen renderer so that both show the same pixels.
 //
-// Textures are uploaded once and again when their version moves on; a label is rasterised once for
-// its (text, size, boldness, alignment) and tinted when drawn, so that a fading or recoloured label is
-// not rasterised again. Entries that have not been drawn for a while are dropped.
+// It owns a cache of texture uploads and scaled copies, a cache of rasterised labels, and the tracker of
+// where the last frame drew, from which a frame that changed in a few places is drawn only there.
 class SdlRenderer {
 public:
     struct Stats {
@@ -67,81 +69,6 @@ public:
     Stats GetStats() const;
 
 private:
-    // A picture (part of a texture) scaled once to the size it is drawn at, so that drawing it is a
-    // plain copy: far cheaper for the software renderer than scaling every frame, and the same pixels
-    // whether the whole picture or only part of it is drawn (a clipped scaled copy samples the texels
-    // a little differently, and SDL blends a scaled copy with another blitter than a plain one). Every
-    // frame that shows it sees it, also one that draws only elsewhere.
-    struct ScaledCopy {
-        SDL_Rect source{};
-        int width = 0;
-        int height = 0;
-        SDL_Texture* texture = nullptr;
-        uint64_t seenFrame = 0;
-    };
-    struct CachedTexture {
-        SDL_Texture* texture = nullptr;
-        // What the upload was made from: a texture made later at the same address has another serial.
-        uint64_t serial = 0;
-        const uint32_t* pixels = nullptr;
-        int width = 0;
-        int height = 0;
-        uint64_t version = 0;
-        // No see-through pixel: drawn untinted, it is copied instead of blended.
-        bool opaque = false;
-        // Every pixel is this one (RGBA bytes): drawn unturned, it is filled instead of copied.
-        bool uniform = false;
-        uint32_t uniformPixel = 0;
-        std::string name;
-        uint64_t lastUsedFrame = 0;
-        std::vector<ScaledCopy> scaled;
-    };
-    struct TextKey {
-        std::string text;
-        int pixelSize;
-        bool bold;
-        uint8_t alignment;
-    };
-    struct TextKeyView {
-        std::string_view text;
-        int pixelSize;
-        bool bold;
-        uint8_t alignment;
-    };
-    struct TextKeyHash {
-        using is_transparent = void;
-        size_t operator()(const TextKeyView& k) const {
-            return std::hash<std::string_view>{}(k.text) ^ (static_cast<size_t>(k.pixelSize) << 3) ^
-                   (static_cast<size_t>(k.bold) << 1) ^ (static_cast<size_t>(k.alignment) << 16);
-        }
-        size_t operator()(const TextKey& k) const { return (*this)(View(k)); }
-    };
-    struct TextKeyEqual {
-        using is_transparent = void;
-        bool operator()(const TextKeyView& a, const TextKeyView& b) const {
-            return a.pixelSize == b.pixelSize && a.bold == b.bold && a.alignment == b.alignment &&
-                   a.text == b.text;
-        }
-        bool operator()(const TextKey& a, const TextKey& b) const { return (*this)(View(a), View(b)); }
-        bool operator()(const TextKey& a, const TextKeyView& b) const { return (*this)(View(a), b); }
-        bool operator()(const TextKeyView& a, const TextKey& b) const { return (*this)(a, View(b)); }
-    };
-    struct CachedText {
-        SDL_Texture* texture = nullptr;
-        int width = 0;
-        int height = 0;
-        uint64_t lastUsedFrame = 0;
-    };
-    struct FontFace {
-        std::filesystem::path path;
-        bool failed = false;
-        // Line height of the face per point of size, measured once.
-        float lineHeightPerPoint = 0.0f;
-        std::map<int, TTF_Font*> bySize;
-    };
-
-    static TextKeyView View(const TextKey& k) { return {k.text, k.pixelSize, k.bold, k.alignment}; }
-
     // A frame: the whole list, or only what lies in the damaged areas.
     void DrawFrame(const DrawList& list, std::span<const SDL_Rect> damage);
     void DrawCommands(const DrawList& list, const SDL_Rect* area);
@@ -149,15 +76,12 @@ private:
     // does; empty for commands that draw nothing.
     void MeasureBounds(const DrawList& list, std::vector<SDL_Rect>& out);
     SDL_Rect BoundsOf(const DrawList& list, const DrawCommand& c);
-    // The damaged areas of a change: each command's old and new place, overlapping areas merged. False
-    // when drawing them would cost about as much as drawing the whole picture.
-    bool DamageOf(std::span<const uint32_t> changed);
     void FillRect(const DrawCommand& c);
     void DrawSprite(const DrawCommand& c);
     void FillUniform(const DrawCommand& c, uint32_t rgba);
     void DrawText(const DrawCommand& c);
     // Where a label's rasterised text is drawn, in target pixels.
-    SDL_FRect TextDest(const DrawCommand& c, const CachedText& text) const;
+    SDL_FRect TextDest(const DrawCommand& c, const SdlTextCache::Text& text) const;
     void DrawGeometry(const DrawList& list, const DrawCommand& c);
     // A clip command's rectangle in target pixels, or the whole target when it lifts the clip.
     SDL_Rect ClipOf(const DrawCommand& c) const;
@@ -165,49 +89,24 @@ private:
     void ArrangeTriangles(const int32_t* indices, uint32_t count, int textureWidth, int textureHeight);
     bool RectangleOf(const int32_t* first, const int32_t* second, int textureWidth, int textureHeight,
                      int32_t corners[4]) const;
-    CachedTexture* TextureFor(const Texture& texture);
-    // The picture's scaled copy at that size, or null when it is drawn scaled as it is.
-    SDL_Texture* ScaledCopyOf(CachedTexture& entry, const SDL_Rect& source, int w, int h);
-    static ScaledCopy* FindScaledCopy(CachedTexture& entry, const SDL_Rect& source, int w, int h);
-    void SeeScaled(CachedTexture& entry, const SDL_Rect& source, int w, int h);
     // The size a sprite showing `source` is drawn at, when it is drawn from a scaled copy.
     bool ScaledSize(const DrawCommand& c, const SDL_Rect& source, int& w, int& h) const;
-    static void DropScaledCopies(CachedTexture& entry, uint64_t unusedFor, uint64_t now);
-    const CachedText* TextFor(const TextKeyView& key);
-    TTF_Font* FontFor(bool bold, int pixelSize);
-    bool LoadFace(FontFace& face);
     SDL_FRect ToSdl(float x, float y, float w, float h) const;
-    void DropUnused();
 
     SDL_Renderer* renderer;
     int width;
     int height;
-    FontFace faces[2]; // regular, bold
-    bool fontsReady = false;
     // SDL's software renderer: it scales on the processor (so scaled copies pay) and its target keeps
     // what was drawn (so partial frames can be drawn).
     bool software = false;
-    std::unordered_map<const Texture*, CachedTexture> textures;
-    std::unordered_map<TextKey, CachedText, TextKeyHash, TextKeyEqual> texts;
-    std::vector<uint32_t> convertScratch;
+    SdlTextureCache textureCache;
+    SdlTextCache textCache;
+    SdlDamageTracker changes;
     std::vector<SDL_Vertex> geometryScratch;
     std::vector<int> indexScratch;
-    // Where each command of the list last drawn drew, and of the list being drawn; the target's size then.
-    std::vector<SDL_Rect> drawnBounds;
-    std::vector<SDL_Rect> bounds;
-    int drawnWidth = 0;
-    int drawnHeight = 0;
-    std::vector<SDL_Rect> damageScratch;
     uint64_t frame = 0;
-    uint64_t textureUploads = 0;
-    uint64_t textRenders = 0;
     uint64_t geometryCalls = 0;
     uint64_t framesDrawnInPart = 0;
 };
-
-// SDL_ttf's lifetime: counted by SDL_ttf, so that a window and offscreen renderers can share it. Retain
-// is true when the library started; only then is it released.
-bool RetainFontLibrary();
-void ReleaseFontLibrary();
 
 } // namespace Engine
