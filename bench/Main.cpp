@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 namespace {
 
@@ -36,6 +37,11 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
+    // The C library takes quicker paths (malloc, reference counts) while a process has never had a
+    // second thread, and leaves them for good once one starts. The threaded benchmarks start threads,
+    // so a figure would depend on whether one of them ran earlier; one thread started here first puts
+    // every benchmark on the same footing, whatever the filter and order.
+    std::thread([] {}).join();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

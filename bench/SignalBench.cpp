@@ -1,6 +1,6 @@
 // Signal dispatch beside its peer, a plain loop over {object, trampoline} pairs, at the same listener
-// counts; a dispatch with one named parameter beside libsigc++ passing an int; and heap allocations
-// per dispatch once the parameter pool is warm.
+// counts; a dispatch with one or two named parameters beside libsigc++ passing an int; and heap
+// allocations per dispatch once the parameter pool is warm.
 
 #include "AllocationCounter.h"
 
@@ -89,6 +89,8 @@ void BM_PlainDelegateLoop(benchmark::State& state) {
     benchmark::DoNotOptimize(TotalHits(listeners));
 }
 
+// ClearParameters, two AddParameter (a number and a short text) and Dispatch; each listener reads the
+// number back.
 void BM_SignalDispatchWithParameters(benchmark::State& state) {
     std::vector<Listener> listeners(static_cast<size_t>(state.range(0)));
     Signal signal("BenchWithParameters");
@@ -154,7 +156,7 @@ void BM_SigcDispatchInt(benchmark::State& state) {
     ReportAllocations(state, before);
     benchmark::DoNotOptimize(TotalHits(listeners));
 }
-BENCHMARK(BM_SigcDispatchInt)->Arg(1)->Arg(16);
+BENCHMARK(BM_SigcDispatchInt)->Arg(1)->Arg(4)->Arg(16);
 
 #endif
 
@@ -178,5 +180,5 @@ void BM_TypedSignalDispatch(benchmark::State& state) {
 BENCHMARK(BM_SignalDispatch)->Arg(1)->Arg(4)->Arg(16);
 BENCHMARK(BM_PlainDelegateLoop)->Arg(1)->Arg(4)->Arg(16);
 BENCHMARK(BM_SignalDispatchWithParameters)->Arg(1)->Arg(4)->Arg(16);
-BENCHMARK(BM_SignalDispatchOneParameter)->Arg(1)->Arg(16);
+BENCHMARK(BM_SignalDispatchOneParameter)->Arg(1)->Arg(4)->Arg(16);
 BENCHMARK(BM_TypedSignalDispatch)->Arg(1)->Arg(4)->Arg(16);

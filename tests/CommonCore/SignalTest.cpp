@@ -214,6 +214,36 @@ TEST_F(SignalTest, GetParameterIsSomeOnlyForTheStoredType) {
     EXPECT_EQ(bigLast, 99);
 }
 
+// Keys are told apart by every byte whatever their length: keys of the same letters but another
+// length, and keys that differ only in their middle byte (where no word of a short-key comparison
+// starts or ends), each keep their own value.
+TEST_F(SignalTest, KeysOfEveryLengthAreToldApart) {
+    std::vector<std::string> keys;
+    for (size_t length = 0; length <= 24; ++length) {
+        keys.emplace_back(length, 'k');
+        if (length >= 3) {
+            std::string other(length, 'k');
+            other[length / 2] = 'm';
+            keys.push_back(other);
+        }
+    }
+    std::vector<int> read;
+    auto reader = [&](const ISignalParameters* p) {
+        for (const std::string& key : keys) {
+            p->GetParameter<int>(key).Match([&read](int value) { read.push_back(value); });
+        }
+    };
+    signal.AddListener(Listener::FromCallable(&reader));
+    signal.ClearParameters();
+    std::vector<int> expected;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        signal.AddParameter(keys[i], static_cast<int>(i));
+        expected.push_back(static_cast<int>(i));
+    }
+    signal.Dispatch();
+    EXPECT_EQ(read, expected);
+}
+
 TEST_F(SignalTest, ReusedMapsForgetEarlierValues) {
     std::vector<std::string> rounds;
     auto reader = [&](const ISignalParameters* p) {

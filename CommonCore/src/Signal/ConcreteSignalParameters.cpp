@@ -10,6 +10,9 @@ ConcreteSignalParameters::~ConcreteSignalParameters() {
     while (HasParameters()) {
         PopParameters();
     }
+    if (spare != nullptr) {
+        POOL().Recycle(spare);
+    }
 }
 
 void ConcreteSignalParameters::ThrowNothingToAddTo(std::string_view key) {

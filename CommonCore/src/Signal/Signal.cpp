@@ -16,11 +16,8 @@ std::string_view Signal::Name() const {
     return std::string_view(noListenersLine).substr(NO_LISTENERS.size());
 }
 
-void Signal::ClearParameters() {
-    if (!parameters) {
-        parameters = std::make_unique<ConcreteSignalParameters>();
-    }
-    parameters->PushParameters();
+void Signal::MakeParameters() {
+    parameters = std::make_unique<ConcreteSignalParameters>();
 }
 
 void Signal::LogNoListeners() const {

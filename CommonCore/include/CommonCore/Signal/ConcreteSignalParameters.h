@@ -15,7 +15,7 @@ namespace Common::Signal {
 class ConcreteSignalParameters final : public ISignalParameters {
 public:
     ConcreteSignalParameters() = default;
-    // Returns any maps still on the stack to the pool.
+    // Returns its maps, on the stack or spare, to the pool.
     ~ConcreteSignalParameters() override;
     ConcreteSignalParameters(const ConcreteSignalParameters&) = delete;
     ConcreteSignalParameters& operator=(const ConcreteSignalParameters&) = delete;
@@ -29,23 +29,27 @@ public:
         return pool;
     }
 
-    // Takes a map from POOL, empties it and pushes it.
+    // Takes a map, empties it and pushes it. The map is this set's spare when it has one, else one
+    // from POOL.
     void PushParameters() {
-        ParameterMap* map = POOL().Request();
+        ParameterMap* map = spare != nullptr ? spare : POOL().Request();
+        spare = nullptr;
         map->Clear();
         try {
             parameterStack.push_back(map);
         } catch (...) {
-            POOL().Recycle(map);
+            Release(map);
             throw;
         }
         lookupMap = map;
     }
-    // Returns the top map to POOL and pops it.
+    // Pops the top map. The set keeps one map of its own between dispatches, so that a signal
+    // dispatched again and again takes no lock for its map; any other goes back to POOL.
     void PopParameters() {
-        POOL().Recycle(parameterStack.back());
+        ParameterMap* top = parameterStack.back();
         parameterStack.pop_back();
         lookupMap = parameterStack.empty() ? nullptr : parameterStack.back();
+        Release(top);
     }
 
     // Sets key in the top map; throws a FrameworkError naming the key when the stack is empty.
@@ -64,7 +68,17 @@ protected:
     const ParameterBox& FindParameter(std::string_view key) const override;
 
 private:
+    void Release(ParameterMap* map) {
+        if (spare == nullptr) {
+            spare = map;
+        } else {
+            POOL().Recycle(map);
+        }
+    }
+
     std::vector<ParameterMap*> parameterStack;
+    // A map off the stack that this set holds for its next push; POOL gets it back with the set.
+    ParameterMap* spare = nullptr;
 };
 
 } // namespace Common::Signal

@@ -48,11 +48,26 @@ public:
 
     // A number for the innermost dispatch of this signal under way (each dispatch gets a new one), 0
     // when none is. A listener can so tell whether what it saw happened inside the dispatch calling it,
-    // whichever place it has among the listeners.
-    uint64_t CurrentDispatch() const { return currentDispatch; }
+    // whichever place it has among the listeners. The number is given on the first ask, so that a
+    // dispatch nobody asks about costs nothing for it.
+    uint64_t CurrentDispatch() const {
+        Common::Detail::DispatchCursors::Walk* walk = walks.Innermost();
+        if (walk == nullptr) {
+            return 0;
+        }
+        if (walk->number == 0) {
+            walk->number = ++dispatchesNumbered;
+        }
+        return walk->number;
+    }
 
     // Pushes a fresh parameter map (making the parameter set on first use).
-    void ClearParameters();
+    void ClearParameters() {
+        if (!parameters) {
+            MakeParameters();
+        }
+        parameters->PushParameters();
+    }
 
     // Sets key in the map pushed by the latest ClearParameters. Strings and string literals are kept
     // as std::string. Throws a FrameworkError when no map is there.
@@ -72,27 +87,30 @@ public:
             LogNoListeners();
         }
         const ISignalParameters* given = parameters.get();
-        const uint64_t outerDispatch = currentDispatch;
-        currentDispatch = ++dispatchesBegun;
+        Common::Detail::DispatchCursors::Walk* const outer = walks.Innermost();
+        Common::Detail::DispatchCursors::Walk walk(outer);
+        walks.Enter(walk);
         try {
             // Count read before every call: a listener added meanwhile runs in this same dispatch.
-            Common::Detail::DispatchCursors::Walk walk(walks);
-            for (int32_t i = walk.Take(listenerList.Count()); i >= 0; i = walk.Take(listenerList.Count())) {
+            // The walk's place is read back after each call, since a removal may have moved it.
+            for (int32_t i = 0; i < listenerList.Count(); i = walk.Next()) {
+                walk.Pass(i);
                 // A copy, since a listener may grow the list and move its storage.
                 const SignalListener listener = listenerList[i];
                 listener(given);
             }
         } catch (...) {
-            currentDispatch = outerDispatch;
+            walks.Leave(outer);
             PopIfAny();
             throw;
         }
-        currentDispatch = outerDispatch;
+        walks.Leave(outer);
         PopIfAny();
     }
 
 private:
     void LogNoListeners() const;
+    void MakeParameters();
 
     void PopIfAny() {
         if (parameters && parameters->HasParameters()) {
@@ -105,8 +123,7 @@ private:
     std::unique_ptr<ConcreteSignalParameters> parameters;
     SimpleList<SignalListener> listenerList;
     Common::Detail::DispatchCursors walks;
-    uint64_t dispatchesBegun = 0;
-    uint64_t currentDispatch = 0;
+    mutable uint64_t dispatchesNumbered = 0;
 };
 
 } // namespace Common::Signal

@@ -43,12 +43,22 @@ public:
     // comes, once, whatever the listeners add or remove meanwhile; one added meanwhile runs from the
     // next dispatch on. No log line when there are none.
     void Dispatch(const T& parameter) {
-        Common::Detail::DispatchCursors::Walk walk(walks, listeners.Count());
-        for (int32_t i = walk.Take(listeners.Count()); i >= 0; i = walk.Take(listeners.Count())) {
-            // A copy: a listener may grow the list and move its storage.
-            const SignalListener listener = listeners[i];
-            listener(parameter);
+        Common::Detail::DispatchCursors::Walk* const outer = walks.Innermost();
+        Common::Detail::DispatchCursors::Walk walk(outer, listeners.Count());
+        walks.Enter(walk);
+        try {
+            // The walk's place and end are read back after each call, since a removal may move them.
+            for (int32_t i = 0; i < walk.End() && i < listeners.Count(); i = walk.Next()) {
+                walk.Pass(i);
+                // A copy: a listener may grow the list and move its storage.
+                const SignalListener listener = listeners[i];
+                listener(parameter);
+            }
+        } catch (...) {
+            walks.Leave(outer);
+            throw;
         }
+        walks.Leave(outer);
     }
 
 private:
