@@ -22,8 +22,10 @@
 #include "Game/StartupHooks.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace App {
@@ -60,29 +62,86 @@ BootSettings BootSettingsOf(const Options& options) {
     return settings;
 }
 
-// The notes written while the game starts (where the log file is) go to the log file; the console shows
-// them with --verbose only. Warnings and errors, and what is logged later, are shown either way.
-void StartQuietly(Engine::Runtime& runtime, const Options& options) {
+// The notes written while the game starts (the renderer chosen, the art's scale, where the log file is)
+// go to the log file; the console shows them with --verbose only. Warnings and errors, and what is
+// logged later, are shown either way. The log file's component names the file, reports where it is and
+// only then listens to the engine's log: what comes before, that report included, is handed to the
+// file logger here, which keeps it until the file is written.
+class StartupNotes {
+public:
+    explicit StartupNotes(const Options& options) {
+        if (!options.verbose) {
+            Engine::Log::SetEchoLevel(Engine::LogType::Warning);
+        }
+        Engine::Log::AddCallback(&StartupNotes::OnLog, this);
+    }
+    ~StartupNotes() { Started(); }
+    StartupNotes(const StartupNotes&) = delete;
+    StartupNotes& operator=(const StartupNotes&) = delete;
+
+    // The game has started.
+    void Started() {
+        if (registered) {
+            Engine::Log::RemoveCallback(&StartupNotes::OnLog, this);
+            registered = false;
+        }
+        Engine::Log::SetEchoLevel(Engine::LogType::Information);
+    }
+
+private:
+    static void OnLog(void* self, Engine::LogType type, std::string_view message,
+                      std::string_view stackTrace) {
+        StartupNotes& notes = *static_cast<StartupNotes*>(self);
+        if (notes.handedOver) {
+            return;
+        }
+        const Common::Logger::LogLevel& level =
+            type == Engine::LogType::Information ? Common::Logger::LogLevel::NORMAL
+            : type == Engine::LogType::Warning   ? Common::Logger::LogLevel::WARNING
+                                                 : Common::Logger::LogLevel::ERROR;
+        Common::Logger::Logger& logger = Common::Logger::Logger::GetInstance();
+        logger.Log(level, message);
+        if (!stackTrace.empty()) {
+            logger.Log(level, stackTrace);
+        }
+        // The file's component listens from here on.
+        notes.handedOver = message.starts_with(LOG_FILE_NOTE);
+    }
+
+    static constexpr std::string_view LOG_FILE_NOTE = "logFilePath: ";
+    bool registered = true;
+    bool handedOver = false;
+};
+
+void StartQuietly(Engine::Runtime& runtime, const Options& options, StartupNotes& notes) {
     // The runtime's generator starts from the same seed each run unless the command line names one.
     if (options.seed) {
         Engine::Random::Seed(*options.seed);
     }
-    if (!options.verbose) {
-        Engine::Log::SetEchoLevel(Engine::LogType::Warning);
-    }
     runtime.Start(BootScene::NAME);
-    Engine::Log::SetEchoLevel(Engine::LogType::Information);
+    notes.Started();
 }
 
-int RunHeadless(const Options& options) {
+int RunHeadless(const Options& options, StartupNotes& notes) {
     const bool scripted = !options.scriptPath.empty();
+    // A file is checked whole before anything runs, then read again command by command as it plays:
+    // a long script is never held in memory. A pipe (a FIFO, /dev/stdin, <(...)) can be read only
+    // once: its commands are checked and kept as they are read.
+    std::optional<Script> piped;
     if (scripted) {
-        // Checked whole before anything runs, then read again command by command as it plays: a long
-        // script is never held in memory.
         std::string error;
-        if (!ReadScriptFile(options.scriptPath, error, [](ScriptCommand&&) { return true; })) {
-            std::cerr << "lugaw: " << error << "\n";
-            return 2;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(options.scriptPath, ec)) {
+            if (!ReadScriptFile(options.scriptPath, error, [](ScriptCommand&&) { return true; })) {
+                std::cerr << "lugaw: " << error << "\n";
+                return 2;
+            }
+        } else {
+            piped = LoadScript(options.scriptPath, error, MAX_PIPED_SCRIPT_COMMANDS);
+            if (!piped) {
+                std::cerr << "lugaw: " << error << "\n";
+                return 2;
+            }
         }
     }
 
@@ -94,7 +153,7 @@ int RunHeadless(const Options& options) {
         Engine::Browser::SetLauncher(nullptr);
     }
     BootScene::Register(runtime, BootSettingsOf(options));
-    StartQuietly(runtime, options);
+    StartQuietly(runtime, options, notes);
 
     int result = 0;
     if (scripted) {
@@ -135,10 +194,20 @@ int RunHeadless(const Options& options) {
                 return true;
             });
         std::string error;
-        const bool read = ReadScriptFile(options.scriptPath, error, [&](ScriptCommand&& command) {
+        const auto run = [&](ScriptCommand&& command) {
             result = runner.RunCommand(options.scriptPath, command, std::cerr);
             return result == 0 && !runtime.QuitRequested();
-        });
+        };
+        bool read = true;
+        if (piped) {
+            for (ScriptCommand& command : piped->commands) {
+                if (!run(std::move(command))) {
+                    break;
+                }
+            }
+        } else {
+            read = ReadScriptFile(options.scriptPath, error, run);
+        }
         if (!read) {
             // Changed since it was checked.
             std::cerr << "lugaw: " << error << "\n";
@@ -154,7 +223,7 @@ int RunHeadless(const Options& options) {
     return result;
 }
 
-int RunWindowed(const Options& options) {
+int RunWindowed(const Options& options, StartupNotes& notes) {
     std::string error;
     Engine::SdlPlatform::Options windowOptions;
     windowOptions.windowWidth = options.windowWidth;
@@ -190,7 +259,7 @@ int RunWindowed(const Options& options) {
         },
         nullptr);
     BootScene::Register(runtime, BootSettingsOf(options));
-    StartQuietly(runtime, options);
+    StartQuietly(runtime, options, notes);
     runtime.Run(options.frames);
     Common::Logger::Logger::GetInstance().WriteRemainingLogs();
     return 0;
@@ -202,7 +271,8 @@ int Run(const Options& options) {
     Game::RegisterStartupHooks();
     Game::PauseMenu::SetQuitToMenu([] { BootScene::BackToChooser(); });
     ApplyFolders(options);
-    return options.headless ? RunHeadless(options) : RunWindowed(options);
+    StartupNotes notes(options);
+    return options.headless ? RunHeadless(options, notes) : RunWindowed(options, notes);
 }
 
 } // namespace App

@@ -11,7 +11,8 @@ std::string Usage() {
            "  --variables-override ID  apply that override set of the game variables\n"
            "  --show-loading-time    log how long the scenes took to load\n"
            "  --headless             run without a window or sound device\n"
-           "  --window WIDTHxHEIGHT  the window's first size (default 540x960)\n"
+           "  --window WIDTHxHEIGHT  the window's first size (default 540x960; at most 7680 each, 7680x4320\n"
+           "                         pixels in all, and shrunk to fit the display)\n"
            "  --fullscreen           start full screen (F11 toggles)\n"
            "  --seed N               seed of the random generator (a whole number)\n"
            "  --dt SECONDS           fixed frame time of headless runs (default 1/60)\n"
@@ -83,8 +84,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             int64_t w = 0;
             int64_t h = 0;
             if (x == std::string::npos || !ParseWholeNumber(v->substr(0, x), w) ||
-                !ParseWholeNumber(v->substr(x + 1), h) || w < 1 || h < 1 || w > 16384 || h > 16384) {
-                error = "--window: '" + *v + "' is not a window size (WIDTHxHEIGHT, 1 to 16384 each)";
+                !ParseWholeNumber(v->substr(x + 1), h) || w < 1 || h < 1 || w > MAX_WINDOW_SIDE ||
+                h > MAX_WINDOW_SIDE || w * h > MAX_WINDOW_PIXELS) {
+                error = "--window: '" + *v + "' is not a window size (WIDTHxHEIGHT, 1 to 7680 each, " +
+                        "at most 7680x4320 pixels in all)";
                 return std::nullopt;
             }
             options.windowWidth = static_cast<int32_t>(w);

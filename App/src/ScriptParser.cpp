@@ -293,9 +293,27 @@ std::unique_ptr<std::ifstream> OpenScript(const std::string& path, std::string& 
 
 } // namespace
 
-std::optional<Script> LoadScript(const std::string& path, std::string& error) {
+std::optional<Script> LoadScript(const std::string& path, std::string& error, size_t maxCommands) {
     const auto file = OpenScript(path, error);
-    return file ? ParseScript(*file, path, error) : std::nullopt;
+    if (!file) {
+        return std::nullopt;
+    }
+    Script script{path, {}};
+    bool tooMany = false;
+    const bool read = ReadScript(*file, path, error, [&](ScriptCommand&& command) {
+        if (script.commands.size() >= maxCommands) {
+            tooMany = true;
+            return false;
+        }
+        script.commands.push_back(std::move(command));
+        return true;
+    });
+    if (tooMany) {
+        error = path + ": more than " + std::to_string(maxCommands) +
+                " commands; a script that long is played from a file";
+        return std::nullopt;
+    }
+    return read ? std::optional<Script>(std::move(script)) : std::nullopt;
 }
 
 bool ReadScriptFile(const std::string& path, std::string& error,

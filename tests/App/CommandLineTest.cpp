@@ -28,9 +28,12 @@ TEST(CommandLine, ReadsEveryOption) {
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->iconSize, 48);
     EXPECT_EQ(options->iconPath, "icon.png");
+    // The largest window taken: an 8K screen turned on its side.
+    EXPECT_TRUE(App::ParseCommandLine({"--window", "4320x7680"}, error)) << error;
 }
 
 TEST(CommandLine, BadArgumentsNameWhatWasWrong) {
+    const std::string SIZES = "(WIDTHxHEIGHT, 1 to 7680 each, at most 7680x4320 pixels in all)";
     struct Case {
         std::vector<std::string> args;
         std::string error;
@@ -49,8 +52,11 @@ TEST(CommandLine, BadArgumentsNameWhatWasWrong) {
         {{"--monkey", "0"}, "--monkey: '0' is not a frame count (a whole number, 1 or more)"},
         {{"--monkey", "9", "--script", "play.txt"}, "--monkey and --script cannot be used together"},
         {{"--fast"}, "unknown argument '--fast'"},
-        {{"--window", "1920"}, "--window: '1920' is not a window size (WIDTHxHEIGHT, 1 to 16384 each)"},
-        {{"--window", "0x100"}, "--window: '0x100' is not a window size (WIDTHxHEIGHT, 1 to 16384 each)"},
+        {{"--window", "1920"}, "--window: '1920' is not a window size " + SIZES},
+        {{"--window", "0x100"}, "--window: '0x100' is not a window size " + SIZES},
+        {{"--window", "16384x16384"}, "--window: '16384x16384' is not a window size " + SIZES},
+        {{"--window", "7681x100"}, "--window: '7681x100' is not a window size " + SIZES},
+        {{"--window", "7680x7680"}, "--window: '7680x7680' is not a window size " + SIZES},
         {{"--render-icon", "8", "icon.png"},
          "--render-icon: '8' is not an icon size (a whole number, 16 to 1024)"},
         {{"--render-icon", "48"}, "--render-icon needs a file after its size"},

@@ -7,6 +7,10 @@
 
 namespace App {
 
+// The largest first window --window takes: an 8K screen's width on either side, and its pixels in all.
+inline constexpr int64_t MAX_WINDOW_SIDE = 7680;
+inline constexpr int64_t MAX_WINDOW_PIXELS = 7680 * 4320;
+
 struct Options {
     std::string game;    // "porridge", "voter"; empty: the chooser
     std::string profile; // a load profile to run; wins over game

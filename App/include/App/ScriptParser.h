@@ -64,8 +64,14 @@ bool ReadScript(std::istream& in, const std::string& fileName, std::string& erro
                 const std::function<bool(ScriptCommand&&)>& each);
 std::optional<Script> ParseScript(std::istream& in, const std::string& fileName, std::string& error);
 std::optional<Script> ParseScript(std::string_view text, const std::string& fileName, std::string& error);
-// Also refuses a path that names a folder or cannot be read.
-std::optional<Script> LoadScript(const std::string& path, std::string& error);
+// A script read from a pipe is kept in memory: past this many commands it is refused (a longer one is
+// played from a file, which is read as it plays).
+inline constexpr size_t MAX_PIPED_SCRIPT_COMMANDS = 1000000;
+
+// Also refuses a path that names a folder or cannot be read, and a script of more than maxCommands
+// commands.
+std::optional<Script> LoadScript(const std::string& path, std::string& error,
+                                 size_t maxCommands = MAX_PIPED_SCRIPT_COMMANDS);
 // A script file's commands, one at a time as read: a script of millions of lines needs no memory for
 // them. Same refusals as LoadScript; `each` as for ReadScript.
 bool ReadScriptFile(const std::string& path, std::string& error,

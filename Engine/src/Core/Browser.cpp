@@ -4,9 +4,14 @@
 
 #include "Engine/Core/Log.h"
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <system_error>
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten.h>
@@ -29,6 +34,28 @@ struct LauncherSetting : SubsystemState {
     Browser::Launcher launch = &Browser::LaunchWithXdgOpen;
     void* context = nullptr;
 };
+
+// One launch of the system's browser at a time, and none within a second of the last: a link tapped
+// a thousand times opens one page, not a thousand launchers.
+std::atomic<bool> launching{false};
+std::atomic<int64_t> lastLaunchMilliseconds{INT64_MIN / 2};
+
+int64_t NowMilliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// True when this launch may go ahead; then it counts as the last one.
+bool MayLaunchNow() {
+    const int64_t now = NowMilliseconds();
+    if (launching.load() || now - lastLaunchMilliseconds.load() < Browser::LAUNCH_INTERVAL_MILLISECONDS) {
+        Log::Info("A web address is being opened already: this one is not opened again");
+        return false;
+    }
+    lastLaunchMilliseconds.store(now);
+    return true;
+}
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) {
@@ -144,12 +171,19 @@ EM_JS(void, lugaw_open_address, (const char* url),
       { window.open(UTF8ToString(url), "_blank", "noopener,noreferrer"); });
 
 bool Browser::LaunchWithXdgOpen(void*, std::string_view url) {
+    if (!MayLaunchNow()) {
+        return true;
+    }
     const std::string address(url);
     lugaw_open_address(address.c_str());
     return true;
 }
 #else
 bool Browser::LaunchWithXdgOpen(void*, std::string_view url) {
+    // A tap that comes while the last launch runs, or within a second of it, is the same tap again.
+    if (!MayLaunchNow()) {
+        return true;
+    }
     std::string program = "xdg-open";
     std::string argument(url);
     char* argv[] = {program.data(), argument.data(), nullptr};
@@ -165,11 +199,21 @@ bool Browser::LaunchWithXdgOpen(void*, std::string_view url) {
         Log::Error("Could not start xdg-open: " + std::string(std::strerror(error)));
         return false;
     }
-    std::thread([child] {
+    launching.store(true);
+    try {
+        std::thread([child] {
+            int status = 0;
+            while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+            }
+            launching.store(false);
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread for the reaper: wait here, as the launcher returns at once.
         int status = 0;
         while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
         }
-    }).detach();
+        launching.store(false);
+    }
     return true;
 }
 #endif

@@ -31,17 +31,55 @@ void HeadlessPlatform::ApplyScreenSize() {
     sizeChanged = false;
 }
 
-void HeadlessPlatform::TypeText(std::string_view utf8) {
-    while (!utf8.empty()) {
-        KeyboardEvent event = KeyboardEvent::Typed(utf8);
-        // A first character that is not whole UTF-8 still moves on, so the field sees the bad byte.
-        const size_t taken = event.textLength > 0 ? event.textLength : 1;
-        if (event.textLength == 0) {
-            event = KeyboardEvent::Typed(utf8.substr(0, 1));
-        }
-        queuedKeys.push_back(event);
-        utf8.remove_prefix(taken);
+namespace {
+
+// The length of the UTF-8 character at the start of text (its lead byte and continuation bytes), or
+// 0 for a byte that starts none.
+size_t SequenceLength(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const size_t length = lead < 0x80             ? 1
+                          : (lead & 0xE0) == 0xC0 ? 2
+                          : (lead & 0xF0) == 0xE0 ? 3
+                          : (lead & 0xF8) == 0xF0 ? 4
+                                                  : 0;
+    if (length == 0 || length > text.size()) {
+        return 0;
     }
+    for (size_t i = 1; i < length; ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+} // namespace
+
+void HeadlessPlatform::TypeText(std::string_view utf8) {
+    // Events of whole characters, as a keyboard's text input gives them; a byte that starts no
+    // character goes in an event of its own, so the field sees it and the characters around it whole.
+    size_t start = 0;
+    size_t at = 0;
+    const auto flush = [&] {
+        if (at > start) {
+            queuedKeys.push_back(KeyboardEvent::Typed(utf8.substr(start, at - start)));
+        }
+        start = at;
+    };
+    while (at < utf8.size()) {
+        const size_t length = SequenceLength(utf8.substr(at));
+        if (length == 0) {
+            flush();
+            queuedKeys.push_back(KeyboardEvent::Typed(utf8.substr(at, 1)));
+            start = ++at;
+            continue;
+        }
+        if (at + length - start > KeyboardEvent::MAX_TEXT) {
+            flush();
+        }
+        at += length;
+    }
+    flush();
 }
 
 bool HeadlessPlatform::PollEvents(std::vector<PointerEvent>& events) {

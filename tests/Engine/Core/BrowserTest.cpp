@@ -5,8 +5,14 @@
 #include "Engine/Platform/HeadlessPlatform.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -89,6 +95,45 @@ TEST_F(BrowserTest, RefusesEverythingElseWithOneLoggedErrorAndStartsNothing) {
         EXPECT_LT(errors[0].size(), 300u);
     }
     EXPECT_TRUE(launched.empty());
+}
+
+} // namespace
+
+namespace {
+
+// A link tapped again and again starts the system's launcher once, and again only a second later.
+// The launcher here is a stand-in "xdg-open" on a PATH of the test's own that notes each start.
+TEST(BrowserLaunch, TapsWhileALaunchRunsOrWithinASecondStartNothing) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("lugaw-browser-launch-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path launches = folder / "launches";
+    const std::filesystem::path program = folder / "xdg-open";
+    std::ofstream(program) << "#!/bin/sh\necho \"$1\" >> '" << launches.string() << "'\nsleep 0.2\n";
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    const std::string oldPath = getenv("PATH") ? getenv("PATH") : "";
+    setenv("PATH", (folder.string() + ":" + oldPath).c_str(), 1);
+    const auto count = [&] {
+        std::ifstream in(launches);
+        int lines = 0;
+        for (std::string line; std::getline(in, line);) {
+            ++lines;
+        }
+        return lines;
+    };
+
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_TRUE(Browser::LaunchWithXdgOpen(nullptr, "https://example.org/"));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(Browser::LAUNCH_INTERVAL_MILLISECONDS + 100));
+    EXPECT_EQ(count(), 1);
+    EXPECT_TRUE(Browser::LaunchWithXdgOpen(nullptr, "https://example.org/"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    EXPECT_EQ(count(), 2);
+
+    setenv("PATH", oldPath.c_str(), 1);
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -97,6 +97,8 @@ TEST_F(UiInputFieldTest, TypingEditsAtTheCaretInWholeUtf8CharactersUpToTheLimit)
          {{"a\xC3(\xFF\tb\xE2\x82"}},
          "a(b",
          3},
+        // Typed text comes in events of a few dozen bytes: a character is never cut between two.
+        {"stray bytes after a character", 0, {{"\xC3\xA9" + std::string(40, '\x80')}}, "\xC3\xA9", 2},
         {"a four-byte character", 0, {{"\xF0\x9F\x8D\x9A!"}, {"", Key::Left}, {"", Key::Backspace}}, "!", 0},
     };
     for (const EditCase& c : cases) {

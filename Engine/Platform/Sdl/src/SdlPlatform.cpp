@@ -286,9 +286,28 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::st
         error = "no display to open a window on (SDL found only its '" + driver + "' video driver)";
         return nullptr;
     }
+    // A first window larger than the display can show is shrunk to fit it, its shape kept: each of its
+    // pixels costs memory and drawing time however much of it is off the screen.
+    int width = std::max(options.windowWidth, 1);
+    int height = std::max(options.windowHeight, 1);
+#if !defined(__EMSCRIPTEN__)
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
+        (width > usable.w || height > usable.h)) {
+        const double scale =
+            std::min(static_cast<double>(usable.w) / width, static_cast<double>(usable.h) / height);
+        const int fittedWidth = std::max(1, static_cast<int>(width * scale));
+        const int fittedHeight = std::max(1, static_cast<int>(height * scale));
+        Log::Warning("The window is made " + std::to_string(fittedWidth) + "x" +
+                     std::to_string(fittedHeight) + " to fit the display (" + std::to_string(usable.w) + "x" +
+                     std::to_string(usable.h) + "); " + std::to_string(width) + "x" + std::to_string(height) +
+                     " was asked for");
+        width = fittedWidth;
+        height = fittedHeight;
+    }
+#endif
     state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     std::max(options.windowWidth, 1), std::max(options.windowHeight, 1),
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                     width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!state->window) {
         error = std::string("the window could not be opened (") + SDL_GetError() + ")";
         return nullptr;

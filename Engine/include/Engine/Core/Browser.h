@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace Engine {
@@ -23,6 +25,7 @@ public:
     // most MAX_LENGTH characters, each an unreserved, reserved or percent character of a URI.
     static bool IsOpenable(std::string_view url);
     static constexpr size_t MAX_LENGTH = 2048;
+    static constexpr int64_t LAUNCH_INTERVAL_MILLISECONDS = 1000;
 
     // Replaces how addresses are opened (tests put a recorder here so that no browser starts);
     // nullptr restores the system's launcher.
@@ -33,6 +36,8 @@ public:
 
     // The system's launcher: xdg-open started by posix_spawnp, its standard input from /dev/null,
     // reaped by a detached thread so that no zombie is left behind. In the browser build, window.open.
+    // One launch at a time: while one runs, and for LAUNCH_INTERVAL_MILLISECONDS after it started, an
+    // address is not opened again (logged, and true: it is the same tap again).
     static bool LaunchWithXdgOpen(void* context, std::string_view url);
 };
 
