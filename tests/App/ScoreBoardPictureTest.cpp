@@ -138,4 +138,37 @@ TEST_F(ScoreBoardPictures, TheEndScreenShowsTheBoardAndTheOverlayListsReadably) 
     EXPECT_GT(Share(ScreenRectOf("DeveloperFrameRate"), [](Rgb c) { return c.g > 180 && c.r < 160; }), 0.03);
 }
 
+// Sixteen of the widest letter: drawn smaller to fit the name field and the board's name column, they
+// run neither under the Save button nor over the row's "new" mark.
+TEST_F(ScoreBoardPictures, AWideNameFitsTheFieldAndItsRow) {
+    // Letters the font lacks draw as one replacement mark, not as a row of empty boxes.
+    Play("tap StartButton\nwait 4.2\ntap [0005]*Voter\nwait 30.6\ntap NameField\n"
+         "type \xe6\xbc\xa2\xe5\xad\x97\xe6\xbc\xa2\xe5\xad\x97\xe6\xbc\xa2\xe5\xad\x97\n");
+    Picture("missing-glyphs.png");
+    const Engine::Rect field = ScreenRectOf("NameField");
+    int inked = 0;
+    for (float x = field.x; x < field.XMax(); x += 1.0f) {
+        inked += Share({x, field.y, 1, field.height}, Dark) > 0.0 ? 1 : 0;
+    }
+    EXPECT_GT(inked, 5);
+    EXPECT_LT(inked, 30) << "six missing letters take the room of one";
+
+    Play("key Backspace\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\n"
+         "type WWWWWWWWWWWWWWWW\n");
+    Picture("wide-name-field.png");
+    const Engine::Rect button = ScreenRectOf("SaveScoreButton");
+    EXPECT_GT(Share(field, Dark), 0.02);
+    // Between the field and the button nothing dark is drawn.
+    const Engine::Rect gap{field.XMax(), field.y, button.x - field.XMax(), field.height};
+    EXPECT_EQ(Share(gap, Dark), 0.0);
+
+    Play("key Enter\n");
+    Picture("wide-name-row.png");
+    const Engine::Rect name = ScreenRectOf("EndScoreBoard.1.Name");
+    const Engine::Rect mark = ScreenRectOf("EndScoreBoard.1.New");
+    EXPECT_GT(Share(name, Dark), 0.05);
+    const Engine::Rect beside{name.XMax(), name.y, mark.XMax() - name.XMax(), name.height};
+    EXPECT_EQ(Share(beside, Dark), 0.0);
+}
+
 } // namespace

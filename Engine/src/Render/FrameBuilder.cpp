@@ -187,6 +187,7 @@ void AddUiElement(DrawList& list, const SceneObject& object, float scale, const 
         c.fontSize = text->fontSize * scale * press.factor;
         c.alignment = static_cast<DrawCommand::TextAlignment>(text->alignment);
         c.bold = text->bold;
+        c.shrinkToFit = text->shrinkToFit;
         list.commands.push_back(c);
     }
 }

@@ -14,8 +14,9 @@ bool SameFields(const DrawCommand& a, const DrawCommand& b) {
     return a.kind == b.kind && a.screenRect == b.screenRect && a.color == b.color && a.texture == b.texture &&
            a.sourceRect == b.sourceRect && a.rotationDegrees == b.rotationDegrees && a.flipX == b.flipX &&
            a.flipY == b.flipY && (a.text == nullptr) == (b.text == nullptr) && a.fontSize == b.fontSize &&
-           a.alignment == b.alignment && a.bold == b.bold && a.firstVertex == b.firstVertex &&
-           a.vertexCount == b.vertexCount && a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
+           a.alignment == b.alignment && a.bold == b.bold && a.shrinkToFit == b.shrinkToFit &&
+           a.firstVertex == b.firstVertex && a.vertexCount == b.vertexCount && a.firstIndex == b.firstIndex &&
+           a.indexCount == b.indexCount;
 }
 
 bool SameVertex(const GeometryVertex& a, const GeometryVertex& b) {

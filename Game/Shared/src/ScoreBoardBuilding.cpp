@@ -56,7 +56,10 @@ void BuildRow(SceneObject& root) {
     auto& medalImage = AddImage(medal, nullptr);
     medalImage.raycastTarget = false;
     view.medal = medalImage;
-    view.name = RowText(root, "Name", {-55, 0}, 180, 20, UiText::Alignment::Left);
+    // A name of wide letters is drawn smaller to the column's width, clear of the "new" mark.
+    auto& name = RowText(root, "Name", {-55, 0}, 180, 20, UiText::Alignment::Left);
+    name.shrinkToFit = true;
+    view.name = name;
     SceneObject& mark = RowPart(root, "New", {56, 0}, {40, 20});
     AddImage(mark, art.white, {0.85f, 0.25f, 0.2f, 1}).raycastTarget = false;
     AddText(RowPart(mark, "Caption", {0, 0}, {40, 20}), "new", 15, {1, 1, 1, 1}, true);
@@ -163,6 +166,7 @@ ScoreSubmitter& AddNameEntry(Engine::Scene& scene, SceneObject& parent, Vector2 
     auto& label =
         AddText(UiElement(scene, fieldObject, "Text", {0, 0}, {184, 40}), "", 24, look.textColor, false);
     label.alignment = UiText::Alignment::Left;
+    label.shrinkToFit = true;
     auto& field = fieldObject.AddComponent<Engine::UiInputField>();
     field.characterLimit = static_cast<int32_t>(ScoreTable::MAX_NAME_LENGTH);
     field.textLabel = label;

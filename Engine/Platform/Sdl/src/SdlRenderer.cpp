@@ -411,8 +411,12 @@ void SdlRenderer::DrawText(const DrawCommand& c) {
 
 SDL_FRect SdlRenderer::TextDest(const DrawCommand& c, const SdlTextCache::Text& text) const {
     const Rect& r = c.screenRect;
-    const float w = static_cast<float>(text.width);
-    const float h = static_cast<float>(text.height);
+    float w = static_cast<float>(text.width);
+    float h = static_cast<float>(text.height);
+    if (c.shrinkToFit && w > r.width && r.width > 0.0f) {
+        h *= r.width / w;
+        w = r.width;
+    }
     float x = r.x;
     if (c.alignment == DrawCommand::TextAlignment::Center) {
         x = r.x + (r.width - w) * 0.5f;

@@ -121,6 +121,76 @@ TTF_Font* SdlTextCache::FontFor(bool bold, int pixelSize) {
     return font;
 }
 
+namespace {
+
+// The code point of the well-formed UTF-8 character at text[at], and its length; length 0 when there
+// is none there.
+uint32_t DecodeAt(const std::string& text, size_t at, size_t& length) {
+    const auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(text[i])); };
+    const uint32_t lead = byte(at);
+    length = lead < 0x80             ? 1
+             : (lead & 0xE0) == 0xC0 ? 2
+             : (lead & 0xF0) == 0xE0 ? 3
+             : (lead & 0xF8) == 0xF0 ? 4
+                                     : 0;
+    if (length == 0 || at + length > text.size()) {
+        length = 0;
+        return 0;
+    }
+    uint32_t cp = length == 1 ? lead : lead & (0x7Fu >> length);
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) {
+            length = 0;
+            return 0;
+        }
+        cp = (cp << 6) | (byte(at + i) & 0x3F);
+    }
+    return cp;
+}
+
+} // namespace
+
+// Characters the font has no glyph for would each draw as an empty box: a run of them draws as one
+// replacement character instead (or "?" where the font lacks that too).
+std::string SdlTextCache::WithReplacements(TTF_Font* font, const std::string& text) {
+    std::string shown;
+    bool allProvided = true;
+    for (size_t at = 0; at < text.size();) {
+        size_t length = 0;
+        const uint32_t cp = DecodeAt(text, at, length);
+        if (length == 0) {
+            ++at;
+            continue;
+        }
+        if (cp >= 0x20 && cp != 0x7F && !TTF_GlyphIsProvided32(font, cp)) {
+            allProvided = false;
+            break;
+        }
+        at += length;
+    }
+    if (allProvided) {
+        return text;
+    }
+    const std::string replacement = TTF_GlyphIsProvided32(font, 0xFFFD) ? "\xEF\xBF\xBD" : "?";
+    bool inMissingRun = false;
+    for (size_t at = 0; at < text.size();) {
+        size_t length = 0;
+        const uint32_t cp = DecodeAt(text, at, length);
+        if (length == 0) {
+            ++at;
+            continue;
+        }
+        const bool missing = cp >= 0x20 && cp != 0x7F && !TTF_GlyphIsProvided32(font, cp);
+        if (missing && !inMissingRun) {
+            shown += replacement;
+        } else if (!missing) {
+            shown.append(text, at, length);
+        }
+        inMissingRun = missing;
+        at += length;
+    }
+    return shown;
+}
 const SdlTextCache::Text* SdlTextCache::For(const Key& key, uint64_t frame) {
     if (auto it = texts.find(key); it != texts.end()) {
         it->second.lastUsedFrame = frame;
@@ -131,16 +201,17 @@ const SdlTextCache::Text* SdlTextCache::For(const Key& key, uint64_t frame) {
         return nullptr;
     }
     OwnedKey owned{std::string(key.text), key.pixelSize, key.bold, key.alignment};
+    const std::string shown = WithReplacements(font, owned.text);
     // White, tinted when drawn: the same pixels as rasterising in the label's colour.
     const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* surface = nullptr;
-    if (owned.text.find('\n') != std::string::npos) {
+    if (shown.find('\n') != std::string::npos) {
         static constexpr int ALIGN[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
                                         TTF_WRAPPED_ALIGN_RIGHT};
         TTF_SetFontWrappedAlign(font, ALIGN[std::min<int>(key.alignment, 2)]);
-        surface = TTF_RenderUTF8_Blended_Wrapped(font, owned.text.c_str(), white, 0);
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, shown.c_str(), white, 0);
     } else {
-        surface = TTF_RenderUTF8_Blended(font, owned.text.c_str(), white);
+        surface = TTF_RenderUTF8_Blended(font, shown.c_str(), white);
     }
     if (!surface) {
         Log::Error("Could not draw the text '" + owned.text + "': " + TTF_GetError());

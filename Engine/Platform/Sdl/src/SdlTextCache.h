@@ -49,6 +49,7 @@ public:
     uint64_t Renders() const { return renders; }
 
 private:
+    static std::string WithReplacements(TTF_Font* font, const std::string& text);
     struct OwnedKey {
         std::string text;
         int pixelSize;

@@ -33,6 +33,8 @@ struct DrawCommand {
     float fontSize = 0.0f;
     TextAlignment alignment = TextAlignment::Center;
     bool bold = false;
+    // Text wider than screenRect is drawn smaller to fit its width.
+    bool shrinkToFit = false;
     // Geometry: vertices [firstVertex, firstVertex + vertexCount) of the list, and indexCount indices
     // from firstIndex, which count from firstVertex. screenRect bounds the triangles.
     uint32_t firstVertex = 0;

@@ -20,6 +20,9 @@ public:
     float fontSize = 32.0f;
     Alignment alignment = Alignment::Center;
     bool bold = false;
+    // A line wider than the rectangle is drawn smaller, to its width (a name field, a board's name
+    // column): what a player typed never runs over what stands beside it.
+    bool shrinkToFit = false;
 
     const std::string& Text() const { return text; }
     void SetText(std::string value) { text = std::move(value); }
