@@ -292,7 +292,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::st
     int height = std::max(options.windowHeight, 1);
 #if !defined(__EMSCRIPTEN__)
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
+    // Drivers that draw nowhere (tests') have no display to fit.
+    const bool drawsNowhere = driver == "offscreen" || driver == "dummy";
+    if (!drawsNowhere && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
         (width > usable.w || height > usable.h)) {
         const double scale =
             std::min(static_cast<double>(usable.w) / width, static_cast<double>(usable.h) / height);
