@@ -2,6 +2,7 @@
 
 #include "App/BootScene.h"
 #include "App/DataLocation.h"
+#include "App/DrivenPlatform.h"
 #include "App/Monkey.h"
 #include "App/Script.h"
 #include "Common.Components/Logger/Logger.h"
@@ -18,11 +19,12 @@
 #include "Engine/Render/FrameBuilder.h"
 #include "Engine/Render/OffscreenRenderer.h"
 #include "Game/Content/ArtScale.h"
-#include "Game/Shared/PauseMenu.h"
 #include "Game/StartupHooks.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -241,35 +243,104 @@ int RunWindowed(const Options& options, StartupNotes& notes) {
     if (options.fullscreen) {
         platform->ToggleFullscreen();
     }
-    Engine::Runtime runtime(*platform);
+    // A recorded play runs at the fixed frame time of a headless run, its input one action a frame.
+    std::ofstream recordFile;
+    std::unique_ptr<DrivenPlatform> recorder;
+    if (!options.recordPath.empty()) {
+        recordFile.open(options.recordPath, std::ios::out | std::ios::trunc);
+        if (!recordFile) {
+            std::cerr << "lugaw: --record: '" << options.recordPath << "' cannot be written\n";
+            return 1;
+        }
+        recorder = std::make_unique<DrivenPlatform>(*platform, options.frameTime);
+    }
+    Engine::Runtime runtime(recorder ? static_cast<Engine::Platform&>(*recorder)
+                                     : static_cast<Engine::Platform&>(*platform));
     // The pictures are drawn for the window's size, so that art is as sharp as text on a large screen.
     Game::Content::SetArtScale(
         Game::Content::ArtScaleForScreen(Engine::Screen::Width(), Engine::Screen::Height()));
     char scale[32];
     std::snprintf(scale, sizeof scale, "%g", static_cast<double>(Game::Content::ArtScale()));
     Engine::Log::Info(std::string("Pictures drawn at ") + scale + " times their layout size");
-    // Esc leaves a game for the chooser. During a play it is the pause menu's, and at the chooser its
-    // quit dialog's: both read the key themselves.
-    platform->SetKeyHandler(
-        Engine::SdlPlatform::KeyAction::Back,
-        [](void*) {
-            if (!Game::PauseMenu::TakesBack()) {
-                BootScene::BackToChooser();
-            }
-        },
-        nullptr);
+    LeaveShellKeysToTheScenes(*platform);
     BootScene::Register(runtime, BootSettingsOf(options));
-    StartQuietly(runtime, options, notes);
-    runtime.Run(options.frames);
+    if (recorder) {
+        // As a headless script starts: the seed set, the game's scenes loaded, then the play.
+        const uint64_t seed = options.seed.value_or(1);
+        Engine::Random::Seed(seed);
+        recorder->SetHeld(true);
+        StartQuietly(runtime, options, notes);
+        for (int frame = 0; frame < 10 && runtime.HasPendingSceneLoads() && !runtime.QuitRequested();
+             ++frame) {
+            runtime.Step();
+        }
+        std::string replay = "lugaw --script FILE --seed " + std::to_string(seed);
+        if (!options.game.empty() || !options.profile.empty()) {
+            replay += options.profile.empty() ? " --game " + options.game : " --profile " + options.profile;
+        }
+        if (options.frameTime != Engine::HeadlessPlatform::DEFAULT_FRAME_TIME) {
+            char dt[32];
+            std::snprintf(dt, sizeof dt, " --dt %g", static_cast<double>(options.frameTime));
+            replay += dt;
+        }
+        if (options.variablesOverride) {
+            replay += " --variables-override " + *options.variablesOverride;
+        }
+        const std::string note = "A play recorded in a " + std::to_string(Engine::Screen::Width()) + "x" +
+                                 std::to_string(Engine::Screen::Height()) +
+                                 " window. Replay it headless, from a save folder like the one it was played "
+                                 "with: " +
+                                 replay + " --save-dir DIR";
+        recorder->StartRecording(recordFile, seed, note, [](Engine::Vector2 at) {
+            return ToScriptPoint(at, Engine::Screen::Width(), Engine::Screen::Height());
+        });
+        recorder->SetHeld(false);
+        runtime.Run(options.frames < 0 ? -1 : options.frames);
+        recorder->FinishRecording();
+        recordFile.close();
+        if (!recordFile) {
+            std::cerr << "lugaw: the play could not be written to '" << options.recordPath << "'\n";
+            Common::Logger::Logger::GetInstance().WriteRemainingLogs();
+            return 1;
+        }
+        Engine::Log::Info("The play was recorded to " + options.recordPath);
+    } else {
+        StartQuietly(runtime, options, notes);
+        runtime.Run(options.frames);
+    }
     Common::Logger::Logger::GetInstance().WriteRemainingLogs();
     return 0;
 }
 
 } // namespace
 
+void LeaveShellKeysToTheScenes(Engine::SdlPlatform& platform) {
+    platform.SetKeyHandler(
+        Engine::SdlPlatform::KeyAction::Back, [](void*) {}, nullptr);
+    platform.SetKeyHandler(
+        Engine::SdlPlatform::KeyAction::ToggleMute, [](void*) {}, nullptr);
+}
+
+Engine::Vector2 ToScriptPoint(Engine::Vector2 at, int width, int height) {
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
+    const float headlessW = static_cast<float>(Engine::HeadlessPlatform::DEFAULT_WIDTH);
+    const float headlessH = static_cast<float>(Engine::HeadlessPlatform::DEFAULT_HEIGHT);
+    if (width == Engine::HeadlessPlatform::DEFAULT_WIDTH &&
+        height == Engine::HeadlessPlatform::DEFAULT_HEIGHT) {
+        return {at.x, h - at.y};
+    }
+    // The largest 9:16 box in the screen, centred.
+    const float boxW = std::min(w, h * headlessW / headlessH);
+    const float boxH = boxW * headlessH / headlessW;
+    const float left = (w - boxW) / 2;
+    const float bottom = (h - boxH) / 2;
+    const float scale = headlessW / boxW;
+    return {(at.x - left) * scale, headlessH - (at.y - bottom) * scale};
+}
+
 int Run(const Options& options) {
     Game::RegisterStartupHooks();
-    Game::PauseMenu::SetQuitToMenu([] { BootScene::BackToChooser(); });
     ApplyFolders(options);
     StartupNotes notes(options);
     return options.headless ? RunHeadless(options, notes) : RunWindowed(options, notes);

@@ -2,6 +2,7 @@
 
 #include "App/DeveloperOverlay.h"
 #include "App/QuitConfirm.h"
+#include "App/ShellKeys.h"
 #include "Common.Components/Comment.h"
 #include "Common.Components/DontDestroyOnLoadComponent.h"
 #include "Common.Components/FrameRateView.h"
@@ -34,6 +35,7 @@
 #include "Game/Porridge/PorridgeScene.h"
 #include "Game/Shared/MuteButton.h"
 #include "Game/Shared/Palette.h"
+#include "Game/Shared/PauseMenu.h"
 #include "Game/Shared/PlayScreenKit.h"
 #include "Game/Shared/SceneBuilding.h"
 #include "Game/Shared/ScoreBoardBuilding.h"
@@ -289,6 +291,7 @@ Engine::SceneObject& BuildBootObject(Engine::Scene& scene) {
         "Stays open for the whole run: the log, the game variables, the scene loader, the chooser, its "
         "high-score board and the developer overlay. Games are scenes added beside it.");
     boot.AddComponent<Common::HierarchyColor>().color = Palette::STEEL;
+    boot.AddComponent<ShellKeys>();
     auto& logger = boot.AddComponent<LoggerComponent>();
     logger.loggerName = "Lugaw";
 
@@ -309,8 +312,11 @@ Chooser& BuildChooser(Engine::Scene& scene, Engine::SceneObject& chooserObject, 
     AddText(Element(scene, chooserObject, "Title", TITLE), "Lugaw", 84, Palette::RUST);
     AddText(Element(scene, chooserObject, "Heading", HEADING), "Pick a game", 40, DARK);
     chooserObject.AddComponent<Common::Comment>().SetText(
-        "Hidden while a game runs; Esc or the developer overlay brings it back. Esc here, or Quit, asks "
-        "before the game closes.");
+        settings.canQuit
+            ? "Hidden while a game runs; Esc or the developer overlay brings it back. Esc here, or "
+              "Quit, asks before the game closes."
+            : "Hidden while a game runs; Esc or the developer overlay brings it back. No Quit: a "
+              "page is not closed from inside.");
     auto& chooser = chooserObject.AddComponent<Chooser>();
     Chooser::SetCurrent(chooser);
     auto& chooserSound = scene.CreateObject("ChooserSound").AddComponent<Engine::AudioSource>();
@@ -330,7 +336,8 @@ Chooser& BuildChooser(Engine::Scene& scene, Engine::SceneObject& chooserObject, 
 std::array<Engine::UiButton*, 3> BuildChooserButtons(Engine::Scene& scene,
                                                      Engine::SceneObject& chooserObject) {
     std::array<Engine::UiButton*, 3> buttons{};
-    for (size_t i = 0; i < buttons.size(); ++i) {
+    // A page is not closed from inside: there, no Quit.
+    for (size_t i = 0; i < (settings.canQuit ? buttons.size() : buttons.size() - 1); ++i) {
         const ChooserButton& small = SMALL_BUTTONS[i];
         const Engine::Vector2 size = small.name[0] == 'S'
                                          ? Engine::Vector2{SCORES_BUTTON_WIDTH, SMALL_BUTTON_SIZE.y}
@@ -402,7 +409,9 @@ void BuildBoot(Engine::Scene& scene) {
     Engine::AudioSource* chooserSound = nullptr;
     Chooser& chooser = BuildChooser(scene, chooserObject, chooserSound);
     const std::array<Engine::UiButton*, 3> buttons = BuildChooserButtons(scene, chooserObject);
-    BuildQuitConfirm(scene, boot, chooserObject, *buttons[2], *chooserSound);
+    if (settings.canQuit) {
+        BuildQuitConfirm(scene, boot, chooserObject, *buttons[2], *chooserSound);
+    }
     BindAbout(*buttons[1]);
     BuildScorePanel(scene, chooserObject, *buttons[0]);
 
@@ -437,6 +446,7 @@ void BuildShared(Engine::Scene& scene) {
 
 void BootScene::Register(Engine::Runtime& runtime, const BootSettings& bootSettings) {
     settings = bootSettings;
+    Game::PauseMenu::SetQuitToMenu([] { BackToChooser(); });
     runtime.RegisterScene(std::string(NAME), &BuildBoot);
     runtime.RegisterScene("Shared", &BuildShared);
     runtime.RegisterScene(std::string(Game::PorridgeScene::NAME), &Game::PorridgeScene::Build);

@@ -18,6 +18,8 @@ std::string Usage() {
            "  --dt SECONDS           fixed frame time of headless runs (default 1/60)\n"
            "  --frames N             stop after N frames; -1 runs until quit\n"
            "  --script FILE          play the commands of FILE (headless)\n"
+           "  --record FILE          write the play in the window to FILE as a script; replay it with\n"
+           "                         --script FILE --seed N (the seed is in its first lines)\n"
            "  --open-links           open web addresses in the browser in headless runs too\n"
            "  --monkey FRAMES        random input for FRAMES frames (headless); fails on an error\n"
            "                         in the log, objects kept out of their pools, growing memory\n"
@@ -133,6 +135,12 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                 return std::nullopt;
             }
             options.scriptPath = *v;
+        } else if (arg == "--record") {
+            const std::string* v = value("a file to write the play to");
+            if (!v) {
+                return std::nullopt;
+            }
+            options.recordPath = *v;
         } else if (arg == "--monkey") {
             const std::string* v = value("a number of frames");
             if (!v) {
@@ -179,6 +187,11 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
     }
     if (!options.scriptPath.empty() && options.monkeyFrames > 0) {
         error = "--monkey and --script cannot be used together";
+        return std::nullopt;
+    }
+    if (!options.recordPath.empty() &&
+        (options.headless || !options.scriptPath.empty() || options.monkeyFrames > 0)) {
+        error = "--record writes a play in the window: not with --headless, --script or --monkey";
         return std::nullopt;
     }
     if (!options.scriptPath.empty() || options.monkeyFrames > 0) {

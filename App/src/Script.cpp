@@ -66,8 +66,27 @@ void AppendJsonString(std::string& out, std::string_view text) {
 
 // ---- running ----
 
+class ScriptRunner::HeadlessInput : public ScriptInput {
+public:
+    explicit HeadlessInput(Engine::HeadlessPlatform& p) : platform(p) {}
+    void Press(Engine::Vector2 at, int32_t clicks) override { platform.Press(at, clicks); }
+    void Move(Engine::Vector2 at) override { platform.Move(at); }
+    void Release(Engine::Vector2 at, int32_t clicks) override { platform.Release(at, clicks); }
+    void TypeText(std::string_view utf8) override { platform.TypeText(utf8); }
+    void PressKey(Engine::Key key) override { platform.PressKey(key); }
+    float FrameTime() const override { return platform.FrameTime(); }
+
+private:
+    Engine::HeadlessPlatform& platform;
+};
+
 ScriptRunner::ScriptRunner(Engine::Runtime& r, Engine::HeadlessPlatform& p, std::ostream& o)
-    : runtime(&r), platform(&p), out(&o) {}
+    : runtime(&r), ownInput(std::make_unique<HeadlessInput>(p)), input(ownInput.get()), out(&o) {}
+
+ScriptRunner::ScriptRunner(Engine::Runtime& r, ScriptInput& i, std::ostream& o)
+    : runtime(&r), input(&i), out(&o) {}
+
+ScriptRunner::~ScriptRunner() = default;
 
 bool ScriptRunner::Matches(std::string_view pattern, std::string_view name) {
     // Greedy glob with backtracking to the last star.
@@ -246,10 +265,31 @@ std::string ScriptRunner::Digest() {
     return buffer;
 }
 
-void ScriptRunner::Step(int64_t frames) {
-    for (int64_t i = 0; i < frames && !runtime->QuitRequested(); ++i) {
-        runtime->Step();
+int64_t ScriptRunner::Advance(int64_t maxFrames) {
+    int64_t stepped = 0;
+    while (nextPart < pending.size() && stepped < maxFrames) {
+        if (runtime->QuitRequested()) {
+            break;
+        }
+        Part& part = pending[nextPart];
+        if (part.input) {
+            part.input();
+            part.input = nullptr;
+        }
+        while (part.frames > 0 && stepped < maxFrames && !runtime->QuitRequested()) {
+            runtime->Step();
+            --part.frames;
+            ++stepped;
+        }
+        if (part.frames == 0) {
+            ++nextPart;
+        }
     }
+    if (nextPart >= pending.size() || runtime->QuitRequested()) {
+        pending.clear();
+        nextPart = 0;
+    }
+    return stepped;
 }
 
 Engine::Vector2 ScriptRunner::FromScriptPoint(Engine::Vector2 p) const {
@@ -268,7 +308,17 @@ int ScriptRunner::Run(const Script& script, std::ostream& err) {
     return 0;
 }
 
-int ScriptRunner::RunCommand(const std::string& file, const ScriptCommand& c, std::ostream& err) {
+int ScriptRunner::RunCommand(const std::string& file, const ScriptCommand& command, std::ostream& err) {
+    const int result = Begin(file, command, err);
+    while (Busy()) {
+        Advance(std::numeric_limits<int64_t>::max());
+    }
+    return result;
+}
+
+int ScriptRunner::Begin(const std::string& file, const ScriptCommand& c, std::ostream& err) {
+    pending.clear();
+    nextPart = 0;
     {
         std::string where = file + ":" + std::to_string(c.line) + ": ";
         auto find = [&](const std::string& pattern, bool activeOnly) -> Engine::SceneObject* {
@@ -281,25 +331,23 @@ int ScriptRunner::RunCommand(const std::string& file, const ScriptCommand& c, st
         };
         switch (c.kind) {
         case ScriptCommand::Kind::Frames:
-            Step(c.frames);
+            Then(nullptr, c.frames);
             break;
         case ScriptCommand::Kind::Wait: {
             // In double and bounded: a tiny frame time must not overflow the frame count.
-            const double frames = std::ceil(static_cast<double>(c.seconds) / platform->FrameTime() - 1e-4);
-            Step(frames >= 9.0e18 ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(frames));
+            const double frames = std::ceil(static_cast<double>(c.seconds) / input->FrameTime() - 1e-4);
+            Then(nullptr,
+                 frames >= 9.0e18 ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(frames));
             break;
         }
         case ScriptCommand::Kind::Press:
-            platform->Press(FromScriptPoint(c.point), c.clicks);
-            Step();
+            Then([this, at = FromScriptPoint(c.point), clicks = c.clicks] { input->Press(at, clicks); }, 1);
             break;
         case ScriptCommand::Kind::Move:
-            platform->Move(FromScriptPoint(c.point));
-            Step();
+            Then([this, at = FromScriptPoint(c.point)] { input->Move(at); }, 1);
             break;
         case ScriptCommand::Kind::Release:
-            platform->Release(FromScriptPoint(c.point), c.clicks);
-            Step();
+            Then([this, at = FromScriptPoint(c.point), clicks = c.clicks] { input->Release(at, clicks); }, 1);
             break;
         case ScriptCommand::Kind::Tap: {
             Engine::SceneObject* object = find(c.name, true);
@@ -307,10 +355,8 @@ int ScriptRunner::RunCommand(const std::string& file, const ScriptCommand& c, st
                 return 1;
             }
             Engine::Vector2 at = ScreenCentre(*object);
-            platform->Press(at);
-            Step();
-            platform->Release(at);
-            Step();
+            Then([this, at] { input->Press(at, 1); }, 1);
+            Then([this, at] { input->Release(at, 1); }, 1);
             break;
         }
         case ScriptCommand::Kind::Drag: {
@@ -321,15 +367,13 @@ int ScriptRunner::RunCommand(const std::string& file, const ScriptCommand& c, st
             }
             Engine::Vector2 from = ScreenCentre(*object);
             Engine::Vector2 to = ScreenCentre(*target);
-            platform->Press(from);
-            Step();
+            Then([this, from] { input->Press(from, 1); }, 1);
             constexpr int STEPS = 10;
             for (int i = 1; i <= STEPS; ++i) {
-                platform->Move(Engine::Vector2::Lerp(from, to, static_cast<float>(i) / STEPS));
-                Step();
+                const Engine::Vector2 at = Engine::Vector2::Lerp(from, to, static_cast<float>(i) / STEPS);
+                Then([this, at] { input->Move(at); }, 1);
             }
-            platform->Release(to);
-            Step();
+            Then([this, to] { input->Release(to, 1); }, 1);
             break;
         }
         case ScriptCommand::Kind::Expect: {
@@ -364,12 +408,10 @@ int ScriptRunner::RunCommand(const std::string& file, const ScriptCommand& c, st
             break;
         }
         case ScriptCommand::Kind::Type:
-            platform->TypeText(c.value);
-            Step();
+            Then([this, text = c.value] { input->TypeText(text); }, 1);
             break;
         case ScriptCommand::Kind::Key:
-            platform->PressKey(static_cast<Engine::Key>(c.key));
-            Step();
+            Then([this, key = static_cast<Engine::Key>(c.key)] { input->PressKey(key); }, 1);
             break;
         case ScriptCommand::Kind::Dump:
             *out << Dump() << "\n";

@@ -167,6 +167,20 @@ std::optional<ScriptCommand> ParseLine(const std::string& raw, const std::vector
         while (!c.value.empty() && (c.value.back() == ' ' || c.value.back() == '\t')) {
             c.value.pop_back();
         }
+        // In double quotes it is taken as written, spaces at its ends included (\" and \\ inside).
+        if (c.value.size() >= 2 && c.value.front() == '"' && c.value.back() == '"') {
+            std::string quoted;
+            for (size_t i = 1; i + 1 < c.value.size(); ++i) {
+                if (c.value[i] == '\\' && i + 2 < c.value.size()) {
+                    ++i;
+                }
+                quoted += c.value[i];
+            }
+            if (quoted.empty()) {
+                return fail("type: the quoted text is empty");
+            }
+            c.value = std::move(quoted);
+        }
     } else if (verb == "key") {
         if (w.size() != 2) {
             return fail("key takes one key name: key NAME (Escape, Return, Backspace, A, ...)");

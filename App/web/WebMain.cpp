@@ -1,30 +1,70 @@
 // The browser's entry point: the games in the page's canvas, one frame per animation frame of the
 // browser, and the save folder in the browser's storage (IndexedDB), loaded before the first frame.
+// The page can also run scripts (window.lugaw.runScript) and type into a text field through a text input
+// element of its own (the phone's keyboard).
 
+#include "App/Application.h"
 #include "App/BootScene.h"
+#include "App/DrivenPlatform.h"
+#include "App/Script.h"
+#include "App/ScriptParser.h"
 #include "Common.Components/Logger/Logger.h"
 #include "Engine/Core/DataFolders.h"
+#include "Engine/Core/Keyboard.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Platform/HeadlessPlatform.h"
 #include "Engine/Platform/SdlPlatform.h"
+#include "Engine/Ui/UiCanvas.h"
+#include "Engine/Ui/UiInputField.h"
+#include "Engine/Ui/UiRect.h"
 #include "Game/StartupHooks.h"
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <deque>
 #include <emscripten.h>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace {
 
 constexpr const char* DATA_FOLDER = "/data";
 constexpr const char* SAVE_FOLDER = "/save";
+// Frames a script runs inside one animation frame of the browser, at most, and the time it may take.
+constexpr int64_t SCRIPT_FRAMES_PER_STEP = 8;
+constexpr double SCRIPT_MILLISECONDS_PER_FRAME = 12.0;
+// What a script is called in its messages.
+constexpr const char* SCRIPT_NAME = "script";
+
+struct ScriptJob {
+    int id = 0;
+    App::Script script;
+    size_t next = 0;
+    std::ostringstream out;
+    std::ostringstream err;
+    std::unique_ptr<App::ScriptRunner> runner;
+    int exitCode = 0;
+};
 
 struct WebGame {
     std::unique_ptr<Engine::SdlPlatform> platform;
+    std::unique_ptr<App::DrivenPlatform> driven;
     std::unique_ptr<Engine::Runtime> runtime;
     int64_t frames = 0;
     // Milliseconds spent inside the frames, for the benchmark.
     double stepMilliseconds = 0;
+    // Held (a page given a seed): the frames run so far and whether the held picture was drawn.
+    int heldFrames = 0;
+    bool heldDrawn = false;
+    std::deque<std::unique_ptr<ScriptJob>> scripts;
+    // The text field the page's text input stands over, and what the page was last told of it.
+    std::string editedText;
+    bool editing = false;
+    float editRect[4] = {};
 };
 
 WebGame game;
@@ -34,20 +74,102 @@ EM_JS(void, lugaw_report_failure, (const char* message), {
         Module.lugawFailed(UTF8ToString(message));
 });
 EM_JS(void, lugaw_mount_save, (const char* folder), { Module.lugawMountSave(UTF8ToString(folder)); });
+EM_JS(void, lugaw_script_done, (int id, int exitCode, const char* output, const char* errors),
+      { Module.lugawScriptDone(id, exitCode, UTF8ToString(output), UTF8ToString(errors)); });
+// The page's text input: shown over the field (in canvas pixels from the top left), or hidden.
+EM_JS(void, lugaw_text_input, (int shown, float x, float y, float w, float h, const char* text), {
+    if (Module.lugawTextInput)
+        Module.lugawTextInput(shown, x, y, w, h, UTF8ToString(text));
+});
+
+void FinishScript(ScriptJob& job) {
+    const std::string out = job.out.str();
+    const std::string err = job.err.str();
+    lugaw_script_done(job.id, job.exitCode, out.c_str(), err.c_str());
+}
+
+// Runs the scripts in turn, a few frames at a time, so that the page stays responsive.
+void RunScripts() {
+    const double start = emscripten_get_now();
+    game.driven->SetScripted(true);
+    while (!game.scripts.empty() && emscripten_get_now() - start < SCRIPT_MILLISECONDS_PER_FRAME) {
+        ScriptJob& job = *game.scripts.front();
+        if (job.runner->Busy()) {
+            game.frames += job.runner->Advance(SCRIPT_FRAMES_PER_STEP);
+            continue;
+        }
+        if (job.exitCode != 0 || job.next >= job.script.commands.size() || game.runtime->QuitRequested()) {
+            FinishScript(job);
+            game.scripts.pop_front();
+            continue;
+        }
+        job.exitCode = job.runner->Begin(SCRIPT_NAME, job.script.commands[job.next++], job.err);
+    }
+    if (game.scripts.empty()) {
+        // The player's input and real time again, from here on.
+        game.driven->SetScripted(false);
+        game.driven->SetHeld(false);
+    }
+}
+
+// Keeps the page's text input over the focused text field, with its text.
+void FollowTextField() {
+    const Engine::UiInputField* field = Engine::UiInputField::Focused();
+    const Engine::UiRect* rect = field ? field->Owner().GetComponent<Engine::UiRect>() : nullptr;
+    if (!rect) {
+        if (game.editing) {
+            game.editing = false;
+            lugaw_text_input(0, 0, 0, 0, 0, "");
+        }
+        return;
+    }
+    const Engine::Rect box = Engine::UiCanvas::ScreenRect(*rect);
+    const float height = static_cast<float>(Engine::Screen::Height());
+    const float place[4] = {box.x, height - box.y - box.height, box.width, box.height};
+    bool moved = !game.editing;
+    for (int i = 0; i < 4; ++i) {
+        moved = moved || place[i] != game.editRect[i];
+        game.editRect[i] = place[i];
+    }
+    if (moved || field->Text() != game.editedText) {
+        game.editing = true;
+        game.editedText = field->Text();
+        lugaw_text_input(1, place[0], place[1], place[2], place[3], game.editedText.c_str());
+    }
+}
 
 void Frame() {
     const double start = emscripten_get_now();
-    game.runtime->Step();
+    if (!game.scripts.empty()) {
+        RunScripts();
+    } else if (game.driven->IsHeld()) {
+        // Given a seed, the page starts as a headless run does (the game's scenes loaded at the fixed
+        // frame time) and then waits for a script or the player.
+        if (game.heldFrames < 10 && game.runtime->HasPendingSceneLoads()) {
+            game.runtime->Step();
+            ++game.heldFrames;
+            ++game.frames;
+        } else if (!game.heldDrawn) {
+            game.heldDrawn = true;
+            game.driven->Present(*game.runtime);
+            ++game.frames;
+        }
+    } else {
+        game.runtime->Step();
+        ++game.frames;
+    }
+    FollowTextField();
     game.stepMilliseconds += emscripten_get_now() - start;
-    ++game.frames;
 }
 
 } // namespace
 
 extern "C" {
 
-// Called by the page once the save folder has been read back from the browser's storage.
-EMSCRIPTEN_KEEPALIVE void lugaw_web_start() {
+// Called by the page once the save folder has been read back from the browser's storage. With a seed
+// (the page's ?seed=N) the game starts as `--seed N` does and waits for a script or the player; a game
+// (?game=porridge|voter) starts at once, as with --game.
+EMSCRIPTEN_KEEPALIVE void lugaw_web_start(int hasSeed, double seed, const char* gameName) {
     Game::RegisterStartupHooks();
     Engine::DataFolders::SetReadOnly(DATA_FOLDER);
     Engine::DataFolders::SetPersistent(SAVE_FOLDER);
@@ -58,14 +180,76 @@ EMSCRIPTEN_KEEPALIVE void lugaw_web_start() {
         lugaw_report_failure(error.c_str());
         return;
     }
-    game.runtime = std::make_unique<Engine::Runtime>(*game.platform);
-    // Back (Esc) leaves a game for the chooser; a page is not quit from inside, so at the chooser it does
-    // nothing.
-    game.platform->SetKeyHandler(
-        Engine::SdlPlatform::KeyAction::Back, [](void*) { App::BootScene::BackToChooser(); }, nullptr);
-    App::BootScene::Register(*game.runtime, {});
+    game.driven =
+        std::make_unique<App::DrivenPlatform>(*game.platform, Engine::HeadlessPlatform::DEFAULT_FRAME_TIME);
+    game.driven->SetHeld(hasSeed != 0);
+    game.runtime = std::make_unique<Engine::Runtime>(*game.driven);
+    App::LeaveShellKeysToTheScenes(*game.platform);
+    // A page is not quit from inside: the chooser has no Quit.
+    App::BootSettings settings;
+    settings.canQuit = false;
+    const std::string chosen = gameName ? gameName : "";
+    if (chosen == "porridge") {
+        settings.profile = "Porridge";
+    } else if (chosen == "voter") {
+        settings.profile = "Voter";
+    }
+    App::BootScene::Register(*game.runtime, settings);
+    if (hasSeed) {
+        Engine::Random::Seed(static_cast<uint64_t>(seed));
+    }
     game.runtime->Start(App::BootScene::NAME);
     emscripten_set_main_loop(Frame, 0, 0);
+}
+
+// The player touched, clicked or pressed a key: a page waiting with its seed goes on in real time.
+EMSCRIPTEN_KEEPALIVE void lugaw_web_player_input() {
+    if (game.driven && game.scripts.empty()) {
+        game.driven->SetHeld(false);
+    }
+}
+
+// Runs a script (UTF-8, taken over and freed here); the page hears of its end through
+// Module.lugawScriptDone(id, exitCode, output, errors), as the desktop would exit and print.
+EMSCRIPTEN_KEEPALIVE void lugaw_web_run_script(int id, char* text) {
+    const std::string source = text ? text : "";
+    std::free(text);
+    auto job = std::make_unique<ScriptJob>();
+    job->id = id;
+    std::string error;
+    std::optional<App::Script> script = App::ParseScript(source, SCRIPT_NAME, error);
+    if (!game.runtime || !script) {
+        job->exitCode = 2;
+        job->err << "lugaw: " << (game.runtime ? error : std::string("the game has not started")) << "\n";
+        FinishScript(*job);
+        return;
+    }
+    job->script = std::move(*script);
+    job->runner = std::make_unique<App::ScriptRunner>(*game.runtime, *game.driven, job->out);
+    game.scripts.push_back(std::move(job));
+}
+
+// What the page's text input holds now (UTF-8, taken over and freed here): the focused field takes it
+// whole, so that composed text and corrections replace what they stand for.
+EMSCRIPTEN_KEEPALIVE void lugaw_web_set_text(char* text) {
+    const std::string value = text ? text : "";
+    std::free(text);
+    if (Engine::UiInputField* field = Engine::UiInputField::Focused()) {
+        field->SetText(value);
+        FollowTextField();
+    }
+}
+
+// The page's text input was left: Enter (or the keyboard's Done) ends the edit as Enter does (1), leaving
+// it otherwise drops the focus (0).
+EMSCRIPTEN_KEEPALIVE void lugaw_web_end_text(int submit) {
+    if (submit) {
+        // As the Enter key of a desktop keyboard: the field ends the edit on the next frame.
+        game.driven->PlayerKey(Engine::Key::Enter);
+    } else if (Engine::UiInputField* field = Engine::UiInputField::Focused()) {
+        field->Blur();
+        FollowTextField();
+    }
 }
 
 // The page is hidden (1) or shown again (0): no frames run while it is hidden, and what was logged is

@@ -24,6 +24,10 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(options->windowWidth, 1920);
     EXPECT_EQ(options->windowHeight, 1080);
     EXPECT_TRUE(options->fullscreen);
+    options = App::ParseCommandLine({"--record", "play.txt"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->recordPath, "play.txt");
+    EXPECT_FALSE(options->headless); // a recording is of a play in the window
     options = App::ParseCommandLine({"--render-icon", "48", "icon.png"}, error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->iconSize, 48);
@@ -52,6 +56,10 @@ TEST(CommandLine, BadArgumentsNameWhatWasWrong) {
         {{"--monkey", "0"}, "--monkey: '0' is not a frame count (a whole number, 1 or more)"},
         {{"--monkey", "9", "--script", "play.txt"}, "--monkey and --script cannot be used together"},
         {{"--fast"}, "unknown argument '--fast'"},
+        {{"--record", "a.txt", "--script", "b.txt"},
+         "--record writes a play in the window: not with --headless, --script or --monkey"},
+        {{"--headless", "--record", "a.txt"},
+         "--record writes a play in the window: not with --headless, --script or --monkey"},
         {{"--window", "1920"}, "--window: '1920' is not a window size " + SIZES},
         {{"--window", "0x100"}, "--window: '0x100' is not a window size " + SIZES},
         {{"--window", "16384x16384"}, "--window: '16384x16384' is not a window size " + SIZES},

@@ -11,9 +11,14 @@ using ::testing::HasSubstr;
 
 TEST(ScriptParseTest, TypingKeysAndClickCountsAreRead) {
     std::string error;
-    auto script = App::ParseScript("type Dee Who  \nkey F1\npress 10 20 2\nrelease 10 20\n", "s.txt", error);
+    auto script = App::ParseScript(
+        "type Dee Who  \nkey F1\npress 10 20 2\nrelease 10 20\ntype \" a \\\"b\\\\ \"\ntype \"x\n", "s.txt",
+        error);
     ASSERT_TRUE(script) << error;
-    ASSERT_EQ(script->commands.size(), 4u);
+    ASSERT_EQ(script->commands.size(), 6u);
+    // Quoted, the text keeps the spaces at its ends; an unclosed quote is part of the text.
+    EXPECT_EQ(script->commands[4].value, " a \"b\\ ");
+    EXPECT_EQ(script->commands[5].value, "\"x");
     EXPECT_EQ(script->commands[0].kind, App::ScriptCommand::Kind::Type);
     EXPECT_EQ(script->commands[0].value, "Dee Who");
     EXPECT_EQ(script->commands[1].key, static_cast<uint8_t>(Engine::Key::F1));

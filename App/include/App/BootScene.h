@@ -15,6 +15,9 @@ struct BootSettings {
     std::string profile;
     bool showLoadingTime = false;
     std::optional<std::string> variablesOverride;
+    // The chooser's Quit and the question Esc asks there: a page is not closed from inside, so the
+    // browser build has neither.
+    bool canQuit = true;
 };
 
 // The first scene: the scene loader, the game variables and their queries, the file logger and the
@@ -23,6 +26,7 @@ class BootScene {
 public:
     static constexpr std::string_view NAME = "Boot";
 
+    // Also makes the pause menu's "Quit to menu" lead here, in every build.
     static void Register(Engine::Runtime& runtime, const BootSettings& settings);
 
     // Closes the running game's scenes and shows the chooser again. Returns false when the chooser

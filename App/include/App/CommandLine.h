@@ -22,6 +22,7 @@ struct Options {
     float frameTime = 1.0f / 60.0f; // fixed frame time of headless runs
     int64_t frames = -1;            // frames to run; < 0 runs until quit (or the script's end)
     std::string scriptPath;
+    std::string recordPath;    // a windowed play written as a script that replays it headless
     std::string dataDir;       // read-only data folder
     std::string saveDir;       // persistent data folder
     bool verbose = false;      // the log's start-up notes on the console too
