@@ -120,6 +120,7 @@ struct TitleLayout {
     Box title;
     Box hint;
     Box start;
+    Box home;
 };
 constexpr TitleLayout TITLE{
     Palette::WithAlpha(Palette::CREAM, 0.94f),
@@ -127,6 +128,7 @@ constexpr TitleLayout TITLE{
     {{0, 40}, {500, 90}},
     {{0, -40}, {480, 60}},
     {{0, -170}, {260, 90}},
+    {{0, -290}, {220, 64}},
 };
 
 constexpr PlayScreenKit::EndScreenLayout END_SCREEN{
@@ -145,6 +147,8 @@ constexpr PlayScreenKit::EndScreenLayout END_SCREEN{
     .nameEntryY = 210,
     .playAgain = {{0, -330}, {300, 84}},
     .playAgainTint = Palette::LEAF,
+    .home = {{0, -410}, {220, 60}},
+    .homeTint = Palette::STEEL,
     .nameEntryTint = Palette::ORANGE,
     .textColor = TEXT_DARK,
 };

@@ -329,6 +329,7 @@ void BuildTitleScreen(Engine::Scene& scene, Parts& parts) {
             "Fill the bowl, serve the order!", 28, TEXT_DARK, false);
     parts.startButton = &AddButton(scene, title, "StartButton", "Start", TITLE.start.position,
                                    TITLE.start.size, Palette::ORANGE, Buttons());
+    PlayScreenKit::AddHomeButton(scene, title, TITLE.home, Palette::STEEL, Buttons());
     parts.title = &title;
 }
 

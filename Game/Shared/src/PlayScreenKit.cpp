@@ -25,6 +25,12 @@ namespace Game::PlayScreenKit {
 namespace {
 
 using namespace SceneBuilding;
+
+// What a home button runs.
+class HomeLink : public Engine::Component {
+public:
+    void Go() { PauseMenu::GoToMenu(); }
+};
 using Engine::SceneObject;
 using Engine::Vector2;
 
@@ -116,6 +122,13 @@ Hud AddHud(Engine::Scene& scene, SceneObject& canvas, const HudLayout& layout, c
     return hud;
 }
 
+Engine::UiButton& AddHomeButton(Engine::Scene& scene, SceneObject& parent, const Box& box, Engine::Color tint,
+                                const ButtonStyle& buttons) {
+    auto& button = AddButton(scene, parent, "HomeButton", "Menu", box.position, box.size, tint, buttons);
+    button.Bind<&HomeLink::Go>(button.Owner().AddComponent<HomeLink>());
+    return button;
+}
+
 EndScreen AddEndScreen(Engine::Scene& scene, SceneObject& canvas, const EndScreenLayout& layout,
                        const char* game, std::function<int32_t()> score, const EndSlide& slide,
                        const Engine::SpriteRef& white, const Engine::SpriteRef& panelSprite,
@@ -144,6 +157,7 @@ EndScreen AddEndScreen(Engine::Scene& scene, SceneObject& canvas, const EndScree
     end.nameEntry = &AddNameEntry(scene, *end.submitter->nameField.Get(), {184, 40}, layout.textColor);
     end.playAgain = &AddButton(scene, panel, "PlayAgainButton", "Play again", layout.playAgain.position,
                                layout.playAgain.size, layout.playAgainTint, buttons);
+    end.home = &AddHomeButton(scene, panel, layout.home, layout.homeTint, buttons);
     end.slide = &end.root->AddComponent<Engine::Animation>();
     end.slide->AddClip(slide.in);
     end.slide->AddClip(slide.out);

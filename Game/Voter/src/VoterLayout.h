@@ -83,6 +83,7 @@ struct TitleLayout {
     Box rules;
     Box start;
     Box link;
+    Box home;
 };
 constexpr TitleLayout TITLE{
     .card = {{0, 10}, {460, 720}},
@@ -93,6 +94,7 @@ constexpr TitleLayout TITLE{
     .rules = {{0, -25}, {420, 40}},
     .start = {{0, -140}, {280, 90}},
     .link = {{0, -250}, {320, 40}},
+    .home = {{0, -312}, {220, 56}},
 };
 constexpr int32_t MASCOT_FRAMES_PER_SECOND = 6;
 
@@ -101,7 +103,7 @@ constexpr int32_t MASCOT_FRAMES_PER_SECOND = 6;
 constexpr PlayScreenKit::EndScreenLayout END_SCREEN{
     .rootName = "EndScreenRoot",
     .panelName = "EndScreen",
-    .panelSize = {480, 820},
+    .panelSize = {480, 880},
     .shadeColor = Palette::AUBERGINE,
     .headingY = 362,
     .captionName = "FinalScoreCaption",
@@ -114,6 +116,8 @@ constexpr PlayScreenKit::EndScreenLayout END_SCREEN{
     .nameEntryY = 185,
     .playAgain = {{0, -255}, {300, 76}},
     .playAgainTint = PLUM,
+    .home = {{0, -405}, {220, 56}},
+    .homeTint = Palette::STEEL,
     .nameEntryTint = PINK,
     .textColor = TEXT_DARK,
 };

@@ -31,6 +31,13 @@ public:
     using QuitToMenu = void (*)();
     // What "Quit to menu" does; set by the application. Without one the menu only closes.
     static void SetQuitToMenu(QuitToMenu handler) { quitToMenu = handler; }
+    // Leaves the game for the chooser as "Quit to menu" does (the home buttons of the title and end
+    // screens).
+    static void GoToMenu() {
+        if (quitToMenu) {
+            quitToMenu();
+        }
+    }
     // Whether Esc is the pause menu's now (a play runs or the menu is up) rather than the application's.
     static bool TakesBack();
 

@@ -95,6 +95,8 @@ struct EndScreenLayout {
     float nameEntryY;
     Box playAgain;
     Engine::Color playAgainTint;
+    Box home;
+    Engine::Color homeTint;
     Engine::Color nameEntryTint;
     Engine::Color textColor;
 };
@@ -120,13 +122,19 @@ struct EndScreen {
     ScoreSubmitter* submitter = nullptr;
     NameEntry* nameEntry = nullptr;
     Engine::UiButton* playAgain = nullptr;
+    Engine::UiButton* home = nullptr;
     Engine::Animation* slide = nullptr; // on the root
 };
 
+// "HomeButton" ("Menu") under `parent`: back to the chooser, as the pause menu's "Quit to menu" leads, so
+// that no screen needs a key to leave it. Looks and clicks as the screen's other buttons.
+Engine::UiButton& AddHomeButton(Engine::Scene& scene, Engine::SceneObject& parent, const Box& box,
+                                Engine::Color tint, const SceneBuilding::ButtonStyle& buttons);
+
 // The end screen of `game` under the canvas: its root, "Shade", the panel with "Heading" ("Time's up!"),
-// the score's caption and label, the high-score board "EndScoreBoard" with the name entry, and
-// "PlayAgainButton", and the slide's animation on the root. `score` gives the play's score to the name
-// entry.
+// the score's caption and label, the high-score board "EndScoreBoard" with the name entry,
+// "PlayAgainButton" and "HomeButton", and the slide's animation on the root. `score` gives the play's score
+// to the name entry.
 EndScreen AddEndScreen(Engine::Scene& scene, Engine::SceneObject& canvas, const EndScreenLayout& layout,
                        const char* game, std::function<int32_t()> score, const EndSlide& slide,
                        const Engine::SpriteRef& white, const Engine::SpriteRef& panel,
