@@ -336,8 +336,7 @@ Chooser& BuildChooser(Engine::Scene& scene, Engine::SceneObject& chooserObject, 
 std::array<Engine::UiButton*, 3> BuildChooserButtons(Engine::Scene& scene,
                                                      Engine::SceneObject& chooserObject) {
     std::array<Engine::UiButton*, 3> buttons{};
-    // A page is not closed from inside: there, no Quit.
-    for (size_t i = 0; i < (settings.canQuit ? buttons.size() : buttons.size() - 1); ++i) {
+    for (size_t i = 0; i < buttons.size(); ++i) {
         const ChooserButton& small = SMALL_BUTTONS[i];
         const Engine::Vector2 size = small.name[0] == 'S'
                                          ? Engine::Vector2{SCORES_BUTTON_WIDTH, SMALL_BUTTON_SIZE.y}
@@ -409,8 +408,12 @@ void BuildBoot(Engine::Scene& scene) {
     Engine::AudioSource* chooserSound = nullptr;
     Chooser& chooser = BuildChooser(scene, chooserObject, chooserSound);
     const std::array<Engine::UiButton*, 3> buttons = BuildChooserButtons(scene, chooserObject);
-    if (settings.canQuit) {
-        BuildQuitConfirm(scene, boot, chooserObject, *buttons[2], *chooserSound);
+    BuildQuitConfirm(scene, boot, chooserObject, *buttons[2], *chooserSound);
+    if (!settings.canQuit) {
+        // A page is not closed from inside: Quit is built but never shown and nothing asks, so that a
+        // script plays the same scenes on the page as on the desktop.
+        buttons[2]->Owner().SetActive(false);
+        boot.GetComponent<QuitConfirm>()->asks = false;
     }
     BindAbout(*buttons[1]);
     BuildScorePanel(scene, chooserObject, *buttons[0]);

@@ -105,7 +105,9 @@ float DrivenPlatform::NextFrameTime() {
 }
 
 void DrivenPlatform::Present(Engine::Runtime& runtime) {
-    inner.Present(runtime);
+    if (drawing) {
+        inner.Present(runtime);
+    }
 }
 
 void DrivenPlatform::TakeInnerInput(std::vector<Engine::PointerEvent>& events, size_t firstNew,

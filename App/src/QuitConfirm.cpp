@@ -37,7 +37,7 @@ void QuitConfirm::OnFrame() {
 
 void QuitConfirm::Open() {
     const Engine::SceneObject* shown = chooser.Get();
-    if (open || !shown || !shown->ActiveSelf()) {
+    if (!asks || open || !shown || !shown->ActiveSelf()) {
         return;
     }
     Engine::SceneObject* root = dialog.Get();

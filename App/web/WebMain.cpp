@@ -92,6 +92,8 @@ void FinishScript(ScriptJob& job) {
 void RunScripts() {
     const double start = emscripten_get_now();
     game.driven->SetScripted(true);
+    // Drawn once, after this animation frame's share of the script.
+    game.driven->SetDrawing(false);
     while (!game.scripts.empty() && emscripten_get_now() - start < SCRIPT_MILLISECONDS_PER_FRAME) {
         ScriptJob& job = *game.scripts.front();
         if (job.runner->Busy()) {
@@ -105,6 +107,8 @@ void RunScripts() {
         }
         job.exitCode = job.runner->Begin(SCRIPT_NAME, job.script.commands[job.next++], job.err);
     }
+    game.driven->SetDrawing(true);
+    game.driven->Present(*game.runtime);
     if (game.scripts.empty()) {
         // The player's input and real time again, from here on.
         game.driven->SetScripted(false);

@@ -32,7 +32,8 @@ protected:
     Engine::HeadlessPlatform platform;
     std::unique_ptr<Engine::Runtime> runtime;
 
-    void Start(const std::string& profile, std::optional<std::string> variablesOverride = std::nullopt) {
+    void Start(const std::string& profile, std::optional<std::string> variablesOverride = std::nullopt,
+               bool canQuit = true) {
         Engine::Log::SetEchoLevel(Engine::LogType::Warning);
         Engine::DataFolders::SetReadOnly(LUGAW_SOURCE_DATA_DIR);
         Engine::DataFolders::SetPersistent(ScratchFolder::NewFolder("boot-save"));
@@ -42,7 +43,7 @@ protected:
         Game::RegisterStartupHooks();
         runtime = std::make_unique<Engine::Runtime>(platform);
         Engine::Random::Seed(1);
-        App::BootScene::Register(*runtime, {profile, false, variablesOverride});
+        App::BootScene::Register(*runtime, {profile, false, variablesOverride, canQuit});
         runtime->Start(App::BootScene::NAME);
         runtime->Step();
         runtime->Step(); // first-frame steps of the game's scenes
@@ -105,6 +106,22 @@ TEST_F(BootSceneTest, LeavingAGameClosesItsScenesAndShowsTheChooserAgain) {
     // The game can be chosen again, fresh.
     Play("expect Chooser active true\ntap Choose.Porridge\nframes 2\nexpect TitleScreen active true\n"
          "expect ScoreLabel text 0\n");
+}
+
+TEST_F(BootSceneTest, EscAndMAreTheScenesOwnAndThePageHasNoQuit) {
+    for (const bool canQuit : {true, false}) {
+        Start("", std::nullopt, canQuit);
+        // Esc leaves a title for the chooser and M mutes, headless as in the window and the page.
+        Play("tap Choose.Voter\nframes 2\nkey Escape\nframes 2\nexpect Chooser active true\n"
+             "expect MuteButton sprite Ui/SoundOn\nkey M\nexpect MuteButton sprite Ui/SoundOff\nkey M\n");
+        Engine::SceneObject* quit = App::ScriptRunner::Find("QuitGameButton", false);
+        ASSERT_NE(quit, nullptr);
+        EXPECT_EQ(quit->ActiveSelf(), canQuit);
+        // Where the game cannot close itself, Esc at the chooser asks nothing.
+        Play("frames 2\nkey Escape\nframes 2\nexpect QuitConfirm active " +
+             std::string(canQuit ? "true" : "false") + "\n");
+        runtime.reset();
+    }
 }
 
 TEST_F(BootSceneTest, ServingsSoundAsTheyShould) {

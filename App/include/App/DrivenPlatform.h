@@ -82,6 +82,7 @@ private:
     float frameTime;
     bool held = false;
     bool scripted = false;
+    bool drawing = true;
     Action scriptQueued;
     std::deque<Action> playerQueued;
 

@@ -20,6 +20,8 @@ public:
     Engine::Weak<Engine::SceneObject> chooser;
     Engine::Weak<Engine::SceneObject> dialog; // carries the modal InputLayer
     Engine::Weak<Common::InputLayerStack> layers;
+    // False where the game cannot close itself (the page): the question never opens.
+    bool asks = true;
 
     // Bound to the chooser's Quit button; nothing while it is open or the chooser is hidden.
     void Open();
