@@ -34,6 +34,9 @@ public:
     void SetHeld(bool on) { held = on; }
     bool IsHeld() const { return held; }
     void SetScripted(bool scripted);
+    // Off: the frames are not drawn (a script running many frames inside one of the page's), until it
+    // is on again.
+    void SetDrawing(bool on) { drawing = on; }
     bool IsScripted() const { return scripted; }
 
     // Starts writing the play to out as a script. The first line names the seed. Recording starts with
