@@ -281,6 +281,130 @@ def play_porridge_again(page, what):
             f"{what}: a tap on the paper-bowl source puts a bowl on the counter")
 
 
+SCRIPTS = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tests", "scripts")
+
+
+def run_script(browser, text, expect_code=0):
+    """window.lugaw.runScript on the page: its exit code and output, as the desktop gives them."""
+    result = browser.evaluate(f"window.lugaw.runScript({json.dumps(text)})", await_promise=True)
+    if expect_code is not None and result["exitCode"] != expect_code:
+        raise AssertionError(f"the script {text.splitlines()[0]!r}... exited {result['exitCode']}: {result['errors']}")
+    return result
+
+
+def dump(browser):
+    lines = run_script(browser, "dump")["output"].splitlines()
+    return json.loads(lines[-1])
+
+
+class Touch:
+    """Real touches at the places a script's dump gives (the game's screen pixels, origin top left)."""
+
+    def __init__(self, browser):
+        self.browser = browser
+
+    def where(self, name):
+        found = [o for o in dump(self.browser)["objects"] if o["name"] == name]
+        if not found:
+            raise AssertionError(f"nothing named {name} is on the screen")
+        return found[-1]["screen"]
+
+    def tap(self, name):
+        x, y = self.where(name)
+        left, top, css_w, css_h, width, height = self.browser.evaluate(
+            "(() => { const c = document.getElementById('canvas'), r = c.getBoundingClientRect();"
+            " return [r.left, r.top, r.width, r.height, c.width, c.height]; })()")
+        self.browser.tap(left + x * css_w / width, top + y * css_h / height)
+        target = self.browser.evaluate("Module._lugaw_web_frames()") + 4
+        self.browser.wait_for(f"Module._lugaw_web_frames() >= {target}", timeout=20, what="frames after a touch")
+
+    def expect(self, line, what):
+        result = run_script(self.browser, line, expect_code=None)
+        check(result["exitCode"] == 0, f"{what} ({result['errors'].strip() or line})")
+
+
+def check_scripts(site):
+    """Scripts in the page: the stored digests of the full plays come out as on the desktop."""
+    print("Scripts:")
+    for game, name in (("porridge", "full_play"), ("voter", "end_and_play_again")):
+        # A new profile each time: a new player's empty save folder, as the desktop's test has.
+        browser = cdp.Browser(SCREEN_W, SCREEN_H, 1.0)
+        try:
+            browser.set_viewport(SCREEN_W, SCREEN_H, 1.0, mobile=False)
+            page = Page(browser, f"{site.url}?game={game}&seed=1")
+            page.load()
+            with open(os.path.join(SCRIPTS, game, f"{name}.txt"), encoding="utf-8") as f:
+                text = f.read()
+            started = time.time()
+            result = run_script(browser, text, expect_code=None)
+            digest = re.search(r"^digest (\w+)", text, re.M).group(1)
+            check(result["exitCode"] == 0 and not result["errors"],
+                  f"{game}/{name}.txt plays in the page to the desktop's digest {digest} in {time.time() - started:.1f} s"
+                  f" ({result['errors'].strip() or 'exit 0'})")
+            if game == "voter":
+                bad = run_script(browser, "dump\nframes many", expect_code=None)
+                check(bad["exitCode"] == 2 and "script:2: frames" in bad["errors"] and not bad["output"],
+                      f"a malformed script exits 2 before it runs ({bad['errors'].strip()})")
+                failed = run_script(browser, "expect ScoreLabel text 99\ndump", expect_code=None)
+                check(failed["exitCode"] == 1 and "script:1: expected text of 'ScoreLabel'" in failed["errors"],
+                      f"a failed expectation exits 1 and stops there ({failed['errors'].strip()})")
+        finally:
+            browser.close()
+
+
+def play_phone(site):
+    """A phone: 412 x 915 at 2.625, touch only, every screen left by touch, a name typed as its keyboard types."""
+    print("Phone:")
+    browser = cdp.Browser(412, 915, 2.625)
+    try:
+        page = Page(browser, site.url)
+        page.load()
+        touch = Touch(browser)
+        touch.expect("expect QuitGameButton active false", "the page's chooser shows no Quit")
+        touch.tap("Choose.Porridge")
+        touch.expect("expect TitleScreen active true", "a touch on the porridge card opens its game")
+        touch.tap("FirstPlayHint")
+        touch.tap("StartButton")
+        touch.tap("PauseButton")
+        touch.expect("expect PauseMenu active true", "Start, then the pause button, shows the pause menu")
+        touch.tap("QuitButton")
+        touch.expect("expect Chooser active true", '"Quit to menu" leads back to the chooser')
+        touch.tap("Choose.Voter")
+        touch.tap("FirstPlayHint")
+        touch.tap("StartButton")
+        # The round's time passes by script; the play itself is touched.
+        run_script(browser, "wait 4.2")
+        voters = [o["name"] for o in dump(browser)["objects"] if o["name"].endswith("Voter")]
+        check(voters, f"the crowd stands ({len(voters)} voters)")
+        touch.tap(voters[0])
+        run_script(browser, "wait 30.3\nexpect EndScreen active true")
+        touch.tap("NameField")
+        check(browser.evaluate("document.activeElement && document.activeElement.id") == "lugaw-text",
+              "a touch on the name field puts a text input over it, with the focus (the phone's keyboard opens)")
+        # As a phone's keyboard sends text: composed, then committed (corrected), then a desktop key.
+        try:
+            browser.call("Input.imeSetComposition", text="Mar", selectionStart=3, selectionEnd=3)
+            page.wait_frames(2)
+        except cdp.DevToolsError as e:
+            print(f"  (no composition in this Chromium: {e})")
+        browser.call("Input.insertText", text="María")
+        browser.call("Input.dispatchKeyEvent", type="keyDown", key="!", code="Digit1", text="!",
+                     windowsVirtualKeyCode=49)
+        browser.call("Input.dispatchKeyEvent", type="keyUp", key="!", code="Digit1", windowsVirtualKeyCode=49)
+        page.wait_frames(3)
+        touch.expect("expect NameField text María!|", "the field shows what the phone's keyboard typed")
+        browser.call("Input.dispatchKeyEvent", type="keyDown", key="Enter", code="Enter", windowsVirtualKeyCode=13)
+        browser.call("Input.dispatchKeyEvent", type="keyUp", key="Enter", code="Enter", windowsVirtualKeyCode=13)
+        page.wait_frames(5)
+        texts = [o.get("text") for o in dump(browser)["objects"]]
+        check("María!" in texts and browser.evaluate("document.getElementById('lugaw-text').style.display") == "none",
+              "Enter (the keyboard's Done) ends the edit: the score is saved under that name, the text input goes")
+        touch.tap("HomeButton")
+        touch.expect("expect Chooser active true", "the end screen's Menu button leads back to the chooser")
+    finally:
+        browser.close()
+
+
 def run_test(site, out):
     browser = cdp.Browser()
     downloads = tempfile.mkdtemp(prefix="lugaw-downloads-")
@@ -443,6 +567,8 @@ def main():
             try:
                 # The screenshots go beside the site, not into it.
                 run_test(host, os.path.dirname(folder))
+                play_phone(host)
+                check_scripts(host)
             finally:
                 host.close()
             print("The browser test passed.")
