@@ -24,7 +24,8 @@ case "${1-}" in
     ;;
 esac
 
-if ! bash scripts/install-deps.sh; then
+# xdotool: the recorded windowed play (Play.record.*) clicks with real X input.
+if ! bash scripts/install-deps.sh xdotool; then
     echo "Could not install the Debian packages the build needs (see above)." >&2
     exit 1
 fi
