@@ -378,9 +378,12 @@ def play_phone(site):
         check(voters, f"the crowd stands ({len(voters)} voters)")
         touch.tap(voters[0])
         run_script(browser, "wait 30.3\nexpect EndScreen active true")
+        check(browser.evaluate("document.getElementById('lugaw-text').style.display") == "block",
+              "a text input waits over the name field, for the phone's keyboard")
         touch.tap("NameField")
         check(browser.evaluate("document.activeElement && document.activeElement.id") == "lugaw-text",
-              "a touch on the name field puts a text input over it, with the focus (the phone's keyboard opens)")
+              "a touch on the name field lands on that text input and focuses it (the phone's keyboard opens)")
+        touch.expect("expect NameField text |", "the field has the focus too")
         # As a phone's keyboard sends text: composed, then committed (corrected), then a desktop key.
         try:
             browser.call("Input.imeSetComposition", text="Mar", selectionStart=3, selectionEnd=3)
@@ -397,8 +400,8 @@ def play_phone(site):
         browser.call("Input.dispatchKeyEvent", type="keyUp", key="Enter", code="Enter", windowsVirtualKeyCode=13)
         page.wait_frames(5)
         texts = [o.get("text") for o in dump(browser)["objects"]]
-        check("María!" in texts and browser.evaluate("document.getElementById('lugaw-text').style.display") == "none",
-              "Enter (the keyboard's Done) ends the edit: the score is saved under that name, the text input goes")
+        check("María!" in texts and browser.evaluate("document.activeElement.id") != "lugaw-text",
+              "Enter (the keyboard's Done) ends the edit: the score is saved under that name, the text input lets go")
         touch.tap("HomeButton")
         touch.expect("expect Chooser active true", "the end screen's Menu button leads back to the chooser")
     finally:

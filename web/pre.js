@@ -105,11 +105,13 @@ window.lugaw = {
   }, { capture: true, passive: true });
 });
 
-// Typing on a phone: while a text field of the game has the focus, a real text input element stands over
-// it, so that the phone's keyboard opens and what it types (composed text and corrections included)
-// reaches the field. The element is see-through: the game draws the field. Its whole value goes to the
-// field on every change; Enter (the keyboard's Done) ends the edit as Enter does, leaving the element
-// drops the focus. A desktop keyboard types into it the same way.
+// Typing on a phone: a real text input element, see-through, stands over the game's text field while one
+// is on screen (the game draws the field). A touch on it focuses it, so that the phone's keyboard opens,
+// and the game's field takes the focus too; a field the game focuses otherwise gives the element the focus.
+// The element's whole value goes to the field on every change, so composed text and corrections replace
+// what they stand for; Enter (the keyboard's Done) ends the edit as Enter does, leaving the element drops
+// the focus. A desktop keyboard types into it the same way.
+// shown: 0 hidden, 1 the field has the focus, 2 the field waits for a touch.
 Module.lugawTextInput = function (shown, x, y, w, h, text) {
   var input = Module.lugawTextElement;
   if (!input) {
@@ -132,34 +134,39 @@ Module.lugawTextInput = function (shown, x, y, w, h, text) {
     style.fontSize = '16px';
     style.zIndex = '2';
     style.display = 'none';
+    input.lugawShown = 0;
     var send = function () { Module._lugaw_web_set_text(lugawNewString(input.value)); };
     input.addEventListener('input', send);
     input.addEventListener('compositionend', send);
+    input.addEventListener('focus', function () {
+      input.lugawEnded = false;
+      if (input.lugawShown === 2) Module._lugaw_web_focus_text();
+    });
     // The game's own keys (Esc, M, F11) are not the page's while a name is typed.
     ['keydown', 'keyup', 'keypress'].forEach(function (type) {
       input.addEventListener(type, function (e) {
         e.stopPropagation();
-        if (type === 'keydown' && (e.key === 'Enter' || e.keyCode === 13) && !e.isComposing) {
+        if (type !== 'keydown' || e.isComposing) return;
+        if (e.key === 'Enter' || e.keyCode === 13) {
           e.preventDefault();
           send();
           input.lugawEnded = true;
           Module._lugaw_web_end_text(1);
-        } else if (type === 'keydown' && e.key === 'Escape') {
+        } else if (e.key === 'Escape') {
           input.lugawEnded = true;
           Module._lugaw_web_end_text(0);
         }
       });
     });
     input.addEventListener('blur', function () {
-      if (input.style.display !== 'none' && !input.lugawEnded) Module._lugaw_web_end_text(0);
+      if (input.lugawShown === 1 && !input.lugawEnded) Module._lugaw_web_end_text(0);
     });
     document.body.appendChild(input);
   }
+  input.lugawShown = shown;
   if (!shown) {
-    if (input.style.display !== 'none') {
-      input.style.display = 'none';
-      if (document.activeElement === input) input.blur();
-    }
+    input.style.display = 'none';
+    if (document.activeElement === input) input.blur();
     return;
   }
   // From canvas pixels to the page's.
@@ -170,11 +177,14 @@ Module.lugawTextInput = function (shown, x, y, w, h, text) {
   input.style.top = (box.top + y * sy) + 'px';
   input.style.width = Math.max(1, w * sx) + 'px';
   input.style.height = Math.max(1, h * sy) + 'px';
+  input.style.display = 'block';
   if (input.value !== text) input.value = text;
-  if (input.style.display === 'none') {
+  if (shown === 1 && document.activeElement !== input) {
     input.lugawEnded = false;
-    input.style.display = 'block';
     input.focus({ preventScroll: true });
     try { input.setSelectionRange(text.length, text.length); } catch (e) { /* not every type allows it */ }
+  } else if (shown === 2 && document.activeElement === input) {
+    input.lugawEnded = true;
+    input.blur();
   }
 };

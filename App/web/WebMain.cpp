@@ -13,6 +13,8 @@
 #include "Engine/Core/Keyboard.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Platform/HeadlessPlatform.h"
 #include "Engine/Platform/SdlPlatform.h"
@@ -61,9 +63,10 @@ struct WebGame {
     int heldFrames = 0;
     bool heldDrawn = false;
     std::deque<std::unique_ptr<ScriptJob>> scripts;
-    // The text field the page's text input stands over, and what the page was last told of it.
+    // What the page was last told of its text input: hidden (0), focused (1) or waiting (2), its text and
+    // place.
+    int shown = 0;
     std::string editedText;
-    bool editing = false;
     float editRect[4] = {};
 };
 
@@ -116,13 +119,41 @@ void RunScripts() {
     }
 }
 
-// Keeps the page's text input over the focused text field, with its text.
+// The text field the page's text input stands over: the focused one, else the first one on screen, over
+// which it waits, so that a touch lands on the input itself (a phone opens its keyboard only for a touch
+// on a text input; a focus given later from the game's frame is not enough everywhere).
+Engine::UiInputField* ShownTextField(bool& focused) {
+    focused = true;
+    if (Engine::UiInputField* field = Engine::UiInputField::Focused()) {
+        return field;
+    }
+    focused = false;
+    Engine::Runtime& runtime = *game.runtime;
+    for (size_t s = 0; s < runtime.SceneCount(); ++s) {
+        Engine::Scene& scene = runtime.GetScene(s);
+        for (size_t i = 0; i < scene.ObjectCount(); ++i) {
+            Engine::SceneObject& object = scene.GetObject(i);
+            if (!object.ActiveInHierarchy()) {
+                continue;
+            }
+            if (auto* field = object.GetComponent<Engine::UiInputField>();
+                field && field->IsActiveAndEnabled()) {
+                return field;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Keeps the page's text input over the text field (shown 1: focused, 2: waiting for a touch), with its
+// text.
 void FollowTextField() {
-    const Engine::UiInputField* field = Engine::UiInputField::Focused();
+    bool focused = false;
+    const Engine::UiInputField* field = ShownTextField(focused);
     const Engine::UiRect* rect = field ? field->Owner().GetComponent<Engine::UiRect>() : nullptr;
     if (!rect) {
-        if (game.editing) {
-            game.editing = false;
+        if (game.shown != 0) {
+            game.shown = 0;
             lugaw_text_input(0, 0, 0, 0, 0, "");
         }
         return;
@@ -130,15 +161,16 @@ void FollowTextField() {
     const Engine::Rect box = Engine::UiCanvas::ScreenRect(*rect);
     const float height = static_cast<float>(Engine::Screen::Height());
     const float place[4] = {box.x, height - box.y - box.height, box.width, box.height};
-    bool moved = !game.editing;
+    const int shown = focused ? 1 : 2;
+    bool changed = shown != game.shown || field->Text() != game.editedText;
     for (int i = 0; i < 4; ++i) {
-        moved = moved || place[i] != game.editRect[i];
+        changed = changed || place[i] != game.editRect[i];
         game.editRect[i] = place[i];
     }
-    if (moved || field->Text() != game.editedText) {
-        game.editing = true;
+    if (changed) {
+        game.shown = shown;
         game.editedText = field->Text();
-        lugaw_text_input(1, place[0], place[1], place[2], place[3], game.editedText.c_str());
+        lugaw_text_input(shown, place[0], place[1], place[2], place[3], game.editedText.c_str());
     }
 }
 
@@ -240,6 +272,15 @@ EMSCRIPTEN_KEEPALIVE void lugaw_web_set_text(char* text) {
     std::free(text);
     if (Engine::UiInputField* field = Engine::UiInputField::Focused()) {
         field->SetText(value);
+        FollowTextField();
+    }
+}
+
+// The player touched the page's text input waiting over a field: the field takes the focus.
+EMSCRIPTEN_KEEPALIVE void lugaw_web_focus_text() {
+    bool focused = false;
+    if (Engine::UiInputField* field = ShownTextField(focused); field && !focused) {
+        field->Focus();
         FollowTextField();
     }
 }
