@@ -145,10 +145,11 @@ constexpr PlayScreenKit::EndScreenLayout END_SCREEN{
     .scoreColor = Palette::RUST,
     .boardTop = 170,
     .nameEntryY = 210,
-    .playAgain = {{0, -330}, {300, 84}},
+    .playAgain = {{65, -330}, {250, 84}},
     .playAgainTint = Palette::LEAF,
-    .home = {{0, -410}, {220, 60}},
-    .homeTint = Palette::STEEL,
+    // Tinted as the pause menu's "Quit to menu", which leads to the same place.
+    .home = {{-140, -330}, {130, 84}},
+    .homeTint = Palette::ORANGE,
     .nameEntryTint = Palette::ORANGE,
     .textColor = TEXT_DARK,
 };

@@ -329,7 +329,7 @@ void BuildTitleScreen(Engine::Scene& scene, Parts& parts) {
             "Fill the bowl, serve the order!", 28, TEXT_DARK, false);
     parts.startButton = &AddButton(scene, title, "StartButton", "Start", TITLE.start.position,
                                    TITLE.start.size, Palette::ORANGE, Buttons());
-    PlayScreenKit::AddHomeButton(scene, title, TITLE.home, Palette::STEEL, Buttons());
+    PlayScreenKit::AddHomeButton(scene, title, TITLE.home, Palette::ORANGE, Buttons());
     parts.title = &title;
 }
 

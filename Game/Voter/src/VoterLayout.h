@@ -94,7 +94,7 @@ constexpr TitleLayout TITLE{
     .rules = {{0, -25}, {420, 40}},
     .start = {{0, -140}, {280, 90}},
     .link = {{0, -250}, {320, 40}},
-    .home = {{0, -312}, {220, 56}},
+    .home = {{0, -294}, {200, 46}},
 };
 constexpr int32_t MASCOT_FRAMES_PER_SECOND = 6;
 
@@ -103,7 +103,7 @@ constexpr int32_t MASCOT_FRAMES_PER_SECOND = 6;
 constexpr PlayScreenKit::EndScreenLayout END_SCREEN{
     .rootName = "EndScreenRoot",
     .panelName = "EndScreen",
-    .panelSize = {480, 880},
+    .panelSize = {480, 820},
     .shadeColor = Palette::AUBERGINE,
     .headingY = 362,
     .captionName = "FinalScoreCaption",
@@ -116,12 +116,13 @@ constexpr PlayScreenKit::EndScreenLayout END_SCREEN{
     .nameEntryY = 185,
     .playAgain = {{0, -255}, {300, 76}},
     .playAgainTint = PLUM,
-    .home = {{0, -405}, {220, 56}},
-    .homeTint = Palette::STEEL,
+    // Beside the web-site button; tinted as the pause menu's "Quit to menu", which leads to the same place.
+    .home = {{125, -342}, {130, 66}},
+    .homeTint = TEAL,
     .nameEntryTint = PINK,
     .textColor = TEXT_DARK,
 };
-constexpr Box WEBSITE_BUTTON{{0, -342}, {300, 66}};
+constexpr Box WEBSITE_BUTTON{{-62, -342}, {236, 66}};
 
 // ---- the look ----
 

@@ -285,7 +285,7 @@ void BuildTitleScreen(Engine::Scene& scene, Parts& parts) {
     parts.startButton = &AddButton(scene, card, "StartButton", "Start", TITLE.start.position,
                                    TITLE.start.size, PINK, Buttons());
     parts.websiteLink = &AddWebsiteLink(scene, card);
-    PlayScreenKit::AddHomeButton(scene, card, TITLE.home, Palette::STEEL, Buttons());
+    PlayScreenKit::AddHomeButton(scene, card, TITLE.home, TEAL, Buttons());
     parts.title = &title;
 }
 
