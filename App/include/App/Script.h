@@ -54,6 +54,12 @@ public:
 private:
     void Step(int64_t frames = 1);
     Engine::Vector2 FromScriptPoint(Engine::Vector2 topLeftPixels) const;
+    // The commands that take more than a step; each gives 0, or 1 with a message on err.
+    void Wait(float seconds);
+    int Tap(const std::string& where, const ScriptCommand& command, std::ostream& err);
+    int Drag(const std::string& where, const ScriptCommand& command, std::ostream& err);
+    // dump, digest and screenshot.
+    int Report(const std::string& where, const ScriptCommand& command, std::ostream& err);
 
     Engine::Runtime* runtime;
     Engine::HeadlessPlatform* platform;
