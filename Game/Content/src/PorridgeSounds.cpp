@@ -192,14 +192,8 @@ Engine::AudioClipRef MakeBowlReturn() {
     return Clip("BowlReturn", b);
 }
 
-Engine::AudioClipRef MakeMainGameMusic() {
-    // 144 beats a minute, 40 seconds heard three times a round: the tune (C - G - Am - F - C - G - F G - C),
-    // a bridge in the minor (Am - F - C - G - Am - F - Dm - G) that starts without the kick, and the tune
-    // again with a bell answering it.
-    const Song song{144.0f, 96};
-    Buffer mix(song.Samples(), true);
-    Buffer lead(song.Samples(), true);
-
+// The main tune's lead: the marimba's melody through the tune, the bridge and the tune again, with an echo.
+void MainGameLead(Buffer& lead, const Song& song) {
     const Note tune[] = {
         {0, .5f, 76},     {.5f, .5f, 79},   {1, 1, 84},       {2, .5f, 79},     {2.5f, .5f, 76},
         {3, 1, 79},       {4, .5f, 74},     {4.5f, .5f, 79},  {5, 1, 83},       {6, .5f, 81},
@@ -230,14 +224,19 @@ Engine::AudioClipRef MakeMainGameMusic() {
         Marimba(lead, song, {32.0f + n.beat, n.beats, n.midi}, 0.5f);
     }
     lead.Echo(song.Seconds(0.75f), 0.28f, 0.3f);
-    // The bell's answers in the last section: a chord tone on the third beat of every bar.
+}
+
+// The bell's answers in the last section: a chord tone on the third beat of every bar.
+void MainGameBell(Buffer& mix, const Song& song) {
     const float answers[] = {88, 86, 84, 84, 88, 86, 84, 84};
     for (int bar = 0; bar < 8; ++bar) {
         float hz = MidiToHz(answers[bar]);
         Render(mix, song.Seconds(64.0f + 4.0f * static_cast<float>(bar) + 2.5f), 1.2f,
                [voice = Bell(hz, 4.0f)](float t) mutable { return 0.22f * voice(t); });
     }
+}
 
+void MainGameChords(Buffer& mix, const Song& song) {
     const float C[] = {60, 64, 67, 72};
     const float G[] = {59, 62, 67, 71};
     const float AM[] = {57, 64, 69, 72};
@@ -261,6 +260,9 @@ Engine::AudioClipRef MakeMainGameMusic() {
         chords.push_back(c);
     }
     Accompany(mix, song, chords.data(), static_cast<int>(chords.size()), 100);
+}
+
+void MainGameDrums(Buffer& mix, const Song& song) {
     Drums(mix, song, 0, 32, 1.0f, 0);
     // The bridge's first half keeps only the hats and a soft snare; the kit comes back half way.
     for (int beat = 32; beat < 48; ++beat) {
@@ -272,6 +274,19 @@ Engine::AudioClipRef MakeMainGameMusic() {
             800u + static_cast<uint32_t>(beat));
     }
     Drums(mix, song, 48, 96, 1.0f, 0);
+}
+
+Engine::AudioClipRef MakeMainGameMusic() {
+    // 144 beats a minute, 40 seconds heard three times a round: the tune (C - G - Am - F - C - G - F G - C),
+    // a bridge in the minor (Am - F - C - G - Am - F - Dm - G) that starts without the kick, and the tune
+    // again with a bell answering it.
+    const Song song{144.0f, 96};
+    Buffer mix(song.Samples(), true);
+    Buffer lead(song.Samples(), true);
+    MainGameLead(lead, song);
+    MainGameBell(mix, song);
+    MainGameChords(mix, song);
+    MainGameDrums(mix, song);
     for (int i = 0; i < mix.Size(); ++i) {
         mix[i] += lead[i];
     }
