@@ -45,8 +45,7 @@ function(lugaw_web_program)
     -sENVIRONMENT=web
     -sEXIT_RUNTIME=0
     -sFORCE_FILESYSTEM=1
-    -lidbfs.js
-    "-sEXPORTED_FUNCTIONS=_main,_lugaw_web_start,_lugaw_web_pause,_lugaw_web_frames,_lugaw_web_step_milliseconds${markers}"
+    "-sEXPORTED_FUNCTIONS=_main,_lugaw_web_start,_lugaw_web_pause,_lugaw_web_file_arrived,_lugaw_web_frames,_lugaw_web_step_milliseconds${markers}"
     "-sEXPORTED_RUNTIME_METHODS=FS,ccall"
     "SHELL:--pre-js ${web}/pre.js"
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/data@/data"

@@ -6,6 +6,7 @@
 #include "Engine/Core/DataFolders.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Platform/SdlPlatform.h"
+#include "Game/Shared/ScoreTable.h"
 #include "Game/StartupHooks.h"
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <emscripten.h>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -79,6 +81,15 @@ EMSCRIPTEN_KEEPALIVE void lugaw_web_pause(int hidden) {
         Common::Logger::Logger::GetInstance().WriteRemainingLogs();
     } else {
         emscripten_resume_main_loop();
+    }
+}
+
+// Another tab of the game stored this file of the save folder, and the page has written it here. The
+// score board that arrived is merged with this tab's own plays, and saved again when it lacks some of
+// them, so that neither tab's plays are lost.
+EMSCRIPTEN_KEEPALIVE void lugaw_web_file_arrived(const char* name) {
+    if (game.runtime && std::string_view(name) == Game::ScoreTable::FILE_NAME) {
+        Game::ScoreTable::SaveShared();
     }
 }
 
