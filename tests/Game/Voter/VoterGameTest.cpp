@@ -406,9 +406,20 @@ TEST_F(VoterGame, TheEndScreenTakesNoTapWhileItSlidesIn) {
     while (!controller->GameEnded()) {
         StepFrames(1);
     }
-    // Two frames a tap: both land within the slide.
-    Click("PlayAgainButton");
-    Click("WebsiteButton");
+    // Taps quicker than a frame, on the buttons where they are as they slide in.
+    const auto quickTap = [this](const char* name) {
+        SceneObject* button = Engine::FindActiveObject(name);
+        ASSERT_NE(button, nullptr) << name;
+        const Engine::Vector2 at =
+            Engine::UiCanvas::ScreenRect(*button->GetComponent<Engine::UiRect>()).Center();
+        platform.Press(at);
+        platform.Release(at);
+        StepFrames(1);
+    };
+    for (int i = 0; i < 3; ++i) {
+        quickTap("WebsiteButton");
+        quickTap("PlayAgainButton");
+    }
     EXPECT_TRUE(controller->GameEnded()) << "a tap during the slide started a new play";
     EXPECT_TRUE(opened.empty());
     StepSeconds(0.6f);
