@@ -353,7 +353,6 @@ void BuildSound(Engine::Scene& scene, Parts& parts) {
                                      {std::string(SoundEffectsIds::DISCARD), sounds.discard, 0.9f},
                                      {std::string(BowlLift::LIFT_SOUND), sounds.bowlLift, 1.0f},
                                      {std::string(BowlReturnGlide::RETURN_SOUND), sounds.bowlReturn, 1.0f},
-                                     {std::string(SoundEffectsIds::EMPTY), sounds.empty, 0.9f},
                                  },
                                  sounds.refill, MUTE_BUTTON_POSITION);
     auto& music =

@@ -218,8 +218,8 @@ TEST_F(ActionFeedback, EveryPorridgeActionIsHeardAndSeenWithinAFrame) {
         }
     }
     ASSERT_EQ(TextOf("Stock.PaperBowl"), "0");
-    Play(
-        {"an empty source", [&] { return TapOn(source(bowl)); }, {"Refill.PaperBowl", stock(bowl)}, "Empty"});
+    // Seen, never heard: a press on an empty source makes no sound.
+    Play({"an empty source", [&] { return TapOn(source(bowl)); }, {"Refill.PaperBowl", stock(bowl)}, ""});
     Play({"a refill button", [&] { return TapOn("Refill.PaperBowl"); }, {"Refill.PaperBowl"}, "Click"});
     StepFrames(1);     // the refill lands in the frame after the click
     waitForCustomer(); // the next customer comes

@@ -14,7 +14,6 @@ struct SoundEffectsIds {
     static constexpr std::string_view CORRECT_BOWL = "CorrectBowl";
     static constexpr std::string_view WRONG_BOWL = "WrongBowl";
     static constexpr std::string_view DISCARD = "Discard";
-    static constexpr std::string_view EMPTY = "Empty";
 };
 
 } // namespace Game
