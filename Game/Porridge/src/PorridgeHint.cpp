@@ -1,7 +1,6 @@
 #include "Game/Porridge/PorridgeHint.h"
 
 #include "Game/Content/PorridgeArt.h"
-#include "Game/Content/UiSounds.h"
 #include "Game/Shared/FirstPlayHintBuilding.h"
 #include "Game/Shared/Palette.h"
 
@@ -23,10 +22,9 @@ void BuildPorridgeHint(Engine::Scene& scene, Engine::SceneObject& titleScreen) {
           {art.bowlLayers[LUGAW], {28, -26}, {56, 41}}},
          "Drag the bowl\nto the customer"},
     };
-    SceneBuilding::BuildFirstPlayHint(scene, titleScreen, "Porridge", "How to play", steps,
-                                      {art.white, art.panel, Palette::INK,
-                                       Palette::WithAlpha(Palette::UMBER, 0.55f), Palette::RUST,
-                                       Content::GetUiSounds().click});
+    SceneBuilding::BuildFirstPlayHint(
+        scene, titleScreen, "Porridge", "How to play", steps,
+        {art.white, art.panel, Palette::INK, Palette::WithAlpha(Palette::UMBER, 0.55f), Palette::RUST});
 }
 
 } // namespace Game

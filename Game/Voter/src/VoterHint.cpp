@@ -1,6 +1,5 @@
 #include "Game/Voter/VoterHint.h"
 
-#include "Game/Content/UiSounds.h"
 #include "Game/Content/VoterArt.h"
 #include "Game/Shared/FirstPlayHintBuilding.h"
 #include "Game/Shared/Palette.h"
@@ -33,8 +32,7 @@ void BuildVoterHint(Engine::Scene& scene, Engine::SceneObject& titleScreen) {
     };
     SceneBuilding::BuildFirstPlayHint(scene, titleScreen, "Voter", "How to play", steps,
                                       {art.white, art.panel, Palette::VOTER_INK,
-                                       Palette::WithAlpha(Palette::AUBERGINE, 0.55f), Palette::PINK,
-                                       Content::GetUiSounds().click, false});
+                                       Palette::WithAlpha(Palette::AUBERGINE, 0.55f), Palette::PINK, false});
 }
 
 } // namespace Game
