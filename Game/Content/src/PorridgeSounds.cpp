@@ -123,27 +123,23 @@ Engine::AudioClipRef MakeWrongBowl() {
     return Clip("WrongBowl", b);
 }
 
-// An empty jar knocked twice: a low, hollow body with a resonant band of noise, the second knock softer.
-Engine::AudioClipRef MakeEmpty() {
-    Buffer b(0.3f, false);
-    const float starts[] = {0.0f, 0.11f};
-    const float gains[] = {1.0f, 0.7f};
-    for (int i = 0; i < 2; ++i) {
-        Render(b, starts[i], 0.16f, [gain = gains[i]](float t) {
-            return gain * Pluck(t, 0.002f, 35.0f) *
-                   (Sine(GlidePhase(t, 420.0f, 360.0f, 0.05f)) + 0.4f * Sine(3.1f * 390.0f * t));
-        });
-        NoiseSource noise(21 + static_cast<uint32_t>(i));
-        Svf band;
-        band.Set(1400.0f, 4.0f);
-        Render(b, starts[i], 0.05f, [&, gain = gains[i]](float t) {
-            band.Process(noise.Next());
-            return 0.7f * gain * Pluck(t, 0.001f, 90.0f) * band.band;
-        });
-    }
-    b.Normalize(EFFECT_PEAK * 0.85f);
-    b.FadeEdges(0.002f);
-    return Clip("Empty", b);
+// A customer's disappointed sigh: breath through a falling vowel, a noise band gliding down with a faint
+// hum under it, soft in and long out.
+Engine::AudioClipRef MakeSigh() {
+    Buffer b(0.75f, false);
+    NoiseSource noise(37);
+    Svf vowel;
+    Render(b, 0.0f, 0.7f, [&](float t) {
+        const float u = t / 0.7f;
+        vowel.Set(1300.0f - 700.0f * u, 2.2f);
+        vowel.Process(noise.Next());
+        const float envelope = std::min(1.0f, t / 0.12f) * std::pow(1.0f - u, 1.6f);
+        const float hum = 0.25f * Sine(GlidePhase(t, 230.0f, 170.0f, 0.7f));
+        return envelope * (vowel.band + hum * std::min(1.0f, t / 0.2f));
+    });
+    b.Normalize(EFFECT_PEAK);
+    b.FadeEdges(0.01f);
+    return Clip("Sigh", b);
 }
 
 Engine::AudioClipRef MakeDiscard() {
@@ -354,7 +350,7 @@ PorridgeSounds Build() {
     sounds.correctBowl = MakeCorrectBowl();
     sounds.wrongBowl = MakeWrongBowl();
     sounds.discard = MakeDiscard();
-    sounds.empty = MakeEmpty();
+    sounds.sigh = MakeSigh();
     sounds.bowlLift = MakeBowlLift();
     sounds.bowlReturn = MakeBowlReturn();
     sounds.mainGameMusic = MakeMainGameMusic();
