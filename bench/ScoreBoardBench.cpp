@@ -32,12 +32,13 @@ class BoardScene {
 public:
     BoardScene() {
         Engine::DataFolders::SetPersistent(std::filesystem::temp_directory_path() / "lugaw-score-bench");
+        // The shared table is the runtime's.
+        runtime = std::make_unique<Engine::Runtime>(platform);
         Game::ScoreTable& table = Game::ScoreTable::Shared();
         table.Clear();
         for (int i = 0; i < 10; ++i) {
             table.Add("Voter", "Player " + std::to_string(i), 10 - i, "2026-01-01");
         }
-        runtime = std::make_unique<Engine::Runtime>(platform);
         runtime->RegisterScene("Bench", [this](Engine::Scene& scene) {
             Engine::SceneObject& canvas = scene.CreateObject("Canvas");
             canvas.AddComponent<Engine::UiCanvas>();
@@ -49,7 +50,10 @@ public:
         runtime->Start("Bench");
         runtime->Step();
     }
-    ~BoardScene() { Game::ScoreTable::Shared().Clear(); }
+    ~BoardScene() {
+        Game::ScoreTable::Shared().Clear();
+        runtime.reset();
+    }
 
     void OpenPooled() { board->Open(); }
     void ClosePooled() { board->Close(); }

@@ -230,6 +230,60 @@ def screenshot_key(page, downloads):
     return got[0]
 
 
+STORED = ("new Promise(done => { const r = indexedDB.open('lugaw-save'); r.onsuccess = () => {"
+          " const all = {}; const c = r.result.transaction('files').objectStore('files').openCursor();"
+          " c.onsuccess = () => { const at = c.result; if (!at) { r.result.close(); done(all); return; }"
+          " all[at.key] = new TextDecoder().decode(at.value.data); at.continue(); }; }; })")
+
+
+def board(*plays):
+    return "LugawScores 1\n" + "".join(f"Voter\t{score}\t{number}\t2026-01-01\t{name}\n"
+                                      for name, score, number in plays)
+
+
+def two_tabs(browser, site):
+    """Two tabs of the game share the browser's storage: neither removes what the other stored, and a
+    board stored by one is read again, and merged, by the other before it saves."""
+    print("Two tabs:")
+    first = browser.open_tab(site.url)
+    second = browser.open_tab(site.url)
+    try:
+        for tab in (first, second):
+            tab.wait_for("!!(window.Module && Module.lugawChannel && Module._lugaw_web_frames)", timeout=60,
+                         what="the game to start in a tab")
+        # The first tab's play of Ann is in its table but not yet stored when the second stores Bob's.
+        first.evaluate(f"FS.writeFile('/save/Scores.txt', {board(('Ann', 3, 1))!r});"
+                       " Module.ccall('lugaw_web_file_arrived', null, ['string'], ['Scores.txt'])")
+        second.evaluate(f"FS.writeFile('/save/Scores.txt', {board(('Bob', 5, 1))!r})")
+        second.evaluate("new Promise(done => Module.lugawSync(() => done(true)))", await_promise=True)
+        first.wait_for("(() => { try { const t = new TextDecoder().decode(FS.readFile('/save/Scores.txt'));"
+                       " return t.includes('Bob') && t.includes('Ann'); } catch (e) { return false; } })()",
+                       timeout=20, what="the first tab to read the stored board again and merge its play")
+        deadline = time.time() + 20
+        while time.time() < deadline:
+            stored = browser.evaluate(STORED, await_promise=True).get("Scores.txt", "")
+            if "Ann" in stored and "Bob" in stored:
+                break
+            time.sleep(0.2)
+        check("Ann" in stored and "Bob" in stored, "the merged board is stored")
+        second.wait_for("new TextDecoder().decode(FS.readFile('/save/Scores.txt')).includes('Ann')", timeout=20,
+                        what="the second tab to read the merged board")
+        print("  ok: a play of each tab is on the stored board")
+        # A picture stored by one tab stays when the other, which never heard of it, stores its folder.
+        second.evaluate("Module.lugawChannel.close(); Module.lugawChannel = null")
+        first.evaluate("FS.writeFile('/save/Shot-first.png', 'picture')")
+        first.evaluate("new Promise(done => Module.lugawSync(() => done(true)))", await_promise=True)
+        second.evaluate("FS.writeFile('/save/LugawLog.txt', 'the second tab was here')")
+        second.evaluate("new Promise(done => Module.lugawSync(() => done(true)))", await_promise=True)
+        stored = browser.evaluate(STORED, await_promise=True)
+        check("Shot-first.png" in stored and "Ann" in stored.get("Scores.txt", ""),
+              f"a tab stores only what it changed ({sorted(stored)})")
+    finally:
+        for tab in (first, second):
+            tab.call("Page.close")
+            tab.close()
+
+
 def check_site(folder):
     """What a static host needs of the folder: relative addresses only, precompressed copies that hold the same."""
     print("Site:")
@@ -433,6 +487,7 @@ def run_test(site, out):
         errors = browser.call("Page.getInstallabilityErrors").get("installabilityErrors", [])
         check(not errors, f"the browser would install the page as an app ({errors or 'no errors'})")
         play_voter(page, out)
+        two_tabs(browser, site)
 
         print("Offline:")
         site.stop()

@@ -131,7 +131,7 @@ class Browser:
         self.next_id = 0
         self.events = []
         try:
-            port = self._wait_for_port()
+            port = self.port = self._wait_for_port()
             self.ws = WebSocket(self._page_socket(port))
             self.call("Page.enable")
             self.call("Runtime.enable")
@@ -139,6 +139,25 @@ class Browser:
         except BaseException:
             self.close()
             raise
+
+    def open_tab(self, url):
+        """A second page of this browser (the same profile, so the same storage), driven as the first is."""
+        target = self.call("Target.createTarget", url=url)["targetId"]
+        deadline = time.time() + 10
+        socket_url = None
+        while time.time() < deadline and not socket_url:
+            with urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/list", timeout=5) as r:
+                socket_url = next((t["webSocketDebuggerUrl"] for t in json.load(r) if t.get("id") == target), None)
+            if not socket_url:
+                time.sleep(0.05)
+        if not socket_url:
+            raise DevToolsError("Chromium opened no second page")
+        tab = Browser.__new__(Browser)
+        tab.process, tab.profile, tab.port, tab.next_id, tab.events = None, None, self.port, 0, []
+        tab.ws = WebSocket(socket_url)
+        tab.call("Page.enable")
+        tab.call("Runtime.enable")
+        return tab
 
     def _wait_for_port(self):
         path = os.path.join(self.profile, "DevToolsActivePort")
@@ -247,6 +266,8 @@ class Browser:
         ws = getattr(self, "ws", None)
         if ws:
             ws.close()
+        if self.process is None:
+            return  # a tab of another browser's
         if self.process.poll() is None:
             self.process.terminate()
             try:

@@ -2,6 +2,9 @@
 
 #include "App/Numbers.h"
 
+#include <cstdint>
+#include <utility>
+
 namespace App {
 
 std::string Usage() {
@@ -32,156 +35,197 @@ std::string Usage() {
            "  --version              the version\n";
 }
 
+namespace {
+
+enum class Parsed { NotMine, Ok, Failed };
+
+// Walks the arguments; the first fault is kept in `error`.
+struct ArgumentReader {
+    const std::vector<std::string>& args;
+    std::string& error;
+    size_t i = 0;
+
+    // The argument after `arg`, taken; or null, with the fault set, when there is none.
+    const std::string* Value(const std::string& arg, const char* what) {
+        if (i + 1 >= args.size()) {
+            error = arg + " needs " + what;
+            return nullptr;
+        }
+        return &args[++i];
+    }
+    Parsed Fail(std::string message) {
+        error = std::move(message);
+        return Parsed::Failed;
+    }
+};
+
+// Options that stand alone.
+Parsed ParseSwitch(const std::string& arg, Options& options) {
+    struct Switch {
+        const char* name;
+        bool Options::*field;
+    };
+    static constexpr Switch switches[] = {{"--headless", &Options::headless},
+                                          {"--verbose", &Options::verbose},
+                                          {"--open-links", &Options::openLinks},
+                                          {"--help", &Options::help},
+                                          {"-h", &Options::help},
+                                          {"--version", &Options::version},
+                                          {"--fullscreen", &Options::fullscreen},
+                                          {"--show-loading-time", &Options::showLoadingTime}};
+    for (const Switch& option : switches) {
+        if (arg == option.name) {
+            options.*option.field = true;
+            return Parsed::Ok;
+        }
+    }
+    return Parsed::NotMine;
+}
+
+// Options followed by a name, a file or a folder.
+Parsed ParseText(const std::string& arg, ArgumentReader& reader, Options& options) {
+    if (arg == "--variables-override") {
+        const std::string* v = reader.Value(arg, "an override id");
+        if (v) {
+            options.variablesOverride = *v;
+        }
+        return v ? Parsed::Ok : Parsed::Failed;
+    }
+    struct Text {
+        const char* name;
+        const char* what;
+        std::string Options::*field;
+    };
+    static constexpr Text texts[] = {{"--game", "a game: porridge or voter", &Options::game},
+                                     {"--profile", "a load profile name", &Options::profile},
+                                     {"--script", "a script file", &Options::scriptPath},
+                                     {"--record", "a file to write the play to", &Options::recordPath},
+                                     {"--data-dir", "a folder", &Options::dataDir},
+                                     {"--save-dir", "a folder", &Options::saveDir}};
+    for (const Text& option : texts) {
+        if (arg != option.name) {
+            continue;
+        }
+        const std::string* v = reader.Value(arg, option.what);
+        if (!v) {
+            return Parsed::Failed;
+        }
+        if (option.field == &Options::game && *v != "porridge" && *v != "voter") {
+            return reader.Fail("--game: '" + *v + "' is not a game (porridge or voter)");
+        }
+        options.*option.field = *v;
+        return Parsed::Ok;
+    }
+    return Parsed::NotMine;
+}
+
+Parsed ParseWindow(const std::string& arg, ArgumentReader& reader, Options& options) {
+    const std::string* v = reader.Value(arg, "a size WIDTHxHEIGHT");
+    if (!v) {
+        return Parsed::Failed;
+    }
+    const size_t x = v->find('x');
+    int64_t w = 0;
+    int64_t h = 0;
+    if (x == std::string::npos || !ParseWholeNumber(v->substr(0, x), w) ||
+        !ParseWholeNumber(v->substr(x + 1), h) || w < 1 || h < 1 || w > MAX_WINDOW_SIDE ||
+        h > MAX_WINDOW_SIDE || w * h > MAX_WINDOW_PIXELS) {
+        return reader.Fail("--window: '" + *v + "' is not a window size (WIDTHxHEIGHT, 1 to 7680 each, " +
+                           "at most 7680x4320 pixels in all)");
+    }
+    options.windowWidth = static_cast<int32_t>(w);
+    options.windowHeight = static_cast<int32_t>(h);
+    return Parsed::Ok;
+}
+
+// A whole number after `arg`, from `least` to `most`; `what` names it in the faults, `kind` says what
+// a right one is.
+Parsed WholeNumber(const std::string& arg, ArgumentReader& reader, const char* what, const char* kind,
+                   int64_t least, int64_t most, int64_t& number) {
+    const std::string* v = reader.Value(arg, what);
+    if (!v) {
+        return Parsed::Failed;
+    }
+    if (!ParseWholeNumber(*v, number) || number < least || number > most) {
+        return reader.Fail(arg + ": '" + *v + "' is not " + kind);
+    }
+    return Parsed::Ok;
+}
+
+Parsed ParseFrameTime(const std::string& arg, ArgumentReader& reader, Options& options) {
+    const std::string* v = reader.Value(arg, "a frame time in seconds");
+    if (!v) {
+        return Parsed::Failed;
+    }
+    float dt = 0;
+    if (!ParseFiniteNumber(*v, dt) || dt <= 0.0f || dt > 1.0f) {
+        return reader.Fail("--dt: '" + *v + "' is not a frame time (seconds, above 0 and at most 1)");
+    }
+    options.frameTime = dt;
+    return Parsed::Ok;
+}
+
+Parsed ParseIcon(const std::string& arg, ArgumentReader& reader, Options& options) {
+    int64_t pixels = 0;
+    if (WholeNumber(arg, reader, "a size in pixels and a file", "an icon size (a whole number, 16 to 1024)",
+                    16, 1024, pixels) != Parsed::Ok) {
+        return Parsed::Failed;
+    }
+    const std::string* path = reader.Value(arg, "a file after its size");
+    if (!path) {
+        return Parsed::Failed;
+    }
+    options.iconSize = static_cast<int32_t>(pixels);
+    options.iconPath = *path;
+    return Parsed::Ok;
+}
+
+// Options followed by a number or a size.
+Parsed ParseNumber(const std::string& arg, ArgumentReader& reader, Options& options) {
+    constexpr int64_t ANY = INT64_MAX;
+    int64_t number = 0;
+    Parsed parsed = Parsed::NotMine;
+    if (arg == "--frames") {
+        parsed = WholeNumber(arg, reader, "a number of frames", "a frame count (a whole number, or -1)", -1,
+                             ANY, options.frames);
+    } else if (arg == "--seed") {
+        parsed =
+            WholeNumber(arg, reader, "a whole number", "a seed (a whole number, 0 or more)", 0, ANY, number);
+        if (parsed == Parsed::Ok) {
+            options.seed = static_cast<uint64_t>(number);
+        }
+    } else if (arg == "--monkey") {
+        parsed = WholeNumber(arg, reader, "a number of frames", "a frame count (a whole number, 1 or more)",
+                             1, ANY, options.monkeyFrames);
+    } else if (arg == "--window") {
+        parsed = ParseWindow(arg, reader, options);
+    } else if (arg == "--dt") {
+        parsed = ParseFrameTime(arg, reader, options);
+    } else if (arg == "--render-icon") {
+        parsed = ParseIcon(arg, reader, options);
+    }
+    return parsed;
+}
+
+} // namespace
+
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
     Options options;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&](const char* what) -> const std::string* {
-            if (i + 1 >= args.size()) {
-                error = arg + " needs " + what;
-                return nullptr;
-            }
-            return &args[++i];
-        };
-        if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--verbose") {
-            options.verbose = true;
-        } else if (arg == "--open-links") {
-            options.openLinks = true;
-        } else if (arg == "--help" || arg == "-h") {
-            options.help = true;
-        } else if (arg == "--version") {
-            options.version = true;
-        } else if (arg == "--game") {
-            const std::string* v = value("a game: porridge or voter");
-            if (!v) {
-                return std::nullopt;
-            }
-            if (*v != "porridge" && *v != "voter") {
-                error = "--game: '" + *v + "' is not a game (porridge or voter)";
-                return std::nullopt;
-            }
-            options.game = *v;
-        } else if (arg == "--profile") {
-            const std::string* v = value("a load profile name");
-            if (!v) {
-                return std::nullopt;
-            }
-            options.profile = *v;
-        } else if (arg == "--variables-override") {
-            const std::string* v = value("an override id");
-            if (!v) {
-                return std::nullopt;
-            }
-            options.variablesOverride = *v;
-        } else if (arg == "--fullscreen") {
-            options.fullscreen = true;
-        } else if (arg == "--window") {
-            const std::string* v = value("a size WIDTHxHEIGHT");
-            if (!v) {
-                return std::nullopt;
-            }
-            const size_t x = v->find('x');
-            int64_t w = 0;
-            int64_t h = 0;
-            if (x == std::string::npos || !ParseWholeNumber(v->substr(0, x), w) ||
-                !ParseWholeNumber(v->substr(x + 1), h) || w < 1 || h < 1 || w > MAX_WINDOW_SIDE ||
-                h > MAX_WINDOW_SIDE || w * h > MAX_WINDOW_PIXELS) {
-                error = "--window: '" + *v + "' is not a window size (WIDTHxHEIGHT, 1 to 7680 each, " +
-                        "at most 7680x4320 pixels in all)";
-                return std::nullopt;
-            }
-            options.windowWidth = static_cast<int32_t>(w);
-            options.windowHeight = static_cast<int32_t>(h);
-        } else if (arg == "--show-loading-time") {
-            options.showLoadingTime = true;
-        } else if (arg == "--frames") {
-            const std::string* v = value("a number of frames");
-            if (!v) {
-                return std::nullopt;
-            }
-            int64_t frames = 0;
-            if (!ParseWholeNumber(*v, frames) || frames < -1) {
-                error = "--frames: '" + *v + "' is not a frame count (a whole number, or -1)";
-                return std::nullopt;
-            }
-            options.frames = frames;
-        } else if (arg == "--seed") {
-            const std::string* v = value("a whole number");
-            if (!v) {
-                return std::nullopt;
-            }
-            int64_t seed = 0;
-            if (!ParseWholeNumber(*v, seed) || seed < 0) {
-                error = "--seed: '" + *v + "' is not a seed (a whole number, 0 or more)";
-                return std::nullopt;
-            }
-            options.seed = static_cast<uint64_t>(seed);
-        } else if (arg == "--dt") {
-            const std::string* v = value("a frame time in seconds");
-            if (!v) {
-                return std::nullopt;
-            }
-            float dt = 0;
-            if (!ParseFiniteNumber(*v, dt) || dt <= 0.0f || dt > 1.0f) {
-                error = "--dt: '" + *v + "' is not a frame time (seconds, above 0 and at most 1)";
-                return std::nullopt;
-            }
-            options.frameTime = dt;
-        } else if (arg == "--script") {
-            const std::string* v = value("a script file");
-            if (!v) {
-                return std::nullopt;
-            }
-            options.scriptPath = *v;
-        } else if (arg == "--record") {
-            const std::string* v = value("a file to write the play to");
-            if (!v) {
-                return std::nullopt;
-            }
-            options.recordPath = *v;
-        } else if (arg == "--monkey") {
-            const std::string* v = value("a number of frames");
-            if (!v) {
-                return std::nullopt;
-            }
-            int64_t frames = 0;
-            if (!ParseWholeNumber(*v, frames) || frames < 1) {
-                error = "--monkey: '" + *v + "' is not a frame count (a whole number, 1 or more)";
-                return std::nullopt;
-            }
-            options.monkeyFrames = frames;
-        } else if (arg == "--data-dir") {
-            const std::string* v = value("a folder");
-            if (!v) {
-                return std::nullopt;
-            }
-            options.dataDir = *v;
-        } else if (arg == "--save-dir") {
-            const std::string* v = value("a folder");
-            if (!v) {
-                return std::nullopt;
-            }
-            options.saveDir = *v;
-        } else if (arg == "--render-icon") {
-            const std::string* size = value("a size in pixels and a file");
-            if (!size) {
-                return std::nullopt;
-            }
-            int64_t pixels = 0;
-            if (!ParseWholeNumber(*size, pixels) || pixels < 16 || pixels > 1024) {
-                error = "--render-icon: '" + *size + "' is not an icon size (a whole number, 16 to 1024)";
-                return std::nullopt;
-            }
-            const std::string* path = value("a file after its size");
-            if (!path) {
-                return std::nullopt;
-            }
-            options.iconSize = static_cast<int32_t>(pixels);
-            options.iconPath = *path;
-        } else {
+    ArgumentReader reader{args, error};
+    for (; reader.i < args.size(); ++reader.i) {
+        const std::string& arg = args[reader.i];
+        Parsed parsed = ParseSwitch(arg, options);
+        if (parsed == Parsed::NotMine) {
+            parsed = ParseText(arg, reader, options);
+        }
+        if (parsed == Parsed::NotMine) {
+            parsed = ParseNumber(arg, reader, options);
+        }
+        if (parsed == Parsed::NotMine) {
             error = "unknown argument '" + arg + "'";
+            return std::nullopt;
+        }
+        if (parsed == Parsed::Failed) {
             return std::nullopt;
         }
     }

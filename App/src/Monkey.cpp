@@ -141,87 +141,140 @@ std::vector<Engine::SceneObject*> Monkey::TapTargets() {
 
 Monkey::Monkey(Engine::Runtime& r, Engine::HeadlessPlatform& p) : runtime(&r), platform(&p) {}
 
+namespace {
+
+// The soak's random input, one gesture at a time: a tap or a drag on what is on screen, a press held
+// anywhere, a move without a press, or a pause; now and then a return to the chooser.
+class Gestures {
+public:
+    Gestures(uint64_t seed, Engine::HeadlessPlatform& input)
+        : random(seed), platform(input), pointer(Anywhere()), dragTo(pointer) {}
+
+    int64_t chooserVisits = 0;
+
+    // The input of one frame, before it is stepped.
+    void Frame(int64_t frame) {
+        if (frame >= busyUntil) {
+            NextGesture(frame);
+        } else if (pressed && dragging) {
+            const float left = static_cast<float>(busyUntil - frame);
+            pointer = pointer + (dragTo - pointer) * (1.0f / left);
+            platform.Move(pointer);
+        }
+    }
+
+private:
+    bool Chance(double p) { return std::bernoulli_distribution(p)(random); }
+    int64_t Below(int64_t n) { return std::uniform_int_distribution<int64_t>(0, n - 1)(random); }
+    Engine::Vector2 Anywhere() {
+        return Engine::Vector2{static_cast<float>(Below(std::max(1, Engine::Screen::Width()))),
+                               static_cast<float>(Below(std::max(1, Engine::Screen::Height())))};
+    }
+    // The centre of something on screen that a tap reaches; anywhere when there is nothing.
+    Engine::Vector2 TargetPoint() {
+        std::vector<Engine::SceneObject*> targets = Monkey::TapTargets();
+        if (targets.empty()) {
+            return Anywhere();
+        }
+        return ScriptRunner::ScreenCentre(
+            *targets[static_cast<size_t>(Below(static_cast<int64_t>(targets.size())))]);
+    }
+
+    void Press(Engine::Vector2 at, bool drags, int64_t until) {
+        pointer = at;
+        dragging = drags;
+        platform.Press(pointer);
+        pressed = true;
+        busyUntil = until;
+    }
+
+    void NextGesture(int64_t frame) {
+        if (pressed) {
+            platform.Release(pointer);
+            pressed = false;
+            dragging = false;
+            busyUntil = frame + 1;
+            return;
+        }
+        if (Chance(1.0 / 3000)) {
+            if (BootScene::BackToChooser()) { // now and then the chooser, and another game
+                ++chooserVisits;
+            }
+            return;
+        }
+        const int64_t kind = Below(100);
+        if (kind < 45) { // a tap on something on screen: one frame down, then up
+            Press(TargetPoint(), dragging, frame + 1);
+        } else if (kind < 65) { // a drag from something to something
+            const Engine::Vector2 from = TargetPoint();
+            dragTo = TargetPoint();
+            Press(from, true, frame + 2 + Below(40));
+        } else if (kind < 75) { // a press anywhere, held a while
+            const Engine::Vector2 from = Anywhere();
+            dragTo = Anywhere();
+            const bool drags = Chance(0.5);
+            Press(from, drags, frame + 1 + Below(20));
+        } else if (kind < 85) { // the pointer moves without a press
+            pointer = Anywhere();
+            platform.Move(pointer);
+            busyUntil = frame + 1;
+        } else { // nothing for a while
+            busyUntil = frame + 1 + Below(90);
+        }
+    }
+
+    std::mt19937_64 random;
+    Engine::HeadlessPlatform& platform;
+    Engine::Vector2 pointer;
+    Engine::Vector2 dragTo;
+    int64_t busyUntil = 0; // the frame the current gesture ends on
+    bool pressed = false;
+    bool dragging = false;
+};
+
+// Resident memory, sampled every thousand frames: growth that a long run would carry on fails the soak.
+struct MemoryWatch {
+    int64_t baseline = 0; // the most resident memory over the second quarter of the run
+    int64_t late = 0;     // ... and over the last quarter
+
+    void Sample(int64_t frame, int64_t frames) {
+        if (frame % 1000 != 0) {
+            return;
+        }
+        const int64_t rss = ResidentBytes();
+        if (frame >= frames / 4 && frame < frames / 2) {
+            baseline = std::max(baseline, rss);
+        } else if (frame >= frames * 3 / 4) {
+            late = std::max(late, rss);
+        }
+    }
+
+    // More than a quarter, and at least 32 MB.
+    std::string Growth() const {
+        constexpr int64_t MB = 1024 * 1024;
+        if (baseline <= 0 || late <= baseline + std::max(32 * MB, baseline / 4)) {
+            return {};
+        }
+        return "memory keeps growing: " + std::to_string(baseline / MB) +
+               " MB resident in the second quarter of the run, " + std::to_string(late / MB) +
+               " MB in the last";
+    }
+};
+
+} // namespace
+
 int Monkey::Run(int64_t frames, uint64_t seed, std::ostream& err) {
     ErrorWatch errors;
     Engine::Log::AddCallback(&ErrorWatch::OnLog, &errors);
     int64_t launches = 0;
-    int64_t chooserVisits = 0;
     Engine::Browser::SetLauncher(&CountLaunch, &launches);
-    std::mt19937_64 random(seed);
-    auto chance = [&random](double p) { return std::bernoulli_distribution(p)(random); };
-    auto below = [&random](int64_t n) { return std::uniform_int_distribution<int64_t>(0, n - 1)(random); };
-    auto anywhere = [&]() {
-        return Engine::Vector2{static_cast<float>(below(std::max(1, Engine::Screen::Width()))),
-                               static_cast<float>(below(std::max(1, Engine::Screen::Height())))};
-    };
-    // The centre of something on screen that a tap reaches; anywhere when there is nothing.
-    auto targetPoint = [&]() {
-        std::vector<Engine::SceneObject*> targets = TapTargets();
-        if (targets.empty()) {
-            return anywhere();
-        }
-        return ScriptRunner::ScreenCentre(
-            *targets[static_cast<size_t>(below(static_cast<int64_t>(targets.size())))]);
-    };
-
+    Gestures gestures(seed, *platform);
     PoolWatch pools;
-    int64_t rssBaseline = 0; // the most resident memory over the second quarter of the run
-    int64_t rssLate = 0;     // ... and over the last quarter
-    int64_t busyUntil = 0;   // the frame the current gesture ends on
-    bool pressed = false;
-    bool dragging = false;
-    Engine::Vector2 pointer = anywhere();
-    Engine::Vector2 dragTo = pointer;
+    MemoryWatch memory;
     std::string failure;
-
     for (int64_t frame = 0; frame < frames && failure.empty(); ++frame) {
-        if (frame >= busyUntil) {
-            if (pressed) {
-                platform->Release(pointer);
-                pressed = false;
-                dragging = false;
-                busyUntil = frame + 1;
-            } else if (chance(1.0 / 3000)) {
-                if (BootScene::BackToChooser()) { // now and then the chooser, and another game
-                    ++chooserVisits;
-                }
-            } else {
-                const int64_t kind = below(100);
-                if (kind < 45) { // a tap on something on screen: one frame down, then up
-                    pointer = targetPoint();
-                    platform->Press(pointer);
-                    pressed = true;
-                    busyUntil = frame + 1;
-                } else if (kind < 65) { // a drag from something to something
-                    pointer = targetPoint();
-                    dragTo = targetPoint();
-                    dragging = true;
-                    platform->Press(pointer);
-                    pressed = true;
-                    busyUntil = frame + 2 + below(40);
-                } else if (kind < 75) { // a press anywhere, held a while
-                    pointer = anywhere();
-                    dragTo = anywhere();
-                    dragging = chance(0.5);
-                    platform->Press(pointer);
-                    pressed = true;
-                    busyUntil = frame + 1 + below(20);
-                } else if (kind < 85) { // the pointer moves without a press
-                    pointer = anywhere();
-                    platform->Move(pointer);
-                    busyUntil = frame + 1;
-                } else { // nothing for a while
-                    busyUntil = frame + 1 + below(90);
-                }
-            }
-        } else if (pressed && dragging) {
-            const float left = static_cast<float>(busyUntil - frame);
-            pointer = pointer + (dragTo - pointer) * (1.0f / left);
-            platform->Move(pointer);
-        }
-
+        gestures.Frame(frame);
         runtime->Step();
-
         {
             std::lock_guard guard(errors.lock);
             if (errors.seen) {
@@ -232,30 +285,18 @@ int Monkey::Run(int64_t frames, uint64_t seed, std::ostream& err) {
         if (std::string reason; !pools.Sample(frame, reason)) {
             failure = reason + " (frame " + std::to_string(frame) + ")";
         }
-        if (frame % 1000 == 0) {
-            const int64_t rss = ResidentBytes();
-            if (frame >= frames / 4 && frame < frames / 2) {
-                rssBaseline = std::max(rssBaseline, rss);
-            } else if (frame >= frames * 3 / 4) {
-                rssLate = std::max(rssLate, rss);
-            }
-        }
+        memory.Sample(frame, frames);
     }
     Engine::Browser::SetLauncher(nullptr);
     Engine::Log::RemoveCallback(&ErrorWatch::OnLog, &errors);
-
-    // Growth that a long run would carry on: more than a quarter, and at least 32 MB.
-    constexpr int64_t MB = 1024 * 1024;
-    if (failure.empty() && rssBaseline > 0 && rssLate > rssBaseline + std::max(32 * MB, rssBaseline / 4)) {
-        failure = "memory keeps growing: " + std::to_string(rssBaseline / MB) +
-                  " MB resident in the second quarter of the run, " + std::to_string(rssLate / MB) +
-                  " MB in the last";
+    if (failure.empty()) {
+        failure = memory.Growth();
     }
     if (!failure.empty()) {
         err << "lugaw: monkey (seed " << seed << "): " << failure << "\n";
         return 1;
     }
-    err << "lugaw: monkey: " << frames << " frames, seed " << seed << ", no error; " << chooserVisits
+    err << "lugaw: monkey: " << frames << " frames, seed " << seed << ", no error; " << gestures.chooserVisits
         << " returns to the chooser; " << launches << " web-site taps counted, not opened\n";
     return 0;
 }

@@ -267,10 +267,7 @@ std::string ScriptRunner::Digest() {
 
 int64_t ScriptRunner::Advance(int64_t maxFrames) {
     int64_t stepped = 0;
-    while (nextPart < pending.size() && stepped < maxFrames) {
-        if (runtime->QuitRequested()) {
-            break;
-        }
+    while (nextPart < pending.size() && stepped < maxFrames && !runtime->QuitRequested()) {
         Part& part = pending[nextPart];
         if (part.input) {
             part.input();
@@ -308,6 +305,109 @@ int ScriptRunner::Run(const Script& script, std::ostream& err) {
     return 0;
 }
 
+namespace {
+
+// The object `pattern` names, or null with a message saying so.
+Engine::SceneObject* FindOrSay(const std::string& where, const std::string& pattern, bool activeOnly,
+                               std::ostream& err) {
+    Engine::SceneObject* object = ScriptRunner::Find(pattern, activeOnly);
+    if (!object) {
+        err << where << "no " << (activeOnly ? "active " : "") << "scene object matches '" << pattern
+            << "'\n";
+    }
+    return object;
+}
+
+// 0 when the expectation holds, else 1 with a message.
+int CheckExpectation(const std::string& where, const ScriptCommand& c, std::ostream& err) {
+    Engine::SceneObject* object = FindOrSay(where, c.name, c.property != "active", err);
+    if (!object) {
+        return 1;
+    }
+    std::optional<std::string> found = ScriptRunner::Property(*object, c.property);
+    std::string expected = c.value;
+    if (c.property == "value") {
+        expected = Format(std::strtof(c.value.c_str(), nullptr), 3);
+    }
+    if (!found) {
+        err << where << "'" << object->Name() << "' has no " << c.property << "\n";
+        return 1;
+    }
+    if (c.property == "gui") {
+        // One of the drawn texts, whole.
+        if (("\n" + *found).find("\n" + expected + "\n") == std::string::npos) {
+            err << where << "expected the GUI of '" << object->Name() << "' to show '" << expected
+                << "'; it shows:\n"
+                << *found;
+            return 1;
+        }
+        return 0;
+    }
+    if (*found != expected) {
+        err << where << "expected " << c.property << " of '" << object->Name() << "' to be '" << expected
+            << "', found '" << *found << "'\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+void ScriptRunner::Wait(float seconds) {
+    // In double and bounded: a tiny frame time must not overflow the frame count.
+    const double frames = std::ceil(static_cast<double>(seconds) / input->FrameTime() - 1e-4);
+    Then(nullptr, frames >= 9.0e18 ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(frames));
+}
+
+int ScriptRunner::Tap(const std::string& where, const ScriptCommand& c, std::ostream& err) {
+    Engine::SceneObject* object = FindOrSay(where, c.name, true, err);
+    if (!object) {
+        return 1;
+    }
+    Engine::Vector2 at = ScreenCentre(*object);
+    Then([this, at] { input->Press(at, 1); }, 1);
+    Then([this, at] { input->Release(at, 1); }, 1);
+    return 0;
+}
+
+int ScriptRunner::Drag(const std::string& where, const ScriptCommand& c, std::ostream& err) {
+    Engine::SceneObject* object = FindOrSay(where, c.name, true, err);
+    Engine::SceneObject* target = object ? FindOrSay(where, c.target, true, err) : nullptr;
+    if (!object || !target) {
+        return 1;
+    }
+    Engine::Vector2 from = ScreenCentre(*object);
+    Engine::Vector2 to = ScreenCentre(*target);
+    Then([this, from] { input->Press(from, 1); }, 1);
+    constexpr int STEPS = 10;
+    for (int i = 1; i <= STEPS; ++i) {
+        const Engine::Vector2 at = Engine::Vector2::Lerp(from, to, static_cast<float>(i) / STEPS);
+        Then([this, at] { input->Move(at); }, 1);
+    }
+    Then([this, to] { input->Release(to, 1); }, 1);
+    return 0;
+}
+
+int ScriptRunner::Report(const std::string& where, const ScriptCommand& c, std::ostream& err) {
+    if (c.kind == ScriptCommand::Kind::Dump) {
+        *out << Dump() << "\n";
+        return 0;
+    }
+    if (c.kind == ScriptCommand::Kind::Digest) {
+        if (std::string found = Digest(); found != c.value) {
+            err << where << "expected digest " << c.value << ", found " << found << "\n";
+            return 1;
+        }
+        return 0;
+    }
+    std::string error = "screenshots need the offscreen renderer, which this build lacks";
+    if (!screenshot || !screenshot(c.name, c.width, c.height, error)) {
+        err << where << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 int ScriptRunner::RunCommand(const std::string& file, const ScriptCommand& command, std::ostream& err) {
     const int result = Begin(file, command, err);
     while (Busy()) {
@@ -319,118 +419,39 @@ int ScriptRunner::RunCommand(const std::string& file, const ScriptCommand& comma
 int ScriptRunner::Begin(const std::string& file, const ScriptCommand& c, std::ostream& err) {
     pending.clear();
     nextPart = 0;
-    {
-        std::string where = file + ":" + std::to_string(c.line) + ": ";
-        auto find = [&](const std::string& pattern, bool activeOnly) -> Engine::SceneObject* {
-            Engine::SceneObject* object = Find(pattern, activeOnly);
-            if (!object) {
-                err << where << "no " << (activeOnly ? "active " : "") << "scene object matches '" << pattern
-                    << "'\n";
-            }
-            return object;
-        };
-        switch (c.kind) {
-        case ScriptCommand::Kind::Frames:
-            Then(nullptr, c.frames);
-            break;
-        case ScriptCommand::Kind::Wait: {
-            // In double and bounded: a tiny frame time must not overflow the frame count.
-            const double frames = std::ceil(static_cast<double>(c.seconds) / input->FrameTime() - 1e-4);
-            Then(nullptr,
-                 frames >= 9.0e18 ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(frames));
-            break;
-        }
-        case ScriptCommand::Kind::Press:
-            Then([this, at = FromScriptPoint(c.point), clicks = c.clicks] { input->Press(at, clicks); }, 1);
-            break;
-        case ScriptCommand::Kind::Move:
-            Then([this, at = FromScriptPoint(c.point)] { input->Move(at); }, 1);
-            break;
-        case ScriptCommand::Kind::Release:
-            Then([this, at = FromScriptPoint(c.point), clicks = c.clicks] { input->Release(at, clicks); }, 1);
-            break;
-        case ScriptCommand::Kind::Tap: {
-            Engine::SceneObject* object = find(c.name, true);
-            if (!object) {
-                return 1;
-            }
-            Engine::Vector2 at = ScreenCentre(*object);
-            Then([this, at] { input->Press(at, 1); }, 1);
-            Then([this, at] { input->Release(at, 1); }, 1);
-            break;
-        }
-        case ScriptCommand::Kind::Drag: {
-            Engine::SceneObject* object = find(c.name, true);
-            Engine::SceneObject* target = object ? find(c.target, true) : nullptr;
-            if (!object || !target) {
-                return 1;
-            }
-            Engine::Vector2 from = ScreenCentre(*object);
-            Engine::Vector2 to = ScreenCentre(*target);
-            Then([this, from] { input->Press(from, 1); }, 1);
-            constexpr int STEPS = 10;
-            for (int i = 1; i <= STEPS; ++i) {
-                const Engine::Vector2 at = Engine::Vector2::Lerp(from, to, static_cast<float>(i) / STEPS);
-                Then([this, at] { input->Move(at); }, 1);
-            }
-            Then([this, to] { input->Release(to, 1); }, 1);
-            break;
-        }
-        case ScriptCommand::Kind::Expect: {
-            Engine::SceneObject* object = find(c.name, c.property != "active");
-            if (!object) {
-                return 1;
-            }
-            std::optional<std::string> found = Property(*object, c.property);
-            std::string expected = c.value;
-            if (c.property == "value") {
-                expected = Format(std::strtof(c.value.c_str(), nullptr), 3);
-            }
-            if (!found) {
-                err << where << "'" << object->Name() << "' has no " << c.property << "\n";
-                return 1;
-            }
-            if (c.property == "gui") {
-                // One of the drawn texts, whole.
-                if (("\n" + *found).find("\n" + expected + "\n") == std::string::npos) {
-                    err << where << "expected the GUI of '" << object->Name() << "' to show '" << expected
-                        << "'; it shows:\n"
-                        << *found;
-                    return 1;
-                }
-                break;
-            }
-            if (*found != expected) {
-                err << where << "expected " << c.property << " of '" << object->Name() << "' to be '"
-                    << expected << "', found '" << *found << "'\n";
-                return 1;
-            }
-            break;
-        }
-        case ScriptCommand::Kind::Type:
-            Then([this, text = c.value] { input->TypeText(text); }, 1);
-            break;
-        case ScriptCommand::Kind::Key:
-            Then([this, key = static_cast<Engine::Key>(c.key)] { input->PressKey(key); }, 1);
-            break;
-        case ScriptCommand::Kind::Dump:
-            *out << Dump() << "\n";
-            break;
-        case ScriptCommand::Kind::Digest:
-            if (std::string found = Digest(); found != c.value) {
-                err << where << "expected digest " << c.value << ", found " << found << "\n";
-                return 1;
-            }
-            break;
-        case ScriptCommand::Kind::Screenshot: {
-            std::string error = "screenshots need the offscreen renderer, which this build lacks";
-            if (!screenshot || !screenshot(c.name, c.width, c.height, error)) {
-                err << where << error << "\n";
-                return 1;
-            }
-            break;
-        }
-        }
+    const std::string where = file + ":" + std::to_string(c.line) + ": ";
+    switch (c.kind) {
+    case ScriptCommand::Kind::Frames:
+        Then(nullptr, c.frames);
+        break;
+    case ScriptCommand::Kind::Wait:
+        Wait(c.seconds);
+        break;
+    case ScriptCommand::Kind::Press:
+        Then([this, at = FromScriptPoint(c.point), clicks = c.clicks] { input->Press(at, clicks); }, 1);
+        break;
+    case ScriptCommand::Kind::Move:
+        Then([this, at = FromScriptPoint(c.point)] { input->Move(at); }, 1);
+        break;
+    case ScriptCommand::Kind::Release:
+        Then([this, at = FromScriptPoint(c.point), clicks = c.clicks] { input->Release(at, clicks); }, 1);
+        break;
+    case ScriptCommand::Kind::Tap:
+        return Tap(where, c, err);
+    case ScriptCommand::Kind::Drag:
+        return Drag(where, c, err);
+    case ScriptCommand::Kind::Expect:
+        return CheckExpectation(where, c, err);
+    case ScriptCommand::Kind::Type:
+        Then([this, text = c.value] { input->TypeText(text); }, 1);
+        break;
+    case ScriptCommand::Kind::Key:
+        Then([this, key = static_cast<Engine::Key>(c.key)] { input->PressKey(key); }, 1);
+        break;
+    case ScriptCommand::Kind::Dump:
+    case ScriptCommand::Kind::Digest:
+    case ScriptCommand::Kind::Screenshot:
+        return Report(where, c, err);
     }
     return 0;
 }

@@ -74,150 +74,209 @@ bool ParseSize(const std::string& text, int32_t& width, int32_t& height) {
     return true;
 }
 
+// ---- one parser a kind of command: each fills `c` from the line's words `w` (its raw text `raw`), or
+// sets `error` and says false ----
+
+using WordList = std::vector<std::string>;
+const auto q = QuoteForMessage;
+
+bool Fail(std::string& error, std::string what) {
+    error = std::move(what);
+    return false;
+}
+
+// The rest of `raw` from `word` on, found after `from`, without trailing blanks.
+std::string RestOfLine(const std::string& raw, const std::string& word, size_t from) {
+    std::string rest = raw.substr(raw.find(word, from));
+    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) {
+        rest.pop_back();
+    }
+    return rest;
+}
+
+bool ParseFrames(const std::string&, const WordList& w, ScriptCommand& c, std::string& error) {
+    if (w.size() != 2) {
+        return Fail(error, "frames takes one number: frames N");
+    }
+    if (!ParseWholeNumber(w[1], c.frames) || c.frames < 0) {
+        return Fail(error, "frames: " + q(w[1]) + " is not a number of frames");
+    }
+    c.kind = ScriptCommand::Kind::Frames;
+    return true;
+}
+
+bool ParseWait(const std::string&, const WordList& w, ScriptCommand& c, std::string& error) {
+    if (w.size() != 2) {
+        return Fail(error, "wait takes one number: wait SECONDS");
+    }
+    if (!ParseFiniteNumber(w[1], c.seconds) || c.seconds < 0.0f || c.seconds > MAX_WAIT_SECONDS) {
+        return Fail(error, "wait: " + q(w[1]) + " is not a number of seconds (0 to 86400)");
+    }
+    c.kind = ScriptCommand::Kind::Wait;
+    return true;
+}
+
+// press, move and release.
+bool ParsePointer(const std::string&, const WordList& w, ScriptCommand& c, std::string& error) {
+    const std::string& verb = w[0];
+    const bool clickable = verb != "move";
+    if (w.size() != 3 && !(clickable && w.size() == 4)) {
+        return Fail(error, verb + " takes a screen point: " + verb + " X Y" + (clickable ? " [CLICKS]" : ""));
+    }
+    if (!ParseFiniteNumber(w[1], c.point.x) || !ParseFiniteNumber(w[2], c.point.y)) {
+        return Fail(error, verb + ": " + q(w[1] + " " + w[2]) + " is not a screen point");
+    }
+    if (w.size() == 4) {
+        int64_t clicks = 0;
+        if (!ParseWholeNumber(w[3], clicks) || clicks < 1 || clicks > 3) {
+            return Fail(error, verb + ": " + q(w[3]) + " is not a click count (1 to 3)");
+        }
+        c.clicks = static_cast<int32_t>(clicks);
+    }
+    c.kind = verb == "press"  ? ScriptCommand::Kind::Press
+             : verb == "move" ? ScriptCommand::Kind::Move
+                              : ScriptCommand::Kind::Release;
+    return true;
+}
+
+bool ParseTap(const std::string&, const WordList& w, ScriptCommand& c, std::string& error) {
+    if (w.size() != 2) {
+        return Fail(error, "tap takes one object name: tap NAME");
+    }
+    c.kind = ScriptCommand::Kind::Tap;
+    c.name = w[1];
+    return true;
+}
+
+bool ParseDrag(const std::string&, const WordList& w, ScriptCommand& c, std::string& error) {
+    if (w.size() != 3) {
+        return Fail(error, "drag takes two object names: drag NAME TARGET");
+    }
+    c.kind = ScriptCommand::Kind::Drag;
+    c.name = w[1];
+    c.target = w[2];
+    return true;
+}
+
+bool ParseExpect(const std::string& raw, const WordList& w, ScriptCommand& c, std::string& error) {
+    if (w.size() < 4) {
+        return Fail(error, "expect takes a name, a property and a value: expect NAME PROPERTY VALUE");
+    }
+    c.kind = ScriptCommand::Kind::Expect;
+    c.name = w[1];
+    c.property = w[2];
+    if (c.property != "text" && c.property != "value" && c.property != "active" && c.property != "sprite" &&
+        c.property != "gui") {
+        return Fail(error,
+                    "expect: " + q(c.property) + " is not a property (text, value, active, sprite or gui)");
+    }
+    // The value is the rest of the line, so texts may hold spaces.
+    c.value = RestOfLine(raw, w[3], raw.find(w[2], raw.find(w[1]) + w[1].size()) + w[2].size());
+    if (c.property == "active" && c.value != "true" && c.value != "false") {
+        return Fail(error, "expect: active is true or false, not " + q(c.value));
+    }
+    float number;
+    if (c.property == "value" && !ParseFiniteNumber(c.value, number)) {
+        return Fail(error, "expect: " + q(c.value) + " is not a number");
+    }
+    return true;
+}
+
+bool ParseType(const std::string& raw, const WordList& w, ScriptCommand& c, std::string& error) {
+    if (w.size() < 2) {
+        return Fail(error, "type takes the text to type: type TEXT");
+    }
+    c.kind = ScriptCommand::Kind::Type;
+    // The text is the rest of the line, spaces inside it included.
+    c.value = RestOfLine(raw, w[1], raw.find(w[0]) + w[0].size());
+    // In double quotes it is taken as written, spaces at its ends included (\" and \\ inside).
+    if (c.value.size() >= 2 && c.value.front() == '"' && c.value.back() == '"') {
+        std::string quoted;
+        for (size_t i = 1; i + 1 < c.value.size(); ++i) {
+            if (c.value[i] == '\\' && i + 2 < c.value.size()) {
+                ++i;
+            }
+            quoted += c.value[i];
+        }
+        if (quoted.empty()) {
+            return Fail(error, "type: the quoted text is empty");
+        }
+        c.value = std::move(quoted);
+    }
+    return true;
+}
+
+bool ParseKey(const std::string&, const WordList& w, ScriptCommand& c, std::string& error) {
+    if (w.size() != 2) {
+        return Fail(error, "key takes one key name: key NAME (Escape, Return, Backspace, A, ...)");
+    }
+    Engine::Key key = Engine::Keyboard::FromName(w[1]);
+    if (key == Engine::Key::Other) {
+        return Fail(error,
+                    "key: " + q(w[1]) +
+                        " is not a key name (Escape, Return, Backspace, Delete, Tab, Space, Left, Right, "
+                        "Up, Down, Home, End, F11, F12, A-Z, 0-9)");
+    }
+    c.kind = ScriptCommand::Kind::Key;
+    c.key = static_cast<uint8_t>(key);
+    return true;
+}
+
+bool ParseDump(const std::string&, const WordList& w, ScriptCommand& c, std::string& error) {
+    if (w.size() != 1) {
+        return Fail(error, "dump takes nothing");
+    }
+    c.kind = ScriptCommand::Kind::Dump;
+    return true;
+}
+
+bool ParseScreenshot(const std::string&, const WordList& w, ScriptCommand& c, std::string& error) {
+    if (w.size() != 2 && w.size() != 3) {
+        return Fail(error, "screenshot takes a file path and maybe a size: screenshot PATH [WIDTHxHEIGHT]");
+    }
+    c.kind = ScriptCommand::Kind::Screenshot;
+    c.name = w[1];
+    if (w.size() == 3 && !ParseSize(w[2], c.width, c.height)) {
+        return Fail(error, "screenshot: " + q(w[2]) + " is not a size WIDTHxHEIGHT (1 to 8192 pixels each)");
+    }
+    return true;
+}
+
+bool ParseDigest(const std::string&, const WordList& w, ScriptCommand& c, std::string& error) {
+    if (w.size() != 2 || w[1].size() != 16 ||
+        w[1].find_first_not_of("0123456789abcdef") != std::string::npos) {
+        return Fail(error, "digest takes the expected digest, 16 hex digits: digest HEX");
+    }
+    c.kind = ScriptCommand::Kind::Digest;
+    c.value = w[1];
+    return true;
+}
+
 // The command of one line, which has words; nothing with error set when the line is malformed.
 std::optional<ScriptCommand> ParseLine(const std::string& raw, const std::vector<std::string>& w,
                                        std::string& error) {
-    auto fail = [&](std::string what) -> std::optional<ScriptCommand> {
-        error = std::move(what);
-        return std::nullopt;
+    using Parser = bool (*)(const std::string&, const WordList&, ScriptCommand&, std::string&);
+    struct Verb {
+        const char* name;
+        Parser parse;
     };
-    const auto q = QuoteForMessage;
-    ScriptCommand c;
-    const std::string& verb = w[0];
-    if (verb == "frames") {
-        if (w.size() != 2) {
-            return fail("frames takes one number: frames N");
-        }
-        if (!ParseWholeNumber(w[1], c.frames) || c.frames < 0) {
-            return fail("frames: " + q(w[1]) + " is not a number of frames");
-        }
-        c.kind = ScriptCommand::Kind::Frames;
-    } else if (verb == "wait") {
-        if (w.size() != 2) {
-            return fail("wait takes one number: wait SECONDS");
-        }
-        if (!ParseFiniteNumber(w[1], c.seconds) || c.seconds < 0.0f || c.seconds > MAX_WAIT_SECONDS) {
-            return fail("wait: " + q(w[1]) + " is not a number of seconds (0 to 86400)");
-        }
-        c.kind = ScriptCommand::Kind::Wait;
-    } else if (verb == "press" || verb == "move" || verb == "release") {
-        const bool clickable = verb != "move";
-        if (w.size() != 3 && !(clickable && w.size() == 4)) {
-            return fail(verb + " takes a screen point: " + verb + " X Y" + (clickable ? " [CLICKS]" : ""));
-        }
-        if (!ParseFiniteNumber(w[1], c.point.x) || !ParseFiniteNumber(w[2], c.point.y)) {
-            return fail(verb + ": " + q(w[1] + " " + w[2]) + " is not a screen point");
-        }
-        if (w.size() == 4) {
-            int64_t clicks = 0;
-            if (!ParseWholeNumber(w[3], clicks) || clicks < 1 || clicks > 3) {
-                return fail(verb + ": " + q(w[3]) + " is not a click count (1 to 3)");
+    static constexpr Verb verbs[] = {
+        {"frames", &ParseFrames}, {"wait", &ParseWait},       {"press", &ParsePointer},
+        {"move", &ParsePointer},  {"release", &ParsePointer}, {"tap", &ParseTap},
+        {"drag", &ParseDrag},     {"expect", &ParseExpect},   {"type", &ParseType},
+        {"key", &ParseKey},       {"dump", &ParseDump},       {"screenshot", &ParseScreenshot},
+        {"digest", &ParseDigest}};
+    for (const Verb& verb : verbs) {
+        if (w[0] == verb.name) {
+            ScriptCommand c;
+            if (!verb.parse(raw, w, c, error)) {
+                return std::nullopt;
             }
-            c.clicks = static_cast<int32_t>(clicks);
+            return c;
         }
-        c.kind = verb == "press"  ? ScriptCommand::Kind::Press
-                 : verb == "move" ? ScriptCommand::Kind::Move
-                                  : ScriptCommand::Kind::Release;
-    } else if (verb == "tap") {
-        if (w.size() != 2) {
-            return fail("tap takes one object name: tap NAME");
-        }
-        c.kind = ScriptCommand::Kind::Tap;
-        c.name = w[1];
-    } else if (verb == "drag") {
-        if (w.size() != 3) {
-            return fail("drag takes two object names: drag NAME TARGET");
-        }
-        c.kind = ScriptCommand::Kind::Drag;
-        c.name = w[1];
-        c.target = w[2];
-    } else if (verb == "expect") {
-        if (w.size() < 4) {
-            return fail("expect takes a name, a property and a value: expect NAME PROPERTY VALUE");
-        }
-        c.kind = ScriptCommand::Kind::Expect;
-        c.name = w[1];
-        c.property = w[2];
-        if (c.property != "text" && c.property != "value" && c.property != "active" &&
-            c.property != "sprite" && c.property != "gui") {
-            return fail("expect: " + q(c.property) +
-                        " is not a property (text, value, active, sprite or gui)");
-        }
-        // The value is the rest of the line, so texts may hold spaces.
-        size_t at = raw.find(w[3], raw.find(w[2], raw.find(w[1]) + w[1].size()) + w[2].size());
-        c.value = raw.substr(at);
-        while (!c.value.empty() && (c.value.back() == ' ' || c.value.back() == '\t')) {
-            c.value.pop_back();
-        }
-        if (c.property == "active" && c.value != "true" && c.value != "false") {
-            return fail("expect: active is true or false, not " + q(c.value));
-        }
-        float number;
-        if (c.property == "value" && !ParseFiniteNumber(c.value, number)) {
-            return fail("expect: " + q(c.value) + " is not a number");
-        }
-    } else if (verb == "type") {
-        if (w.size() < 2) {
-            return fail("type takes the text to type: type TEXT");
-        }
-        c.kind = ScriptCommand::Kind::Type;
-        // The text is the rest of the line, spaces inside it included.
-        size_t at = raw.find(w[1], raw.find(verb) + verb.size());
-        c.value = raw.substr(at);
-        while (!c.value.empty() && (c.value.back() == ' ' || c.value.back() == '\t')) {
-            c.value.pop_back();
-        }
-        // In double quotes it is taken as written, spaces at its ends included (\" and \\ inside).
-        if (c.value.size() >= 2 && c.value.front() == '"' && c.value.back() == '"') {
-            std::string quoted;
-            for (size_t i = 1; i + 1 < c.value.size(); ++i) {
-                if (c.value[i] == '\\' && i + 2 < c.value.size()) {
-                    ++i;
-                }
-                quoted += c.value[i];
-            }
-            if (quoted.empty()) {
-                return fail("type: the quoted text is empty");
-            }
-            c.value = std::move(quoted);
-        }
-    } else if (verb == "key") {
-        if (w.size() != 2) {
-            return fail("key takes one key name: key NAME (Escape, Return, Backspace, A, ...)");
-        }
-        Engine::Key key = Engine::Keyboard::FromName(w[1]);
-        if (key == Engine::Key::Other) {
-            return fail("key: " + q(w[1]) +
-                        " is not a key name (Escape, Return, Backspace, Delete, Tab, Space, Left, Right, Up, "
-                        "Down, Home, End, F11, F12, A-Z, 0-9)");
-        }
-        c.kind = ScriptCommand::Kind::Key;
-        c.key = static_cast<uint8_t>(key);
-    } else if (verb == "dump") {
-        if (w.size() != 1) {
-            return fail("dump takes nothing");
-        }
-        c.kind = ScriptCommand::Kind::Dump;
-    } else if (verb == "screenshot") {
-        if (w.size() != 2 && w.size() != 3) {
-            return fail("screenshot takes a file path and maybe a size: screenshot PATH [WIDTHxHEIGHT]");
-        }
-        c.kind = ScriptCommand::Kind::Screenshot;
-        c.name = w[1];
-        if (w.size() == 3 && !ParseSize(w[2], c.width, c.height)) {
-            return fail("screenshot: " + q(w[2]) + " is not a size WIDTHxHEIGHT (1 to 8192 pixels each)");
-        }
-    } else if (verb == "digest") {
-        if (w.size() != 2 || w[1].size() != 16 ||
-            w[1].find_first_not_of("0123456789abcdef") != std::string::npos) {
-            return fail("digest takes the expected digest, 16 hex digits: digest HEX");
-        }
-        c.kind = ScriptCommand::Kind::Digest;
-        c.value = w[1];
-    } else {
-        return fail("unknown command " + q(verb));
     }
-    return c;
+    error = "unknown command " + q(w[0]);
+    return std::nullopt;
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "Engine/Ui/UiCanvas.h"
 #include "Engine/Ui/UiInputField.h"
 #include "Engine/Ui/UiRect.h"
+#include "Game/Shared/ScoreTable.h"
 #include "Game/StartupHooks.h"
 
 #include <cstdint>
@@ -31,6 +32,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -308,6 +310,15 @@ EMSCRIPTEN_KEEPALIVE void lugaw_web_pause(int hidden) {
         Common::Logger::Logger::GetInstance().WriteRemainingLogs();
     } else {
         emscripten_resume_main_loop();
+    }
+}
+
+// Another tab of the game stored this file of the save folder, and the page has written it here. The
+// score board that arrived is merged with this tab's own plays, and saved again when it lacks some of
+// them, so that neither tab's plays are lost.
+EMSCRIPTEN_KEEPALIVE void lugaw_web_file_arrived(const char* name) {
+    if (game.runtime && std::string_view(name) == Game::ScoreTable::FILE_NAME) {
+        Game::ScoreTable::SaveShared();
     }
 }
 

@@ -89,8 +89,15 @@ private:
     };
     class HeadlessInput;
 
-    Engine::Vector2 FromScriptPoint(Engine::Vector2 topLeftPixels) const;
+    // Queues the input and then the frames.
     void Then(std::function<void()> give, int64_t frames) { pending.push_back({std::move(give), frames}); }
+    Engine::Vector2 FromScriptPoint(Engine::Vector2 topLeftPixels) const;
+    // The commands that take more than a step; each gives 0, or 1 with a message on err.
+    void Wait(float seconds);
+    int Tap(const std::string& where, const ScriptCommand& command, std::ostream& err);
+    int Drag(const std::string& where, const ScriptCommand& command, std::ostream& err);
+    // dump, digest and screenshot.
+    int Report(const std::string& where, const ScriptCommand& command, std::ostream& err);
 
     Engine::Runtime* runtime;
     std::unique_ptr<ScriptInput> ownInput;

@@ -44,10 +44,8 @@ void UiButton::OnPointerReleased() {
     if (wasHeld && !OnAMovingScreen() && Runtime::HasCurrent() &&
         Runtime::Current().IsUnderPointer(Owner(), Input::PointerPosition())) {
         if (interactable && playsCanvasClick) {
-            if (const UiCanvas* canvas = UiCanvas::CanvasOf(Owner()); canvas && canvas->clickClip) {
-                if (AudioSource* source = canvas->clickSource.Get()) {
-                    source->PlayOneShot(canvas->clickClip, canvas->clickVolume);
-                }
+            if (const UiCanvas* canvas = UiCanvas::CanvasOf(Owner())) {
+                canvas->PlayClick();
             }
         }
         Click();

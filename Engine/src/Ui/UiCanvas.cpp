@@ -110,6 +110,18 @@ size_t UiCanvas::EnabledCount() {
 UiCanvas& UiCanvas::EnabledAt(size_t index) {
     return EnabledCanvases::At(index);
 }
+void UiCanvas::PlayClick() const {
+    if (clickOperation) {
+        if (Component* target = clickTarget.Get()) {
+            clickOperation(*target);
+        }
+        return;
+    }
+    if (AudioSource* source = clickSource.Get(); source && clickClip) {
+        source->PlayOneShot(clickClip, clickVolume);
+    }
+}
+
 void UiCanvas::OnEnabled() {
     // The core knows pickers, not the UI: the first canvas of a runtime adds the UI's.
     Runtime::Current().AddPicker(&UiCanvas::PickAtScreenPoint, nullptr, Runtime::UI_PICK_PRIORITY);

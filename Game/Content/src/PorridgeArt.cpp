@@ -59,6 +59,14 @@ PorridgeArt Build() {
         c.Fill(Circle{{100.0f, 100.0f}, 88.0f},
                Linear::Vertical(12.0f, Hex(0xF58A4A), 188.0f, Hex(0xD8552A)));
     });
+    art.wrongMark = Make("WrongMark", 110, 110, [](Canvas& c) {
+        // Light disc, dark rim, and a thick red cross: reads over the street and the stall alike.
+        c.Soft(Circle{{55.0f, 58.0f}, 48.0f}, 6.0f, Hex(0x2A1408, 0.35f));
+        c.Fill(Circle{{55.0f, 55.0f}, 46.0f}, Hex(0xFFF6EC));
+        c.Outline(Circle{{55.0f, 55.0f}, 46.0f}, 4.0f, Hex(0x8A1C14));
+        c.Fill(Capsule{{34.0f, 34.0f}, {76.0f, 76.0f}, 9.0f}, Hex(0xD8301E));
+        c.Fill(Capsule{{76.0f, 34.0f}, {34.0f, 76.0f}, 9.0f}, Hex(0xD8301E));
+    });
     art.bowlShadow = Make("BowlShadow", 130, 44, [](Canvas& c) {
         c.Soft(Ellipse{{65.0f, 22.0f}, 52.0f, 13.0f}, 7.0f, Hex(0x2A1408, 0.55f));
     });

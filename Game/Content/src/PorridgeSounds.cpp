@@ -123,27 +123,23 @@ Engine::AudioClipRef MakeWrongBowl() {
     return Clip("WrongBowl", b);
 }
 
-// An empty jar knocked twice: a low, hollow body with a resonant band of noise, the second knock softer.
-Engine::AudioClipRef MakeEmpty() {
-    Buffer b(0.3f, false);
-    const float starts[] = {0.0f, 0.11f};
-    const float gains[] = {1.0f, 0.7f};
-    for (int i = 0; i < 2; ++i) {
-        Render(b, starts[i], 0.16f, [gain = gains[i]](float t) {
-            return gain * Pluck(t, 0.002f, 35.0f) *
-                   (Sine(GlidePhase(t, 420.0f, 360.0f, 0.05f)) + 0.4f * Sine(3.1f * 390.0f * t));
-        });
-        NoiseSource noise(21 + static_cast<uint32_t>(i));
-        Svf band;
-        band.Set(1400.0f, 4.0f);
-        Render(b, starts[i], 0.05f, [&, gain = gains[i]](float t) {
-            band.Process(noise.Next());
-            return 0.7f * gain * Pluck(t, 0.001f, 90.0f) * band.band;
-        });
-    }
-    b.Normalize(EFFECT_PEAK * 0.85f);
-    b.FadeEdges(0.002f);
-    return Clip("Empty", b);
+// A customer's disappointed sigh: breath through a falling vowel, a noise band gliding down with a faint
+// hum under it, soft in and long out.
+Engine::AudioClipRef MakeSigh() {
+    Buffer b(0.75f, false);
+    NoiseSource noise(37);
+    Svf vowel;
+    Render(b, 0.0f, 0.7f, [&](float t) {
+        const float u = t / 0.7f;
+        vowel.Set(1300.0f - 700.0f * u, 2.2f);
+        vowel.Process(noise.Next());
+        const float envelope = std::min(1.0f, t / 0.12f) * std::pow(1.0f - u, 1.6f);
+        const float hum = 0.25f * Sine(GlidePhase(t, 230.0f, 170.0f, 0.7f));
+        return envelope * (vowel.band + hum * std::min(1.0f, t / 0.2f));
+    });
+    b.Normalize(EFFECT_PEAK);
+    b.FadeEdges(0.01f);
+    return Clip("Sigh", b);
 }
 
 Engine::AudioClipRef MakeDiscard() {
@@ -192,14 +188,8 @@ Engine::AudioClipRef MakeBowlReturn() {
     return Clip("BowlReturn", b);
 }
 
-Engine::AudioClipRef MakeMainGameMusic() {
-    // 144 beats a minute, 40 seconds heard three times a round: the tune (C - G - Am - F - C - G - F G - C),
-    // a bridge in the minor (Am - F - C - G - Am - F - Dm - G) that starts without the kick, and the tune
-    // again with a bell answering it.
-    const Song song{144.0f, 96};
-    Buffer mix(song.Samples(), true);
-    Buffer lead(song.Samples(), true);
-
+// The main tune's lead: the marimba's melody through the tune, the bridge and the tune again, with an echo.
+void MainGameLead(Buffer& lead, const Song& song) {
     const Note tune[] = {
         {0, .5f, 76},     {.5f, .5f, 79},   {1, 1, 84},       {2, .5f, 79},     {2.5f, .5f, 76},
         {3, 1, 79},       {4, .5f, 74},     {4.5f, .5f, 79},  {5, 1, 83},       {6, .5f, 81},
@@ -230,14 +220,19 @@ Engine::AudioClipRef MakeMainGameMusic() {
         Marimba(lead, song, {32.0f + n.beat, n.beats, n.midi}, 0.5f);
     }
     lead.Echo(song.Seconds(0.75f), 0.28f, 0.3f);
-    // The bell's answers in the last section: a chord tone on the third beat of every bar.
+}
+
+// The bell's answers in the last section: a chord tone on the third beat of every bar.
+void MainGameBell(Buffer& mix, const Song& song) {
     const float answers[] = {88, 86, 84, 84, 88, 86, 84, 84};
     for (int bar = 0; bar < 8; ++bar) {
         float hz = MidiToHz(answers[bar]);
         Render(mix, song.Seconds(64.0f + 4.0f * static_cast<float>(bar) + 2.5f), 1.2f,
                [voice = Bell(hz, 4.0f)](float t) mutable { return 0.22f * voice(t); });
     }
+}
 
+void MainGameChords(Buffer& mix, const Song& song) {
     const float C[] = {60, 64, 67, 72};
     const float G[] = {59, 62, 67, 71};
     const float AM[] = {57, 64, 69, 72};
@@ -261,6 +256,9 @@ Engine::AudioClipRef MakeMainGameMusic() {
         chords.push_back(c);
     }
     Accompany(mix, song, chords.data(), static_cast<int>(chords.size()), 100);
+}
+
+void MainGameDrums(Buffer& mix, const Song& song) {
     Drums(mix, song, 0, 32, 1.0f, 0);
     // The bridge's first half keeps only the hats and a soft snare; the kit comes back half way.
     for (int beat = 32; beat < 48; ++beat) {
@@ -272,6 +270,19 @@ Engine::AudioClipRef MakeMainGameMusic() {
             800u + static_cast<uint32_t>(beat));
     }
     Drums(mix, song, 48, 96, 1.0f, 0);
+}
+
+Engine::AudioClipRef MakeMainGameMusic() {
+    // 144 beats a minute, 40 seconds heard three times a round: the tune (C - G - Am - F - C - G - F G - C),
+    // a bridge in the minor (Am - F - C - G - Am - F - Dm - G) that starts without the kick, and the tune
+    // again with a bell answering it.
+    const Song song{144.0f, 96};
+    Buffer mix(song.Samples(), true);
+    Buffer lead(song.Samples(), true);
+    MainGameLead(lead, song);
+    MainGameBell(mix, song);
+    MainGameChords(mix, song);
+    MainGameDrums(mix, song);
     for (int i = 0; i < mix.Size(); ++i) {
         mix[i] += lead[i];
     }
@@ -339,7 +350,7 @@ PorridgeSounds Build() {
     sounds.correctBowl = MakeCorrectBowl();
     sounds.wrongBowl = MakeWrongBowl();
     sounds.discard = MakeDiscard();
-    sounds.empty = MakeEmpty();
+    sounds.sigh = MakeSigh();
     sounds.bowlLift = MakeBowlLift();
     sounds.bowlReturn = MakeBowlReturn();
     sounds.mainGameMusic = MakeMainGameMusic();

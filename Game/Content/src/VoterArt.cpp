@@ -67,6 +67,108 @@ Pose PoseOf(int type, int pose) {
     }
 }
 
+// Won over: blushing cheeks, eyes closed in a laugh and a wide smile.
+void DrawPinkFace(Canvas& c, const Box& face, Vector2 head, Vector2 leftEye, Vector2 rightEye,
+                  [[maybe_unused]] float eyeShift) {
+    for (float side : {-1.0f, 1.0f}) {
+        c.Soft(Field{face,
+                     [&](Vector2 p) {
+                         return Circle{{head.x + side * 11.5f, head.y + 6}, 3.2f}.Distance(p);
+                     }},
+               1.5f, Hex(0xF25C8E, 0.55f));
+    }
+    // Eyes closed in a laugh, and a wide smile.
+    c.Fill(Field{face,
+                 [&](Vector2 p) {
+                     return std::min(Arc{leftEye, 3.4f, 2.0f * 1.3f, PI * 1.1f, PI * 1.9f}.Distance(p),
+                                     Arc{rightEye, 3.4f, 2.0f * 1.3f, PI * 1.1f, PI * 1.9f}.Distance(p));
+                 }},
+           OUTLINE);
+    c.Fill(Field{face,
+                 [&](Vector2 p) {
+                     return Arc{{head.x, head.y + 4}, 7.5f, 2.0f * 1.6f, PI * 0.15f, PI * 0.85f}.Distance(p);
+                 }},
+           OUTLINE);
+}
+
+// Unimpressed: flat eyes and a flat mouth.
+void DrawGrayFace(Canvas& c, const Box& face, Vector2 head, Vector2 leftEye, Vector2 rightEye,
+                  [[maybe_unused]] float eyeShift) {
+    // Unimpressed: flat eyes and a flat mouth.
+    c.Fill(Field{face,
+                 [&](Vector2 p) {
+                     return std::min(
+                         Capsule{leftEye - Vector2{2.6f, 0}, leftEye + Vector2{2.6f, 0}, 1.3f}.Distance(p),
+                         Capsule{rightEye - Vector2{2.6f, 0}, rightEye + Vector2{2.6f, 0}, 1.3f}.Distance(p));
+                 }},
+           OUTLINE);
+    c.Fill(
+        Field{face,
+              [&](Vector2 p) {
+                  return Capsule{{head.x - 4.5f, head.y + 9}, {head.x + 4.5f, head.y + 9}, 1.3f}.Distance(p);
+              }},
+        OUTLINE);
+}
+
+// Curious: round eyes with a glint, raised brows, an "o" of a mouth.
+void DrawYellowFace(Canvas& c, const Box& face, Vector2 head, Vector2 leftEye, Vector2 rightEye,
+                    float eyeShift) {
+    // Curious: round eyes with a glint, raised brows, an "o" of a mouth.
+    c.Fill(Field{face,
+                 [&](Vector2 p) {
+                     return std::min(StretchedCircle{leftEye, 2.3f, 2.8f}.Distance(p),
+                                     StretchedCircle{rightEye, 2.3f, 2.8f}.Distance(p));
+                 }},
+           OUTLINE);
+    c.Fill(Field{face,
+                 [&](Vector2 p) {
+                     return std::min(Circle{leftEye + Vector2{0.8f, -1}, 0.8f}.Distance(p),
+                                     Circle{rightEye + Vector2{0.8f, -1}, 0.8f}.Distance(p));
+                 }},
+           Hex(0xFFFFFF));
+    c.Fill(
+        Field{face,
+              [&](Vector2 p) {
+                  return std::min(
+                      Arc{leftEye + Vector2{0, -1}, 5.0f, 2.0f * 0.9f, PI * 1.25f, PI * 1.75f}.Distance(p),
+                      Arc{rightEye + Vector2{0, -1}, 5.0f, 2.0f * 0.9f, PI * 1.25f, PI * 1.75f}.Distance(p));
+              }},
+        OUTLINE);
+    c.Fill(Field{face,
+                 [&](Vector2 p) {
+                     return StretchedCircle{{head.x + eyeShift * 0.5f, head.y + 10}, 2.4f, 2.8f}.Distance(p);
+                 }},
+           OUTLINE);
+}
+
+// Grumpy: brows down to the middle, a frown.
+void DrawTrollFace(Canvas& c, const Box& face, Vector2 head, Vector2 leftEye, Vector2 rightEye,
+                   [[maybe_unused]] float eyeShift) {
+    // Grumpy: brows down to the middle, a frown.
+    c.Fill(Field{face,
+                 [&](Vector2 p) {
+                     return std::min(StretchedCircle{leftEye + Vector2{0, 1}, 2.0f, 2.3f}.Distance(p),
+                                     StretchedCircle{rightEye + Vector2{0, 1}, 2.0f, 2.3f}.Distance(p));
+                 }},
+           OUTLINE);
+    c.Fill(
+        Field{
+            face,
+            [&](Vector2 p) {
+                return std::min(
+                    Capsule{leftEye + Vector2{-3.5f, -4.5f}, leftEye + Vector2{2.5f, -2.2f}, 1.3f}.Distance(
+                        p),
+                    Capsule{rightEye + Vector2{3.5f, -4.5f}, rightEye + Vector2{-2.5f, -2.2f}, 1.3f}.Distance(
+                        p));
+            }},
+        OUTLINE);
+    c.Fill(Field{face,
+                 [&](Vector2 p) {
+                     return Arc{{head.x, head.y + 15}, 6.0f, 2.0f * 1.4f, PI * 1.2f, PI * 1.8f}.Distance(p);
+                 }},
+           OUTLINE);
+}
+
 void DrawFace(Canvas& c, int type, Vector2 head, float eyeShift, const Look& look) {
     const Box face = Box::Around(head, 20, 20);
     const Vector2 leftEye{head.x - 7 + eyeShift, head.y - 1};
@@ -79,100 +181,16 @@ void DrawFace(Canvas& c, int type, Vector2 head, float eyeShift, const Look& loo
            Shade(look.skin, 0.82f));
     switch (type) {
     case PINK:
-        for (float side : {-1.0f, 1.0f}) {
-            c.Soft(Field{face,
-                         [&](Vector2 p) {
-                             return Circle{{head.x + side * 11.5f, head.y + 6}, 3.2f}.Distance(p);
-                         }},
-                   1.5f, Hex(0xF25C8E, 0.55f));
-        }
-        // Eyes closed in a laugh, and a wide smile.
-        c.Fill(Field{face,
-                     [&](Vector2 p) {
-                         return std::min(Arc{leftEye, 3.4f, 2.0f * 1.3f, PI * 1.1f, PI * 1.9f}.Distance(p),
-                                         Arc{rightEye, 3.4f, 2.0f * 1.3f, PI * 1.1f, PI * 1.9f}.Distance(p));
-                     }},
-               OUTLINE);
-        c.Fill(
-            Field{face,
-                  [&](Vector2 p) {
-                      return Arc{{head.x, head.y + 4}, 7.5f, 2.0f * 1.6f, PI * 0.15f, PI * 0.85f}.Distance(p);
-                  }},
-            OUTLINE);
+        DrawPinkFace(c, face, head, leftEye, rightEye, eyeShift);
         break;
     case GRAY:
-        // Unimpressed: flat eyes and a flat mouth.
-        c.Fill(
-            Field{face,
-                  [&](Vector2 p) {
-                      return std::min(
-                          Capsule{leftEye - Vector2{2.6f, 0}, leftEye + Vector2{2.6f, 0}, 1.3f}.Distance(p),
-                          Capsule{rightEye - Vector2{2.6f, 0}, rightEye + Vector2{2.6f, 0}, 1.3f}.Distance(
-                              p));
-                  }},
-            OUTLINE);
-        c.Fill(
-            Field{face,
-                  [&](Vector2 p) {
-                      return Capsule{{head.x - 4.5f, head.y + 9}, {head.x + 4.5f, head.y + 9}, 1.3f}.Distance(
-                          p);
-                  }},
-            OUTLINE);
+        DrawGrayFace(c, face, head, leftEye, rightEye, eyeShift);
         break;
     case YELLOW:
-        // Curious: round eyes with a glint, raised brows, an "o" of a mouth.
-        c.Fill(Field{face,
-                     [&](Vector2 p) {
-                         return std::min(StretchedCircle{leftEye, 2.3f, 2.8f}.Distance(p),
-                                         StretchedCircle{rightEye, 2.3f, 2.8f}.Distance(p));
-                     }},
-               OUTLINE);
-        c.Fill(Field{face,
-                     [&](Vector2 p) {
-                         return std::min(Circle{leftEye + Vector2{0.8f, -1}, 0.8f}.Distance(p),
-                                         Circle{rightEye + Vector2{0.8f, -1}, 0.8f}.Distance(p));
-                     }},
-               Hex(0xFFFFFF));
-        c.Fill(
-            Field{face,
-                  [&](Vector2 p) {
-                      return std::min(
-                          Arc{leftEye + Vector2{0, -1}, 5.0f, 2.0f * 0.9f, PI * 1.25f, PI * 1.75f}.Distance(
-                              p),
-                          Arc{rightEye + Vector2{0, -1}, 5.0f, 2.0f * 0.9f, PI * 1.25f, PI * 1.75f}.Distance(
-                              p));
-                  }},
-            OUTLINE);
-        c.Fill(
-            Field{face,
-                  [&](Vector2 p) {
-                      return StretchedCircle{{head.x + eyeShift * 0.5f, head.y + 10}, 2.4f, 2.8f}.Distance(p);
-                  }},
-            OUTLINE);
+        DrawYellowFace(c, face, head, leftEye, rightEye, eyeShift);
         break;
     default:
-        // Grumpy: brows down to the middle, a frown.
-        c.Fill(Field{face,
-                     [&](Vector2 p) {
-                         return std::min(StretchedCircle{leftEye + Vector2{0, 1}, 2.0f, 2.3f}.Distance(p),
-                                         StretchedCircle{rightEye + Vector2{0, 1}, 2.0f, 2.3f}.Distance(p));
-                     }},
-               OUTLINE);
-        c.Fill(Field{face,
-                     [&](Vector2 p) {
-                         return std::min(
-                             Capsule{leftEye + Vector2{-3.5f, -4.5f}, leftEye + Vector2{2.5f, -2.2f}, 1.3f}
-                                 .Distance(p),
-                             Capsule{rightEye + Vector2{3.5f, -4.5f}, rightEye + Vector2{-2.5f, -2.2f}, 1.3f}
-                                 .Distance(p));
-                     }},
-               OUTLINE);
-        c.Fill(
-            Field{face,
-                  [&](Vector2 p) {
-                      return Arc{{head.x, head.y + 15}, 6.0f, 2.0f * 1.4f, PI * 1.2f, PI * 1.8f}.Distance(p);
-                  }},
-            OUTLINE);
+        DrawTrollFace(c, face, head, leftEye, rightEye, eyeShift);
         break;
     }
 }
@@ -195,6 +213,37 @@ float HairDistance(size_t look, Vector2 p, Vector2 head) {
         return std::min(dome, RoundRect{head + Vector2{11, -8}, {14, 3.2f}, 3.0f}.Distance(p));
     }
     }
+}
+
+// The box around a and b, grown on every side.
+Box Spanning(Vector2 a, Vector2 b, float grow) {
+    return Box{std::min(a.x, b.x) - grow, std::min(a.y, b.y) - grow, std::max(a.x, b.x) + grow,
+               std::max(a.y, b.y) + grow};
+}
+
+// The shirt's mark: a heart on a won-over voter's, a stripe on the troll's.
+void DrawShirtMark(Canvas& c, int type, float bob, Color shirt) {
+    if (type == PINK) {
+        c.Fill(Field{Box::Around({52, 70 + bob}, 7, 7),
+                     [&](Vector2 p) {
+                         return Heart{{52, 70 + bob}, 11}.Distance(p);
+                     }},
+               Hex(0xFFFFFF, 0.9f));
+    } else if (type == TROLL) {
+        c.Fill(Field{Spanning({40, 66 + bob}, {50, 76 + bob}, 2),
+                     [&](Vector2 p) {
+                         return Capsule{{40, 66 + bob}, {50, 76 + bob}, 1.6f}.Distance(p);
+                     }},
+               Shade(shirt, 0.6f));
+    }
+}
+
+void DrawGroundShadow(Canvas& c) {
+    c.Soft(Field{Box::Around({45, 103}, 30, 8),
+                 [&](Vector2 p) {
+                     return StretchedCircle{{45, 103}, 25, 4.5f}.Distance(p);
+                 }},
+           3.0f, SHADOW);
 }
 
 Engine::TextureRef DrawVoter(size_t look, int type, int pose) {
@@ -226,10 +275,6 @@ Engine::TextureRef DrawVoter(size_t look, int type, int pose) {
     auto hair = [&](Vector2 p) { return HairDistance(look, p, head); };
 
     // Each part is painted only over its own area, which keeps start-up quick.
-    auto spanning = [](Vector2 a, Vector2 b, float grow) {
-        return Box{std::min(a.x, b.x) - grow, std::min(a.y, b.y) - grow, std::max(a.x, b.x) + grow,
-                   std::max(a.y, b.y) + grow};
-    };
     const Box legArea{28, 76, 62, 108};
     const Box torsoArea = Box::Around({45, 72 + at.bob}, 20, 18);
     const Box armArea = Box{std::min(leftHand.x, leftShoulder.x) - 7, std::min(leftHand.y, rightHand.y) - 7,
@@ -239,11 +284,7 @@ Engine::TextureRef DrawVoter(size_t look, int type, int pose) {
     const Box hairArea = Box::Around(head + Vector2{3, -8}, 28, 32);
 
     // Ground shadow, then one dark outline around the whole figure, then the parts back to front.
-    c.Soft(Field{Box::Around({45, 103}, 30, 8),
-                 [&](Vector2 p) {
-                     return StretchedCircle{{45, 103}, 25, 4.5f}.Distance(p);
-                 }},
-           3.0f, SHADOW);
+    DrawGroundShadow(c);
     // Every part's outline goes down before any part's fill, so the outlines merge into one.
     c.Outline(Field{legArea, legs}, 2.6f, OUTLINE);
     c.Outline(Field{legArea, shoes}, 2.6f, OUTLINE);
@@ -258,19 +299,7 @@ Engine::TextureRef DrawVoter(size_t look, int type, int pose) {
     c.Fill(Field{torsoArea, torso}, shirt);
     c.InnerShade(Field{torsoArea, torso}, -Vector2{4, 4}, 5, SHADE);
     c.InnerShade(Field{torsoArea, torso}, -Vector2{-3, -3}, 4, SHINE);
-    if (type == PINK) {
-        c.Fill(Field{Box::Around({52, 70 + at.bob}, 7, 7),
-                     [&](Vector2 p) {
-                         return Heart{{52, 70 + at.bob}, 11}.Distance(p);
-                     }},
-               Hex(0xFFFFFF, 0.9f));
-    } else if (type == TROLL) {
-        c.Fill(Field{spanning({40, 66 + at.bob}, {50, 76 + at.bob}, 2),
-                     [&](Vector2 p) {
-                         return Capsule{{40, 66 + at.bob}, {50, 76 + at.bob}, 1.6f}.Distance(p);
-                     }},
-               Shade(shirt, 0.6f));
-    }
+    DrawShirtMark(c, type, at.bob, shirt);
     c.Outline(Field{armArea, arms}, 1.2f, Shade(shirt, 0.55f));
     c.Fill(Field{armArea, arms}, shirt);
     c.InnerShade(Field{armArea, arms}, -Vector2{2, 2}, 3, SHADE);

@@ -113,6 +113,8 @@ void Customer::GiveBowl(BowlValue givenBowl) {
         }
         LugawSignals::CUSTOMER_CORRECTLY_SERVED.Dispatch();
         sound = SoundEffectsIds::CORRECT_BOWL;
+    } else if (WrongServeReaction* reaction = wrongReaction.Get()) {
+        reaction->React();
     }
     CommonSignals::PLAY_SOUND_EFFECT.Dispatch(PlaySoundEffect(std::string(sound)));
     SetHighlighted(false);

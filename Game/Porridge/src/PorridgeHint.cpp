@@ -1,8 +1,8 @@
 #include "Game/Porridge/PorridgeHint.h"
 
 #include "Game/Content/PorridgeArt.h"
-#include "Game/Content/UiSounds.h"
 #include "Game/Shared/FirstPlayHintBuilding.h"
+#include "Game/Shared/Palette.h"
 
 namespace Game {
 
@@ -22,13 +22,9 @@ void BuildPorridgeHint(Engine::Scene& scene, Engine::SceneObject& titleScreen) {
           {art.bowlLayers[LUGAW], {28, -26}, {56, 41}}},
          "Drag the bowl\nto the customer"},
     };
-    SceneBuilding::BuildFirstPlayHint(scene, titleScreen, "Porridge", "How to play", steps,
-                                      {art.white,
-                                       art.panel,
-                                       {0.24f, 0.14f, 0.08f, 1},
-                                       {0.1f, 0.05f, 0.02f, 0.55f},
-                                       {0.85f, 0.35f, 0.15f, 1},
-                                       Content::GetUiSounds().click});
+    SceneBuilding::BuildFirstPlayHint(
+        scene, titleScreen, "Porridge", "How to play", steps,
+        {art.white, art.panel, Palette::INK, Palette::WithAlpha(Palette::UMBER, 0.55f), Palette::RUST});
 }
 
 } // namespace Game

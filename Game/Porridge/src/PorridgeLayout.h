@@ -64,6 +64,8 @@ constexpr float CUSTOMER_BOX_BOTTOM = 0.1f - BOWL_BOX.y / 2; // the counter's to
 constexpr float CUSTOMER_BOX_TOP = 3.25f + BOWL_BOX.y / 2;   // the bubble's top
 constexpr Vector3 CUSTOMER_GLOW_OFFSET{0, 1.15f, 0};
 constexpr Vector3 CUSTOMER_FACE_OFFSET{0, 1.60f, 0};
+// The cross over a wrong bowl: in front of the customer's chest, above the counter.
+constexpr Vector3 WRONG_MARK_OFFSET{0.35f, 0.95f, 0};
 constexpr float CUSTOMER_SPEED = 1.5f;
 
 // Sorting orders, back to front.
@@ -72,6 +74,7 @@ enum Order : int32_t {
     CUSTOMER_GLOW = -21,
     CUSTOMER_BODY = -20,
     CUSTOMER_FACE = -19,
+    WRONG_MARK = -18,
     // The stall's posts stand in front of the street the customers walk along.
     STALL_POST = -15,
     COUNTER = -10,

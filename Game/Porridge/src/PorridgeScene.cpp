@@ -54,6 +54,7 @@
 #include "Game/Porridge/StallScenery.h"
 #include "Game/Porridge/StartCountdownHandler.h"
 #include "Game/Porridge/TimeHandler.h"
+#include "Game/Porridge/WrongServeReaction.h"
 #include "Game/Shared/MusicSettings.h"
 #include "Game/Shared/MuteButton.h"
 #include "Game/Shared/Palette.h"
@@ -121,9 +122,12 @@ void BuildCustomer(SceneObject& root, size_t look) {
     glow.GetTransform().SetLocalPosition(CUSTOMER_GLOW_OFFSET);
     AddSprite(glow, art.customerGlow, CUSTOMER_GLOW);
     glow.SetActive(false);
-    AddSprite(root, art.customers[look].body, CUSTOMER_BODY);
+    // The body and face stand on a figure of their own, which a wrong bowl shakes while the customer walks.
+    SceneObject& figure = Engine::CreateObject("Figure");
+    figure.GetTransform().SetParent(&root.GetTransform(), false);
+    AddSprite(figure, art.customers[look].body, CUSTOMER_BODY);
     SceneObject& face = Engine::CreateObject("Face");
-    face.GetTransform().SetParent(&root.GetTransform(), false);
+    face.GetTransform().SetParent(&figure.GetTransform(), false);
     face.GetTransform().SetLocalPosition(CUSTOMER_FACE_OFFSET);
     auto& faceRenderer = AddSprite(face, art.customers[look].sadFace, CUSTOMER_FACE);
     auto& customer = root.AddComponent<Customer>();
@@ -132,6 +136,13 @@ void BuildCustomer(SceneObject& root, size_t look) {
     customer.sadSprite = art.customers[look].sadFace;
     customer.happySprite = art.customers[look].happyFace;
     customer.highlight = glow;
+    SceneObject& mark = Engine::CreateObject("WrongMark");
+    mark.GetTransform().SetParent(&root.GetTransform(), false);
+    mark.GetTransform().SetLocalPosition(WRONG_MARK_OFFSET);
+    auto& reaction = root.AddComponent<WrongServeReaction>();
+    reaction.figure = figure;
+    reaction.mark = AddSprite(mark, art.wrongMark, WRONG_MARK);
+    customer.wrongReaction = reaction;
 }
 
 const PorridgeAssets& Assets() {
@@ -354,7 +365,7 @@ void BuildSound(Engine::Scene& scene, Parts& parts) {
                                      {std::string(SoundEffectsIds::DISCARD), sounds.discard, 0.9f},
                                      {std::string(BowlLift::LIFT_SOUND), sounds.bowlLift, 1.0f},
                                      {std::string(BowlReturnGlide::RETURN_SOUND), sounds.bowlReturn, 1.0f},
-                                     {std::string(SoundEffectsIds::EMPTY), sounds.empty, 0.9f},
+                                     {WrongServeReaction::SIGH_SOUND, sounds.sigh, 1.0f},
                                  },
                                  sounds.refill, MUTE_BUTTON_POSITION);
     auto& music =

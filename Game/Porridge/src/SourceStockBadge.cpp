@@ -3,9 +3,6 @@
 #include "CommonCore/Assertion.h"
 #include "Engine/Core/Input.h"
 #include "Game/Porridge/LugawQueries.h"
-#include "Game/Shared/CommonSignals.h"
-#include "Game/Shared/PlaySoundEffect.h"
-#include "Game/Shared/SoundEffectsIds.h"
 #include "Game/Shared/WorldInput.h"
 
 #include <string>
@@ -39,7 +36,7 @@ void SourceStockBadge::OnFrame() {
     const int count = s->CurrentCount();
     if (tapped && count == shownCount) {
         if (count == 0) {
-            CommonSignals::PLAY_SOUND_EFFECT.Dispatch(PlaySoundEffect(std::string(SoundEffectsIds::EMPTY)));
+            // Silently: a press on an empty source makes no sound.
             if (UiPop* pop = refillPop.Get()) {
                 pop->Pop();
             }

@@ -2,7 +2,12 @@
 
 #include "Common.Components/Input/InputLayerManager.h"
 #include "CommonCore/Assertion.h"
+#include "Game/Shared/CommonSignals.h"
+#include "Game/Shared/PlaySoundEffect.h"
 #include "Game/Shared/PlayedGames.h"
+#include "Game/Shared/SoundEffectsIds.h"
+
+#include <string>
 
 namespace Game {
 
@@ -42,9 +47,7 @@ void FirstPlayHint::Dismiss() {
     if (Engine::SceneObject* root = hintRoot.Get()) {
         root->SetActive(false);
     }
-    if (Engine::AudioSource* source = clickSource.Get()) {
-        source->PlayOneShot(click);
-    }
+    CommonSignals::PLAY_SOUND_EFFECT.Dispatch(PlaySoundEffect(std::string(SoundEffectsIds::CLICK)));
 }
 
 } // namespace Game

@@ -62,9 +62,6 @@ FirstPlayHint& BuildFirstPlayHint(Engine::Scene& scene, Engine::SceneObject& tit
     hint.game = std::move(game);
     hint.hintRoot = root;
     hint.titleScreen = titleScreen;
-    auto& source = hint.Owner().AddComponent<Engine::AudioSource>();
-    hint.clickSource = source;
-    hint.click = look.click;
     button.Bind<&FirstPlayHint::Dismiss>(hint);
     return hint;
 }

@@ -2,6 +2,8 @@
 
 #include "CommonCore/Assertion.h"
 #include "Engine/Audio/AudioMixer.h"
+#include "Game/Shared/CommonSignals.h"
+#include "Game/Shared/PlaySoundEffect.h"
 
 namespace Game {
 
@@ -16,7 +18,9 @@ void MuteToggle::OnCreated() {
 
 void MuteToggle::Toggle() {
     Engine::AudioMixer::SetMuted(!Engine::AudioMixer::IsMuted());
-    if (!Engine::AudioMixer::IsMuted()) {
+    if (!Engine::AudioMixer::IsMuted() && !clickSoundId.empty()) {
+        CommonSignals::PLAY_SOUND_EFFECT.Dispatch(PlaySoundEffect(clickSoundId));
+    } else if (!Engine::AudioMixer::IsMuted()) {
         if (Engine::AudioSource* source = clickSource.Get()) {
             source->PlayOneShot(clickClip);
         }

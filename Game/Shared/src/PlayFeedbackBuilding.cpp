@@ -1,7 +1,9 @@
 #include "Game/Shared/PlayFeedbackBuilding.h"
 
 #include "Game/Content/UiSounds.h"
+#include "Game/Shared/PlaySoundEffectDispatcher.h"
 #include "Game/Shared/SceneBuilding.h"
+#include "Game/Shared/SoundEffectsIds.h"
 #include "Game/Shared/UiPop.h"
 
 #include <string>
@@ -14,6 +16,7 @@ void AppendPlayCueSounds(std::vector<SoundEffectEntry>& table) {
     table.push_back({PlayTimeCues::GO, sounds.countGo, 0.9f});
     table.push_back({PlayTimeCues::TICK, sounds.clockTick, 0.8f});
     table.push_back({PlayTimeCues::TIME_UP, sounds.timeUp, 1.0f});
+    table.push_back({std::string(SoundEffectsIds::CLICK), sounds.click, 1.0f});
 }
 
 PlayTimeCues& AddPlayFeedback(Engine::Scene& scene, Engine::SceneObject& flow, Engine::UiText& scoreLabel,
@@ -30,7 +33,9 @@ PlayTimeCues& AddPlayFeedback(Engine::Scene& scene, Engine::SceneObject& flow, E
     cues.countdownPop = countdownPop;
     cues.timeBar = timeBar;
     cues.duration = playSeconds;
-    GiveButtonsClicks(scene, Content::GetUiSounds().click, effects);
+    if (auto* click = effects.Owner().GetComponent<PlaySoundEffectDispatcher>()) {
+        GiveButtonsClicks(scene, *click);
+    }
     return cues;
 }
 

@@ -9,6 +9,7 @@
 #include "Engine/Physics/BoxCollider3D.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "Engine/Ui/UiInputField.h"
+#include "Game/Shared/PlayScreenKit.h"
 
 #include <string>
 
@@ -23,6 +24,20 @@ constexpr Engine::Vector2 PAUSE_BUTTON_SIZE{72, 72};
 // meets them, and away from the world's plane, so that nothing placed in the world counts them.
 constexpr float HUD_AREA_DEPTH = -5.0f;
 namespace Layout = Engine::ReferenceLayout;
+
+// The pause menu's panel and what stands on it, from the panel's centre.
+struct PauseMenuLayout {
+    PlayScreenKit::Box panel;
+    PlayScreenKit::Box heading;
+    PlayScreenKit::Box resume;
+    PlayScreenKit::Box quit;
+};
+constexpr PauseMenuLayout PAUSE_MENU{
+    .panel = {{0, 20}, {420, 400}},
+    .heading = {{0, 120}, {380, 80}},
+    .resume = {{0, 0}, {300, 90}},
+    .quit = {{0, -115}, {300, 80}},
+};
 
 Common::InputLayerElement& AddElement(Engine::SceneObject& layerObject, Common::InputLayer& layer) {
     auto& element = layerObject.AddComponent<Common::InputLayerElement>();
@@ -42,13 +57,15 @@ PauseMenu& BuildPauseMenu(Engine::Scene& scene, Engine::SceneObject& titleScreen
     auto& layer = menu.AddComponent<Common::InputLayer>();
     layer.modal = true;
 
-    Engine::SceneObject& panel = UiElement(scene, menu, "PausePanel", {0, 20}, {420, 400});
+    Engine::SceneObject& panel =
+        UiElement(scene, menu, "PausePanel", PAUSE_MENU.panel.position, PAUSE_MENU.panel.size);
     AddImage(panel, look.panel);
-    AddText(UiElement(scene, panel, "PauseHeading", {0, 120}, {380, 80}), "Paused", 60, look.textColor);
-    auto& resume =
-        AddButton(scene, panel, "ResumeButton", "Resume", {0, 0}, {300, 90}, look.resumeTint, look.buttons);
-    auto& quit = AddButton(scene, panel, "QuitButton", "Quit to menu", {0, -115}, {300, 80}, look.quitTint,
-                           look.buttons);
+    AddText(UiElement(scene, panel, "PauseHeading", PAUSE_MENU.heading.position, PAUSE_MENU.heading.size),
+            "Paused", 60, look.textColor);
+    auto& resume = AddButton(scene, panel, "ResumeButton", "Resume", PAUSE_MENU.resume.position,
+                             PAUSE_MENU.resume.size, look.resumeTint, look.buttons);
+    auto& quit = AddButton(scene, panel, "QuitButton", "Quit to menu", PAUSE_MENU.quit.position,
+                           PAUSE_MENU.quit.size, look.quitTint, look.buttons);
 
     auto& pause = scene.CreateObject("PauseControl").AddComponent<PauseMenu>();
     pause.menuRoot = menu;

@@ -14,6 +14,7 @@
 #include "Game/Shared/PlayFeedbackBuilding.h"
 #include "Game/Shared/PlayInputBuilding.h"
 #include "Game/Shared/ScoreBoardBuilding.h"
+#include "Game/Shared/SoundEffectsIds.h"
 #include "Game/Shared/ZoomPunch.h"
 
 #include <memory>
@@ -178,13 +179,16 @@ Engine::AudioSource& AddSound(Engine::Scene& scene, std::vector<SoundEffectEntry
     manager.soundEffects = std::move(effects);
     manager.soundEffects.push_back({std::string(PauseMenu::OPEN_SOUND), pauseOpen, 0.7f});
     AppendPlayCueSounds(manager.soundEffects);
+    // What the screens' buttons ask for when they are clicked (GiveButtonsClicks).
+    object.AddComponent<PlaySoundEffectDispatcher>().soundEffectId = std::string(SoundEffectsIds::CLICK);
 
     SceneObject& canvas = scene.CreateObject("MuteCanvas");
     canvas.AddComponent<Engine::UiCanvas>().sortOrder = 5;
     AddRect(canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, Engine::ReferenceLayout::SIZE);
-    AddMuteButton(scene, canvas, mutePosition, TOP_RIGHT,
-                  {Content::GetUiArt().soundOn, Content::GetUiArt().soundOff, Content::GetUiSounds().click},
-                  source);
+    MuteToggle& toggle = AddMuteButton(
+        scene, canvas, mutePosition, TOP_RIGHT,
+        {Content::GetUiArt().soundOn, Content::GetUiArt().soundOff, Content::GetUiSounds().click}, source);
+    toggle.clickSoundId = std::string(SoundEffectsIds::CLICK);
     return source;
 }
 

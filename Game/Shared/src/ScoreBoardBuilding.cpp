@@ -1,4 +1,5 @@
 #include "Game/Shared/ScoreBoardBuilding.h"
+#include "Game/Shared/Palette.h"
 
 #include "Common.Components/Comment.h"
 #include "Common.Components/Grid/GridContainer.h"
@@ -36,8 +37,7 @@ SceneObject& RowPart(SceneObject& row, const char* name, Vector2 position, Vecto
 
 UiText& RowText(SceneObject& row, const char* name, Vector2 position, float width, float fontSize,
                 UiText::Alignment alignment, bool bold = false) {
-    auto& text = AddText(RowPart(row, name, position, {width, ROW_HEIGHT}), "", fontSize,
-                         {0.24f, 0.14f, 0.08f, 1}, bold);
+    auto& text = AddText(RowPart(row, name, position, {width, ROW_HEIGHT}), "", fontSize, Palette::INK, bold);
     text.alignment = alignment;
     return text;
 }

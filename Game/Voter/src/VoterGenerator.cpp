@@ -35,7 +35,36 @@ Engine::Routine VoterGenerator::Generate() {
     return GenerateRoutine(Engine::Weak<VoterGenerator>(*this));
 }
 
+VoterGenerator::PlacingMark::PlacingMark(Engine::Weak<VoterGenerator> of) : generator(of) {
+    if (VoterGenerator* g = generator.Get()) {
+        ++g->placingRoutines;
+    }
+}
+
+VoterGenerator::PlacingMark::~PlacingMark() {
+    if (VoterGenerator* g = generator.Get()) {
+        --g->placingRoutines;
+    }
+}
+
+bool VoterGenerator::AllWonOver() const {
+    int32_t out = 0;
+    for (int32_t i = 0; i < generatedVoters.Count(); ++i) {
+        const Engine::SceneObject* object = generatedVoters[i].Get();
+        const Voter* voter = object && object->ActiveInHierarchy() ? object->GetComponent<Voter>() : nullptr;
+        if (!voter) {
+            continue;
+        }
+        if (voter->GetVoterType() != VoterType::PINK) {
+            return false;
+        }
+        ++out;
+    }
+    return out > 0;
+}
+
 Engine::Routine VoterGenerator::GenerateRoutine(Engine::Weak<VoterGenerator> self) {
+    const PlacingMark mark(self);
     // The routine runs on the caller's component, so it looks its generator up again at every step.
     if (VoterGenerator* generator = self.Get()) {
         generator->ClearVoters();

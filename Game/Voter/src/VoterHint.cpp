@@ -1,8 +1,8 @@
 #include "Game/Voter/VoterHint.h"
 
-#include "Game/Content/UiSounds.h"
 #include "Game/Content/VoterArt.h"
 #include "Game/Shared/FirstPlayHintBuilding.h"
+#include "Game/Shared/Palette.h"
 #include "Game/Voter/VoterType.h"
 
 #include <string>
@@ -31,13 +31,8 @@ void BuildVoterHint(Engine::Scene& scene, Engine::SceneObject& titleScreen) {
         {{voter(1, VoterType::PINK)}, "Pink voters are won:\nfind the others!"},
     };
     SceneBuilding::BuildFirstPlayHint(scene, titleScreen, "Voter", "How to play", steps,
-                                      {art.white,
-                                       art.panel,
-                                       {0.23f, 0.16f, 0.2f, 1},
-                                       {0.16f, 0.08f, 0.14f, 0.55f},
-                                       {0.95f, 0.48f, 0.69f, 1},
-                                       Content::GetUiSounds().click,
-                                       false});
+                                      {art.white, art.panel, Palette::VOTER_INK,
+                                       Palette::WithAlpha(Palette::AUBERGINE, 0.55f), Palette::PINK, false});
 }
 
 } // namespace Game

@@ -45,6 +45,7 @@
 #include "Game/Shared/SpriteClipAnimator.h"
 #include "Game/Shared/UrlLinkOpener.h"
 #include "Game/Shared/ZoomPunch.h"
+#include "Game/Voter/CrowdRenewal.h"
 #include "Game/Voter/QuorlanController.h"
 #include "Game/Voter/TownScenery.h"
 #include "Game/Voter/Voter.h"
@@ -328,6 +329,10 @@ void BuildFlow(Engine::Scene& scene, Parts& parts) {
         return finished ? finished->Score() : 0;
     };
     parts.end.nameEntry->score = Common::Delegate<int32_t()>::Bind<&QuorlanController::Score>(&controller);
+    // A won crowd is followed by the next, so that the whole play has voters to win over.
+    auto& renewal = parts.game->AddComponent<CrowdRenewal>();
+    renewal.controller = controller;
+    renewal.generator = *parts.generator;
     parts.controller = &controller;
 }
 

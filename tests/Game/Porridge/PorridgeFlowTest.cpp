@@ -1,7 +1,9 @@
 #include "HeadlessFixture.h"
 #include "SignalWatcher.h"
 
+#include "Engine/Audio/AudioMixer.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Game/Porridge/Customer.h"
 #include "Game/Porridge/CustomersController.h"
 #include "Game/Porridge/Ingredient.h"
@@ -9,10 +11,13 @@
 #include "Game/Porridge/LugawSignals.h"
 #include "Game/Porridge/PorridgeScene.h"
 #include "Game/Shared/PlayedGames.h"
+#include "Game/Shared/PlayerSettings.h"
 #include "Game/StartupHooks.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -73,6 +78,19 @@ protected:
             StepFrames(1);
         }
         ADD_FAILURE() << "no customer came to the counter";
+        return *customers->CurrentCustomer();
+    }
+
+    // Waits for the customer made after a hand-over to come to the counter.
+    Game::Customer& WaitForNextCustomer() {
+        for (int frame = 0; frame < 900; ++frame) {
+            Game::Customer* customer = customers->CurrentCustomer();
+            if (customer && customer->IsWaiting()) {
+                return *customer;
+            }
+            StepFrames(1);
+        }
+        ADD_FAILURE() << "no next customer came to the counter";
         return *customers->CurrentCustomer();
     }
 
@@ -160,6 +178,65 @@ TEST_F(PorridgeFlowTest, TheEndScreenTakesNoTapWhileItSlidesIn) {
     StepSeconds(0.5f);
     Click("PlayAgainButton");
     EXPECT_FALSE(controller->GameEnded());
+}
+
+} // namespace
+
+namespace {
+
+// A wrong bowl reads as wrong at a glance: the face stays the sad one, the figure shakes, a cross shows
+// over it and fades, and the customer sighs; with reduced motion the cross and the sigh stay, the shake
+// goes. A right bowl shows none of it.
+TEST_F(PorridgeFlowTest, AWrongBowlShakesTheCustomerShowsACrossAndSighsWhileTheFaceStaysSad) {
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+        Game::PlayerSettings::Current().reducedMotion = reduced;
+        Game::Customer& customer = reduced ? WaitForNextCustomer() : StartAndWaitForCustomer();
+        Engine::Transform& figure = *customer.GetTransform().FindChild("Figure");
+        const auto* face = figure.FindChild("Face")->Owner().GetComponent<Engine::SpriteRenderer>();
+        Engine::SceneObject& mark = customer.GetTransform().FindChild("WrongMark")->Owner();
+        const Game::BowlValue order = customer.Order();
+        TapSource(Game::Ingredient::PAPER_BOWL);
+        TapSource(Game::Ingredient::LUGAW);
+        // One topping the order lacks, so the bowl is surely wrong.
+        for (size_t i = 2; i < Game::Ingredient::ALL.size(); ++i) {
+            if (!order.Contains(Game::Ingredient::ALL[i])) {
+                TapSource(Game::Ingredient::ALL[i]);
+                break;
+            }
+        }
+        Engine::AudioMixer::ClearHistory();
+        DragBowlTo(customer.GetBounds().center);
+        EXPECT_EQ(face->sprite, customer.sadSprite);
+        EXPECT_TRUE(mark.ActiveSelf());
+        float widest = 0;
+        for (int frame = 0; frame < 20; ++frame) {
+            widest = std::max(widest, std::abs(figure.LocalPosition().x));
+            StepFrames(1);
+        }
+        EXPECT_EQ(widest > 0.03f, !reduced) << widest;
+        std::vector<std::string> heard;
+        for (const auto& started : Engine::AudioMixer::History()) {
+            heard.push_back(started.clipName);
+        }
+        EXPECT_THAT(heard, ::testing::IsSupersetOf({"WrongBowl", "Sigh"}));
+        StepSeconds(1.2f);
+        EXPECT_FALSE(mark.ActiveSelf()) << "the cross has faded";
+        EXPECT_EQ(figure.LocalPosition().x, 0.0f);
+        EXPECT_EQ(face->sprite, customer.sadSprite);
+    }
+}
+
+TEST_F(PorridgeFlowTest, ARightBowlShowsNoCross) {
+    Game::Customer& customer = StartAndWaitForCustomer();
+    for (const Game::Ingredient& ingredient : Game::Ingredient::ALL) {
+        if (customer.Order().Contains(ingredient)) {
+            TapSource(ingredient);
+        }
+    }
+    DragBowlTo(customer.GetBounds().center);
+    EXPECT_FALSE(customer.GetTransform().FindChild("WrongMark")->Owner().ActiveSelf());
+    EXPECT_EQ(customer.GetTransform().FindChild("Figure")->LocalPosition().x, 0.0f);
 }
 
 } // namespace

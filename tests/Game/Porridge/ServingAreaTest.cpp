@@ -57,7 +57,8 @@ protected:
 
     // Points 0.1 units apart over the customer's body picture where it is drawn (alpha of half or more).
     static std::vector<Engine::Vector3> FigurePoints(const Game::Customer& customer) {
-        const auto* body = customer.Owner().GetComponent<Engine::SpriteRenderer>();
+        const auto* body =
+            customer.GetTransform().FindChild("Figure")->Owner().GetComponent<Engine::SpriteRenderer>();
         const Engine::Sprite& sprite = *body->sprite;
         const Engine::Texture& texture = *sprite.texture;
         const Engine::Vector3 feet = customer.GetTransform().Position();

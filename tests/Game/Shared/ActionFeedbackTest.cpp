@@ -1,4 +1,5 @@
 #include "HeadlessFixture.h"
+#include "SignalWatcher.h"
 
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Core/Runtime.h"
@@ -15,6 +16,7 @@
 #include "Game/Porridge/Ingredient.h"
 #include "Game/Porridge/LugawController.h"
 #include "Game/Porridge/PorridgeScene.h"
+#include "Game/Shared/CommonSignals.h"
 #include "Game/Shared/PlayedGames.h"
 #include "Game/StartupHooks.h"
 #include "Game/Voter/QuorlanController.h"
@@ -100,11 +102,14 @@ protected:
 
     // Plays the action and checks that its sound starts by the frame after its last event, and that by
     // the end of that frame something of it looks different: a sound never comes without a picture.
+    // Every effect heard was asked for on the sound-effect signal: nothing plays on a source directly.
     void Play(const Action& action) {
         SCOPED_TRACE(action.what);
         const std::vector<std::function<void()>> events = action.events();
         ASSERT_FALSE(events.empty());
         Engine::AudioMixer::ClearHistory();
+        SignalWatcher requests;
+        requests.Watch(Game::CommonSignals::PLAY_SOUND_EFFECT, "sound");
         const std::string before = Look(action.shownBy);
         bool shown = false;
         for (const auto& event : events) {
@@ -122,6 +127,9 @@ protected:
                 heard.push_back(started.clipName);
             }
         }
+        EXPECT_EQ(heard.size(), requests.Fired().size())
+            << ::testing::PrintToString(heard)
+            << " heard, asked for on the signal: " << requests.Fired().size();
         if (action.heard.empty()) {
             EXPECT_TRUE(heard.empty()) << ::testing::PrintToString(heard);
             return;
@@ -218,8 +226,8 @@ TEST_F(ActionFeedback, EveryPorridgeActionIsHeardAndSeenWithinAFrame) {
         }
     }
     ASSERT_EQ(TextOf("Stock.PaperBowl"), "0");
-    Play(
-        {"an empty source", [&] { return TapOn(source(bowl)); }, {"Refill.PaperBowl", stock(bowl)}, "Empty"});
+    // Seen, never heard: a press on an empty source makes no sound.
+    Play({"an empty source", [&] { return TapOn(source(bowl)); }, {"Refill.PaperBowl", stock(bowl)}, ""});
     Play({"a refill button", [&] { return TapOn("Refill.PaperBowl"); }, {"Refill.PaperBowl"}, "Click"});
     StepFrames(1);     // the refill lands in the frame after the click
     waitForCustomer(); // the next customer comes

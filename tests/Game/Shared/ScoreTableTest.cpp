@@ -280,6 +280,8 @@ TEST_F(ScoreFileTest, AFullBoardNeverGrowsPastWhatTheReaderTakes) {
 TEST_F(ScoreFileTest, ALinkAtTheTemporaryNameIsNotWrittenThrough) {
     const std::filesystem::path outside = folder / "outside.txt";
     Write(outside, "not the game's");
+    // At the name a temporary file could have, shared or this process's own.
+    std::filesystem::create_symlink(outside, folder / "Scores.txt.tmp");
     std::filesystem::create_symlink(outside, folder / ("Scores.txt." + std::to_string(getpid()) + ".tmp"));
     ScoreTable table;
     table.Add("Voter", "Ann", 3, "2026-01-01");

@@ -325,6 +325,58 @@ TEST_F(VoterGame, ASecondResetWhileTheCrowdIsStillArrivingReplacesThatPlacement)
     EXPECT_EQ(active, 20u) << "no voter of an abandoned placement is left out";
 }
 
+// Voters handed out by their pool and not yet returned.
+size_t VotersOut() {
+    auto* pool = Engine::FindActiveObject("VoterPool");
+    for (size_t i = 0; pool && i < pool->GetTransform().ChildCount(); ++i) {
+        const Engine::Transform& container = pool->GetTransform().GetChild(i);
+        if (container.Owner().Name() == "Active Items") {
+            return container.ChildCount();
+        }
+    }
+    return 0;
+}
+
+TEST_F(VoterGame, AWonCrowdIsFollowedByANewOneTheScoreGoesOnAndANewPlayStopsItsPlacement) {
+    StartAndWaitForPlay();
+    int won = 0;
+    for (Voter* v : Crowd()) {
+        while (v->GetVoterType() != VoterType::PINK) {
+            Tap(*v);
+        }
+        won += 1;
+    }
+    const int pinkAtStart = won - controller->Score();
+    EXPECT_EQ(TextOf("ScoreLabel"), std::to_string(won - pinkAtStart));
+    StepFrames(5); // the beat between crowds, then the first voter of the next
+    ASSERT_GE(Crowd().size(), 1u);
+    EXPECT_LT(Crowd().size(), 20u) << "the new crowd comes one voter a frame";
+    for (Voter* v : Crowd()) {
+        EXPECT_EQ(v->EngageCount(), 0);
+    }
+    StepFrames(25);
+    EXPECT_EQ(Crowd().size(), 20u);
+    EXPECT_EQ(VotersOut(), 20u) << "the won crowd went back to its pool";
+    Voter* yellow = FirstOf(VoterType::YELLOW);
+    ASSERT_TRUE(yellow);
+    const int32_t before = controller->Score();
+    Tap(*yellow);
+    EXPECT_EQ(controller->Score(), before + 1) << "the score counts on over crowds";
+
+    // Won again, and a new play begins while the next crowd is still arriving: only the play's own comes.
+    for (Voter* v : Crowd()) {
+        while (v->GetVoterType() != VoterType::PINK) {
+            Tap(*v);
+        }
+    }
+    StepFrames(8);
+    controller->Reset();
+    StepFrames(40);
+    EXPECT_EQ(Crowd().size(), 20u);
+    EXPECT_EQ(VotersOut(), 20u);
+    EXPECT_EQ(controller->Score(), 0);
+}
+
 TEST_F(VoterGame, AConversionReportedWithoutItsVoterScoresWithoutAnEffect) {
     StartAndWaitForPlay();
     QuorlanController::VOTER_ENGAGED.Dispatch();
@@ -406,9 +458,20 @@ TEST_F(VoterGame, TheEndScreenTakesNoTapWhileItSlidesIn) {
     while (!controller->GameEnded()) {
         StepFrames(1);
     }
-    // Two frames a tap: both land within the slide.
-    Click("PlayAgainButton");
-    Click("WebsiteButton");
+    // Taps quicker than a frame, on the buttons where they are as they slide in.
+    const auto quickTap = [this](const char* name) {
+        SceneObject* button = Engine::FindActiveObject(name);
+        ASSERT_NE(button, nullptr) << name;
+        const Engine::Vector2 at =
+            Engine::UiCanvas::ScreenRect(*button->GetComponent<Engine::UiRect>()).Center();
+        platform.Press(at);
+        platform.Release(at);
+        StepFrames(1);
+    };
+    for (int i = 0; i < 3; ++i) {
+        quickTap("WebsiteButton");
+        quickTap("PlayAgainButton");
+    }
     EXPECT_TRUE(controller->GameEnded()) << "a tap during the slide started a new play";
     EXPECT_TRUE(opened.empty());
     StepSeconds(0.6f);

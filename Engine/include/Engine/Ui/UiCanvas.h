@@ -33,6 +33,14 @@ public:
     AudioClipRef clickClip;
     Weak<AudioSource> clickSource;
     float clickVolume = 1.0f;
+    // Or, where a scene asks for its sounds through a channel of its own, the operation a click runs in
+    // place of playing clickClip: canvas.BindClick<&Dispatcher::Dispatch>(dispatcher).
+    template <auto Method, typename T> void BindClick(T& target) {
+        clickTarget = Weak<Component>(static_cast<Component&>(target));
+        clickOperation = [](Component& c) { (static_cast<T&>(c).*Method)(); };
+    }
+    // Plays the click of one of its buttons: the bound operation, else clickClip.
+    void PlayClick() const;
 
     // Where the canvas lies on the screen, in pixels.
     Rect PixelRect() const;
@@ -57,6 +65,10 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
+
+private:
+    Weak<Component> clickTarget;
+    void (*clickOperation)(Component&) = nullptr;
 };
 
 } // namespace Engine

@@ -25,6 +25,7 @@ struct PorridgeArt {
     Engine::SpriteRef customerGlow; // ~200 x 250, a soft warm halo behind a customer who would take the bowl
     Engine::SpriteRef countdownPlate; // ~200 x 200, the round plate the start countdown stands on
     Engine::SpriteRef bowlShadow;     // ~130 x 44, the soft dark oval under a bowl held up
+    Engine::SpriteRef wrongMark;      // ~110 x 110, a red cross on a light disc: a bowl that was wrong
     // Layers of the bowl picture, in the order of Ingredient::ALL (paper bowl, lugaw, egg, chili oil,
     // garlic, kalamansi, meat); all the same size (~120 x 90) and pivot, drawn one over the other.
     std::array<Engine::SpriteRef, 7> bowlLayers;

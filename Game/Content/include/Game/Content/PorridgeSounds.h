@@ -12,7 +12,7 @@ struct PorridgeSounds {
     Engine::AudioClipRef correctBowl;     // the right bowl: a happy two- or three-note chime
     Engine::AudioClipRef wrongBowl;       // the wrong bowl: a falling "wah-wah"
     Engine::AudioClipRef discard;         // a bowl into the bin: a soft thud/whoosh
-    Engine::AudioClipRef empty;           // a tap on an empty source: a hollow double knock
+    Engine::AudioClipRef sigh;            // a customer handed the wrong bowl sighs
     Engine::AudioClipRef bowlLift;        // the bowl picked up off the counter: a soft, short lift
     Engine::AudioClipRef bowlReturn;      // a missed bowl slides home: a quiet, short swish
     Engine::AudioClipRef mainGameMusic;   // a cheerful loop of ~8-16 s that loops seamlessly

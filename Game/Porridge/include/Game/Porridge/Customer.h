@@ -12,6 +12,7 @@
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Game/Porridge/BowlValue.h"
+#include "Game/Porridge/WrongServeReaction.h"
 
 class SwarmItem;
 
@@ -30,6 +31,8 @@ public:
     Engine::SpriteRef happySprite;
     // Shown while a bowl it would take hovers over it (optional).
     Engine::Weak<Engine::SceneObject> highlight;
+    // Shows a wrong bowl beside the sad face (optional).
+    Engine::Weak<WrongServeReaction> wrongReaction;
 
     void Init(Engine::Vector3 start, Engine::Vector3 wait, Engine::Vector3 moveOut, BowlValue order);
     bool IsWaiting() const;

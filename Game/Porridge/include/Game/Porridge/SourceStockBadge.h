@@ -12,7 +12,7 @@ namespace Game {
 
 // The same stock badge on every source, whatever its own stock view: the count left on a small plate,
 // which pops when a tap takes one, is refused or a refill comes. An empty source looks empty (its tile
-// faded to gray) and a tap on it knocks ("Empty") and pops its refill button.
+// faded to gray) and a tap on it pops its refill button, without a sound.
 class SourceStockBadge : public Engine::Component {
 public:
     Engine::Weak<IngredientSource> source;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Engine/Audio/AudioClip.h"
-#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/SceneObject.h"
@@ -14,8 +12,8 @@ namespace Game {
 // The card that shows a new player the moves of a game, over its title screen, until the game has been
 // played once (PlayedGames). Its object "FirstPlayHint" is a button that takes every tap over the
 // screen and a modal input layer pushed over the game's layers while it shows, so that nothing behind it
-// answers; a tap puts it away with a click. The first play (the title screen hidden) is written down, so
-// the card does not come back in later runs.
+// answers; a tap puts it away with a click (the sound effect "Click"). The first play (the title screen
+// hidden) is written down, so the card does not come back in later runs.
 //
 // Lives on an object that stays active, so that it sees the first play after the card has gone.
 class FirstPlayHint : public Engine::Component {
@@ -26,8 +24,6 @@ public:
     std::string game; // the game's name in the list of played games
     Engine::Weak<Engine::SceneObject> hintRoot;
     Engine::Weak<Engine::SceneObject> titleScreen;
-    Engine::Weak<Engine::AudioSource> clickSource;
-    Engine::AudioClipRef click;
 
     // Bound to the card's button.
     void Dismiss();

@@ -23,8 +23,7 @@ struct HintLook {
     Engine::Color textColor{0, 0, 0, 1};
     Engine::Color shadeColor{0, 0, 0, 0.5f};
     Engine::Color accentColor{1, 1, 1, 1}; // the step numbers and the closing line
-    Engine::AudioClipRef click;
-    bool numbered = true; // steps in an order; false for a list of things side by side
+    bool numbered = true;                  // steps in an order; false for a list of things side by side
 };
 
 // One picture of a step, placed from the centre of the step's picture box (100 x 100 canvas units).

@@ -7,6 +7,8 @@
 #include "Engine/Render/Sprite.h"
 #include "Engine/Ui/UiImage.h"
 
+#include <string>
+
 namespace Game {
 
 // The on-screen mute button: a press turns all sound off or on again, and its icon always shows
@@ -20,6 +22,9 @@ public:
     Engine::AudioClipRef clickClip;
     // Where the click plays: a source that stays active when the button's screen goes.
     Engine::Weak<Engine::AudioSource> clickSource;
+    // In a game, which asks for every sound through CommonSignals::PLAY_SOUND_EFFECT: the click's id
+    // there, in place of clickClip and clickSource.
+    std::string clickSoundId;
 
     // Bound to the button.
     void Toggle();

@@ -26,6 +26,7 @@
 #include "Engine/Ui/UiImage.h"
 #include "Engine/Ui/UiRect.h"
 #include "Engine/Ui/UiText.h"
+#include "Game/Shared/PlaySoundEffectDispatcher.h"
 #include "Game/Shared/WholePictureFit.h"
 
 #include <cstdint>
@@ -150,15 +151,13 @@ inline Engine::UiButton& AddButton(Engine::Scene& scene, Engine::SceneObject& pa
     return uiButton;
 }
 
-// Every canvas of the scene plays `click` through `source` when one of its buttons is clicked (a button
-// that plays a sound of its own opts out through UiButton::playsCanvasClick). Called once a scene is built.
-inline void GiveButtonsClicks(Engine::Scene& scene, const Engine::AudioClipRef& click,
-                              Engine::AudioSource& source, float volume = 1.0f) {
+// Every canvas of the scene asks for its click through `click` when one of its buttons is clicked (a
+// button that plays a sound of its own opts out through UiButton::playsCanvasClick). Called once a scene
+// is built.
+inline void GiveButtonsClicks(Engine::Scene& scene, PlaySoundEffectDispatcher& click) {
     for (size_t i = 0; i < scene.ObjectCount(); ++i) {
         if (Engine::UiCanvas* canvas = scene.GetObject(i).GetComponent<Engine::UiCanvas>()) {
-            canvas->clickClip = click;
-            canvas->clickSource = source;
-            canvas->clickVolume = volume;
+            canvas->BindClick<&PlaySoundEffectDispatcher::Dispatch>(click);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Math/Color.h"
 #include "Engine/Math/Vector2.h"
+#include "Game/Shared/Palette.h"
 #include "Game/Shared/SceneBuilding.h"
 #include "Game/Shared/ScoreBoard.h"
 #include "Game/Shared/ScoreSubmitter.h"
@@ -29,8 +30,8 @@ std::shared_ptr<Common::ColorDictionary> Colors();
 std::shared_ptr<Common::SpriteDictionary> Medals();
 
 struct BoardLook {
-    Engine::Color textColor{0.24f, 0.14f, 0.08f, 1};
-    Engine::Color headingColor{0.24f, 0.14f, 0.08f, 1};
+    Engine::Color textColor = Palette::INK;
+    Engine::Color headingColor = Palette::INK;
 };
 
 // A board of `game` named `name` under `parent`, its top edge centred at `top`: a heading line, the rows

@@ -14,7 +14,8 @@ struct SoundEffectsIds {
     static constexpr std::string_view CORRECT_BOWL = "CorrectBowl";
     static constexpr std::string_view WRONG_BOWL = "WrongBowl";
     static constexpr std::string_view DISCARD = "Discard";
-    static constexpr std::string_view EMPTY = "Empty";
+    // A button or a card of the screens taps: every game scene's table holds it.
+    static constexpr std::string_view CLICK = "Click";
 };
 
 } // namespace Game

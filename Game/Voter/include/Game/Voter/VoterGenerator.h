@@ -58,6 +58,11 @@ public:
         return generatedVoters;
     }
 
+    // Whether a Generate routine is still placing its crowd.
+    bool IsPlacing() const { return placingRoutines > 0; }
+    // Whether there is a crowd and every voter of it that is still out is won over (PINK).
+    bool AllWonOver() const;
+
     // A random spot whose clearance meets no collider; false (and the origin) after TRIES tries.
     bool ResolveRandomPosition(Engine::Vector2& position);
 
@@ -65,6 +70,18 @@ protected:
     void OnCreated() override;
 
 private:
+    // Counts a Generate routine in while it lives, whether it runs to its end or is stopped.
+    class PlacingMark {
+    public:
+        explicit PlacingMark(Engine::Weak<VoterGenerator> of);
+        ~PlacingMark();
+        PlacingMark(const PlacingMark&) = delete;
+        PlacingMark& operator=(const PlacingMark&) = delete;
+
+    private:
+        Engine::Weak<VoterGenerator> generator;
+    };
+
     static Engine::Routine GenerateRoutine(Engine::Weak<VoterGenerator> self);
     void ClearVoters();
     // Draws, places and dresses one voter; false when placement must stop.
@@ -74,6 +91,8 @@ private:
     Engine::Vector2 max;
     Common::SimpleList<Engine::Weak<Engine::SceneObject>> generatedVoters{20};
     float radius = 0.5f;
+    // Generate routines under way: one that is stopped mid-crowd counts itself out as it goes.
+    int32_t placingRoutines = 0;
     // Only the number of hits is used: the buffer is there so that a query allocates nothing.
     std::array<Engine::Collider*, HIT_BUFFER_SIZE> hitResults{};
 };
