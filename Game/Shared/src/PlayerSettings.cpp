@@ -6,9 +6,11 @@
 #include "Game/Shared/SaveFile.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cctype>
 #include <cmath>
-#include <system_error>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace Game {
 
@@ -16,10 +18,13 @@ namespace {
 
 // A volume written as a decimal from 0 to 1.
 bool ParseVolume(std::string_view text, float& volume) {
-    float value = 0.0f;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value) || value < 0.0f ||
-        value > 1.0f) {
+    // strtof in the C locale the game runs in: the browser build's library has no from_chars for floats.
+    const std::string copy(text);
+    char* end = nullptr;
+    const float value = copy.empty() || std::isspace(static_cast<unsigned char>(copy[0]))
+                            ? -1.0f
+                            : std::strtof(copy.c_str(), &end);
+    if (end != copy.c_str() + copy.size() || !std::isfinite(value) || value < 0.0f || value > 1.0f) {
         return false;
     }
     volume = value;
@@ -33,9 +38,8 @@ bool Printable(std::string_view text) {
 
 std::string VolumeText(float volume) {
     char buffer[16];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::clamp(volume, 0.0f, 1.0f),
-                                         std::chars_format::fixed, 2);
-    return ec == std::errc{} ? std::string(buffer, end) : "1";
+    std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(std::clamp(volume, 0.0f, 1.0f)));
+    return buffer;
 }
 
 // One "Key value" line into the settings; false (and the reason) for a value the key can't take.
