@@ -322,9 +322,11 @@ Engine::SpriteRef Named(Engine::TextureRef texture, std::string name,
 }
 
 Engine::TextureRef DrawBackground() {
+    constexpr float W = Engine::ReferenceLayout::SIZE.x;
+    constexpr float H = Engine::ReferenceLayout::SIZE.y;
     Canvas c(Engine::ReferenceLayout::WIDTH, Engine::ReferenceLayout::HEIGHT);
     // Sky, a row of houses, then the square's paving; each shape painted over its own area only.
-    c.Fill(Field{{0, 0, 540, 262}, [](Vector2 p) { return p.y - 260; }}, PaintFn{[](Vector2 p) {
+    c.Fill(Field{{0, 0, W, 262}, [](Vector2 p) { return p.y - 260; }}, PaintFn{[](Vector2 p) {
                return Color::Lerp(Hex(0xBFE4F2), Hex(0xE9F6F1), std::clamp(p.y / 260.0f, 0.0f, 1.0f));
            }});
     const Color houses[] = {Hex(0xF4B9A0), Hex(0xB8D8BA), Hex(0xF7DFA0), Hex(0xC9B8E6), Hex(0xA9D3E0)};
@@ -350,7 +352,7 @@ Engine::TextureRef DrawBackground() {
             c.InnerShade(Field{windowArea, pane}, -Vector2{-2, -2}, 3, SHADE);
         }
     }
-    c.Fill(Field{{0, 248, 540, 960}, [](Vector2 p) { return 250 - p.y; }}, PaintFn{[](Vector2 p) {
+    c.Fill(Field{{0, 248, W, H}, [](Vector2 p) { return 250 - p.y; }}, PaintFn{[](Vector2 p) {
                return Color::Lerp(Hex(0xF5E6C8), Hex(0xE8D1A8), std::clamp((p.y - 250) / 710.0f, 0.0f, 1.0f));
            }});
     // Paving stones: soft, slightly lighter rounded tiles in staggered rows.
