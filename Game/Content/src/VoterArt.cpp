@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "Engine/Core/ReferenceLayout.h"
 #include "Game/Content/ArtScale.h"
+#include "PictureJobs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -463,23 +464,33 @@ Engine::TextureRef DrawCountdownPlate() {
 const VoterArt& GetVoterArt() {
     static const VoterArt art = [] {
         VoterArt made;
+        // Each picture is drawn by a job of its own, all at once.
+        PictureJobs jobs;
+        const float pixelsPerUnit = 100.0f * ArtScale();
+        auto add = [&jobs, pixelsPerUnit](Engine::SpriteRef& into, std::string name, auto draw) {
+            jobs.Add([&into, name = std::move(name), draw, pixelsPerUnit] {
+                into = Named(draw(), name, pixelsPerUnit);
+            });
+        };
         for (size_t look = 0; look < VoterArt::LOOKS; ++look) {
             for (size_t type = 0; type < VoterArt::TYPES; ++type) {
                 const std::string clipName =
                     std::string(VoterArt::LOOK_NAMES[look]) + "." + VoterArt::TYPE_NAMES[type];
                 for (size_t pose = 0; pose < VoterArt::POSES; ++pose) {
-                    made.voters[look][type][pose] =
-                        Named(DrawVoter(look, static_cast<int>(type), static_cast<int>(pose)), clipName);
+                    add(made.voters[look][type][pose], clipName, [look, type, pose] {
+                        return DrawVoter(look, static_cast<int>(type), static_cast<int>(pose));
+                    });
                 }
             }
         }
-        made.background = Named(DrawBackground(), "VoterBackground");
-        made.panel = Named(DrawPanel(), "VoterPanel");
-        made.button = Named(DrawButton(), "VoterButton");
-        made.megaphone = Named(DrawMegaphone(), "VoterMegaphone");
-        made.heart = Named(DrawHeart(), "VoterHeart");
-        made.spark = Named(DrawSpark(), "VoterSpark");
-        made.countdownPlate = Named(DrawCountdownPlate(), "VoterCountdownPlate");
+        add(made.background, "VoterBackground", DrawBackground);
+        add(made.panel, "VoterPanel", DrawPanel);
+        add(made.button, "VoterButton", DrawButton);
+        add(made.megaphone, "VoterMegaphone", DrawMegaphone);
+        add(made.heart, "VoterHeart", DrawHeart);
+        add(made.spark, "VoterSpark", DrawSpark);
+        add(made.countdownPlate, "VoterCountdownPlate", DrawCountdownPlate);
+        jobs.Run();
         const auto& cheer = made.voters[0][PINK];
         made.cheerFrames = {cheer[0], cheer[1], cheer[2], cheer[1]};
         auto white = std::make_shared<Engine::Texture>("VoterWhite", 4, 4);
