@@ -49,7 +49,7 @@ private:
 
     RoutineRunner* routines;
     int constructionDepth = 0;
-    std::vector<Component*> frameOrder; // creation order; nullptr where a component has gone
+    std::vector<ObjectId> frameOrder; // creation order; a zero id where a component has gone
     size_t holesInFrameOrder = 0;
     std::vector<Weak<Component>> firstFramePending;
     std::vector<Weak<Component>> deferredCreation;
