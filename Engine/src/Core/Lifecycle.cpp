@@ -35,7 +35,7 @@ void Lifecycle::CreateOrDefer(Component& component) {
 
 void Lifecycle::Attached(Component& component) {
     component.frameIndex = frameOrder.size();
-    frameOrder.push_back(component.Id());
+    frameOrder.push_back(&component);
     if (component.owner->ActiveInHierarchy()) {
         CreateOrDefer(component); // else created when its object first becomes active
     }
@@ -185,8 +185,8 @@ void Lifecycle::FreeObject(SceneObject& o) {
 
 void Lifecycle::FreeComponent(Component& component) {
     // Leaves a hole in the creation order, filled at the end of the frame.
-    if (component.frameIndex < frameOrder.size() && frameOrder[component.frameIndex] == component.Id()) {
-        frameOrder[component.frameIndex] = {};
+    if (component.frameIndex < frameOrder.size() && frameOrder[component.frameIndex] == &component) {
+        frameOrder[component.frameIndex] = nullptr;
         ++holesInFrameOrder;
     }
 }
@@ -250,7 +250,7 @@ void Lifecycle::RunFirstFrameSteps() {
 void Lifecycle::RunFrameSteps() {
     size_t count = frameOrder.size();
     for (size_t i = 0; i < count; ++i) {
-        auto* c = static_cast<Component*>(Object::Find(frameOrder[i]));
+        Component* c = frameOrder[i];
         if (!c || !c->firstFrameDone || c->destroying || !c->IsActiveAndEnabled()) {
             continue;
         }
@@ -275,10 +275,10 @@ void Lifecycle::CompactFrameOrder() {
         return;
     }
     size_t kept = 0;
-    for (ObjectId id : frameOrder) {
-        if (auto* c = static_cast<Component*>(Object::Find(id))) {
+    for (Component* c : frameOrder) {
+        if (c) {
             c->frameIndex = kept;
-            frameOrder[kept++] = id;
+            frameOrder[kept++] = c;
         }
     }
     frameOrder.resize(kept);
