@@ -1,6 +1,7 @@
-// The XML reader on a 10 MB text shaped like the game-variables file (comments, Entry elements, Override
-// sets), beside pugixml's default parse of the same text: parse alone (the tree freed outside the
-// timing) and parse plus freeing the tree.
+// The XML reader beside pugixml's default parse of the same text, on 10 MB texts shaped like the
+// game-variables file (comments, Entry elements with two attributes, Override sets) and like the
+// load-profiles file (short elements of one attribute each, nested), and on the real load-profiles
+// file: parse alone (the tree freed outside the timing) and parse plus freeing the tree.
 
 #include "AllocationCounter.h"
 
@@ -18,6 +19,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -53,6 +56,46 @@ const Document& GameVariablesText() {
     return document;
 }
 
+const Document& LoadProfilesText() {
+    static const Document document = [] {
+        Document d;
+        d.text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!--\n  Load profiles, repeated.\n-->\n"
+                 "<SceneLoadingSystem>\n";
+        d.elements = 2;
+        int64_t n = 0;
+        while (d.text.size() < TEXT_BYTES) {
+            const std::string number = std::to_string(n);
+            d.text += "    <!-- What both games share. -->\n";
+            d.text += "    <SceneSet id=\"Shared" + number + "\">\n";
+            d.text += "        <Scene name=\"Shared\"/>\n";
+            d.text += "    </SceneSet>\n\n";
+            d.text += "    <LoadProfile id=\"Porridge" + number + "\">\n";
+            d.text += "        <SceneSet id=\"Shared" + number + "\"/>\n";
+            d.text += "        <Scene name=\"Porridge\"/>\n";
+            d.text += "    </LoadProfile>\n\n";
+            d.elements += 6;
+            ++n;
+        }
+        d.text += "</SceneLoadingSystem>\n";
+        return d;
+    }();
+    return document;
+}
+
+// The shipped load-profiles file, read once.
+const Document& LoadProfilesFile() {
+    static const Document document = [] {
+        Document d;
+        std::ifstream file(std::string(LUGAW_SOURCE_DATA_DIR) + "/LoadProfiles.xml", std::ios::binary);
+        d.text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        for (size_t at = d.text.find('<'); at != std::string::npos; at = d.text.find('<', at + 1)) {
+            d.elements += d.text.compare(at, 2, "</") != 0 && d.text.compare(at, 4, "<!--") != 0 ? 1 : 0;
+        }
+        return d;
+    }();
+    return document;
+}
+
 using Clock = std::chrono::steady_clock;
 
 // Both readers take their memory from the process's allocator. By default glibc hands a freed stretch at
@@ -78,9 +121,8 @@ void Report(benchmark::State& state, const Document& d, uint64_t allocations) {
 }
 
 // Parse only: the tree of the previous round is freed outside the timing.
-void BM_XmlParse_SimpleXmlReader(benchmark::State& state) {
+void ParseOurs(benchmark::State& state, const Document& d) {
     KeepFreedMemory();
-    const Document& d = GameVariablesText();
     uint64_t allocations = 0;
     for (auto _ : state) {
         const uint64_t before = Bench::AllocationCount();
@@ -92,11 +134,9 @@ void BM_XmlParse_SimpleXmlReader(benchmark::State& state) {
     }
     Report(state, d, allocations);
 }
-BENCHMARK(BM_XmlParse_SimpleXmlReader)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_XmlParseAndFree_SimpleXmlReader(benchmark::State& state) {
+void ParseAndFreeOurs(benchmark::State& state, const Document& d) {
     KeepFreedMemory();
-    const Document& d = GameVariablesText();
     const uint64_t before = Bench::AllocationCount();
     for (auto _ : state) {
         std::unique_ptr<Common::Xml::SimpleXmlNode> root = Common::Xml::SimpleXmlReader::Read(d.text);
@@ -104,12 +144,10 @@ void BM_XmlParseAndFree_SimpleXmlReader(benchmark::State& state) {
     }
     Report(state, d, Bench::AllocationCount() - before);
 }
-BENCHMARK(BM_XmlParseAndFree_SimpleXmlReader)->Unit(benchmark::kMillisecond);
 
 #if LUGAW_BENCH_HAS_PUGIXML
-void BM_XmlParse_Pugixml(benchmark::State& state) {
+void ParsePugixml(benchmark::State& state, const Document& d) {
     KeepFreedMemory();
-    const Document& d = GameVariablesText();
     uint64_t allocations = 0;
     for (auto _ : state) {
         auto document = std::make_unique<pugi::xml_document>();
@@ -122,11 +160,9 @@ void BM_XmlParse_Pugixml(benchmark::State& state) {
     }
     Report(state, d, allocations);
 }
-BENCHMARK(BM_XmlParse_Pugixml)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_XmlParseAndFree_Pugixml(benchmark::State& state) {
+void ParseAndFreePugixml(benchmark::State& state, const Document& d) {
     KeepFreedMemory();
-    const Document& d = GameVariablesText();
     const uint64_t before = Bench::AllocationCount();
     for (auto _ : state) {
         pugi::xml_document document;
@@ -135,7 +171,50 @@ void BM_XmlParseAndFree_Pugixml(benchmark::State& state) {
     }
     Report(state, d, Bench::AllocationCount() - before);
 }
+#endif
+
+void BM_XmlParse_SimpleXmlReader(benchmark::State& state) {
+    ParseOurs(state, GameVariablesText());
+}
+void BM_XmlParseAndFree_SimpleXmlReader(benchmark::State& state) {
+    ParseAndFreeOurs(state, GameVariablesText());
+}
+void BM_XmlParseLoadProfilesShape_SimpleXmlReader(benchmark::State& state) {
+    ParseOurs(state, LoadProfilesText());
+}
+void BM_XmlParseAndFreeLoadProfilesShape_SimpleXmlReader(benchmark::State& state) {
+    ParseAndFreeOurs(state, LoadProfilesText());
+}
+void BM_XmlParseAndFreeLoadProfilesFile_SimpleXmlReader(benchmark::State& state) {
+    ParseAndFreeOurs(state, LoadProfilesFile());
+}
+BENCHMARK(BM_XmlParse_SimpleXmlReader)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XmlParseAndFree_SimpleXmlReader)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XmlParseLoadProfilesShape_SimpleXmlReader)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XmlParseAndFreeLoadProfilesShape_SimpleXmlReader)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XmlParseAndFreeLoadProfilesFile_SimpleXmlReader)->Unit(benchmark::kMicrosecond);
+
+#if LUGAW_BENCH_HAS_PUGIXML
+void BM_XmlParse_Pugixml(benchmark::State& state) {
+    ParsePugixml(state, GameVariablesText());
+}
+void BM_XmlParseAndFree_Pugixml(benchmark::State& state) {
+    ParseAndFreePugixml(state, GameVariablesText());
+}
+void BM_XmlParseLoadProfilesShape_Pugixml(benchmark::State& state) {
+    ParsePugixml(state, LoadProfilesText());
+}
+void BM_XmlParseAndFreeLoadProfilesShape_Pugixml(benchmark::State& state) {
+    ParseAndFreePugixml(state, LoadProfilesText());
+}
+void BM_XmlParseAndFreeLoadProfilesFile_Pugixml(benchmark::State& state) {
+    ParseAndFreePugixml(state, LoadProfilesFile());
+}
+BENCHMARK(BM_XmlParse_Pugixml)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XmlParseAndFree_Pugixml)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XmlParseLoadProfilesShape_Pugixml)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XmlParseAndFreeLoadProfilesShape_Pugixml)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XmlParseAndFreeLoadProfilesFile_Pugixml)->Unit(benchmark::kMicrosecond);
 #endif
 
 } // namespace

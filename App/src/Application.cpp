@@ -124,27 +124,100 @@ void StartQuietly(Engine::Runtime& runtime, const Options& options, StartupNotes
     notes.Started();
 }
 
-int RunHeadless(const Options& options, StartupNotes& notes) {
-    const bool scripted = !options.scriptPath.empty();
-    // A file is checked whole before anything runs, then read again command by command as it plays:
-    // a long script is never held in memory. A pipe (a FIFO, /dev/stdin, <(...)) can be read only
-    // once: its commands are checked and kept as they are read.
-    std::optional<Script> piped;
-    if (scripted) {
-        std::string error;
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(options.scriptPath, ec)) {
-            if (!ReadScriptFile(options.scriptPath, error, [](ScriptCommand&&) { return true; })) {
-                std::cerr << "lugaw: " << error << "\n";
-                return 2;
-            }
-        } else {
-            piped = LoadScript(options.scriptPath, error, MAX_PIPED_SCRIPT_COMMANDS);
-            if (!piped) {
-                std::cerr << "lugaw: " << error << "\n";
-                return 2;
+// A file is checked whole before anything runs, then read again command by command as it plays: a long
+// script is never held in memory. A pipe (a FIFO, /dev/stdin, <(...)) can be read only once: its commands
+// are checked and kept in `piped` as they are read. False, with the fault on the console, on a bad script.
+bool CheckScript(const Options& options, std::optional<Script>& piped) {
+    std::string error;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(options.scriptPath, ec)) {
+        if (!ReadScriptFile(options.scriptPath, error, [](ScriptCommand&&) { return true; })) {
+            std::cerr << "lugaw: " << error << "\n";
+            return false;
+        }
+        return true;
+    }
+    piped = LoadScript(options.scriptPath, error, MAX_PIPED_SCRIPT_COMMANDS);
+    if (!piped) {
+        std::cerr << "lugaw: " << error << "\n";
+        return false;
+    }
+    return true;
+}
+
+// Pictures of headless runs come from the software renderer, made on the first screenshot and again for
+// each new size.
+struct HeadlessScreenshots {
+    std::unique_ptr<Engine::OffscreenRenderer> offscreen;
+    Engine::DrawList refit;
+
+    bool Take(const std::string& path, int32_t width, int32_t height, std::string& error) {
+        const int screenWidth = Engine::Screen::Width();
+        const int screenHeight = Engine::Screen::Height();
+        const int w = width > 0 ? width : screenWidth;
+        const int h = height > 0 ? height : screenHeight;
+        if (!offscreen || offscreen->Width() != w || offscreen->Height() != h) {
+            offscreen = std::make_unique<Engine::OffscreenRenderer>(w, h);
+        }
+        if (!offscreen->IsReady()) {
+            error = "the offscreen renderer could not be made (see the log)";
+            return false;
+        }
+        // The picture is of a screen of its own size: the game fits its cameras to it as it draws.
+        Engine::Screen::SetSize(w, h);
+        offscreen->RenderScene();
+        Engine::Screen::SetSize(screenWidth, screenHeight);
+        // Building a frame fits the cameras back, so that the script's next points land where they did.
+        Engine::FrameBuilder::Build(refit);
+        if (!offscreen->SavePng(path)) {
+            error = "the screenshot could not be written to '" + path + "' (see the log)";
+            return false;
+        }
+        Engine::Log::Info("Screenshot saved to " + path);
+        return true;
+    }
+};
+
+// Plays the checked script: the piped commands, or the file read again as it plays.
+int PlayScript(Engine::Runtime& runtime, Engine::HeadlessPlatform& platform, const Options& options,
+               std::optional<Script>& piped) {
+    // The script starts once the chosen game's scenes are open.
+    for (int frame = 0; frame < 10 && runtime.HasPendingSceneLoads(); ++frame) {
+        runtime.Step();
+    }
+    ScriptRunner runner(runtime, platform, std::cout);
+    HeadlessScreenshots shots;
+    runner.SetScreenshot([&shots](const std::string& path, int32_t width, int32_t height,
+                                  std::string& error) { return shots.Take(path, width, height, error); });
+    int result = 0;
+    std::string error;
+    const auto run = [&](ScriptCommand&& command) {
+        result = runner.RunCommand(options.scriptPath, command, std::cerr);
+        return result == 0 && !runtime.QuitRequested();
+    };
+    bool read = true;
+    if (piped) {
+        for (ScriptCommand& command : piped->commands) {
+            if (!run(std::move(command))) {
+                break;
             }
         }
+    } else {
+        read = ReadScriptFile(options.scriptPath, error, run);
+    }
+    if (!read) {
+        // Changed since it was checked.
+        std::cerr << "lugaw: " << error << "\n";
+        result = 2;
+    }
+    return result;
+}
+
+int RunHeadless(const Options& options, StartupNotes& notes) {
+    const bool scripted = !options.scriptPath.empty();
+    std::optional<Script> piped;
+    if (scripted && !CheckScript(options, piped)) {
+        return 2;
     }
 
     Engine::HeadlessPlatform platform;
@@ -159,62 +232,7 @@ int RunHeadless(const Options& options, StartupNotes& notes) {
 
     int result = 0;
     if (scripted) {
-        // The script starts once the chosen game's scenes are open.
-        for (int frame = 0; frame < 10 && runtime.HasPendingSceneLoads(); ++frame) {
-            runtime.Step();
-        }
-        ScriptRunner runner(runtime, platform, std::cout);
-        // Pictures of headless runs come from the software renderer, made on the first screenshot and
-        // again for each new size.
-        std::unique_ptr<Engine::OffscreenRenderer> offscreen;
-        Engine::DrawList refit;
-        runner.SetScreenshot(
-            [&offscreen, &refit](const std::string& path, int32_t width, int32_t height, std::string& error) {
-                const int screenWidth = Engine::Screen::Width();
-                const int screenHeight = Engine::Screen::Height();
-                const int w = width > 0 ? width : screenWidth;
-                const int h = height > 0 ? height : screenHeight;
-                if (!offscreen || offscreen->Width() != w || offscreen->Height() != h) {
-                    offscreen = std::make_unique<Engine::OffscreenRenderer>(w, h);
-                }
-                if (!offscreen->IsReady()) {
-                    error = "the offscreen renderer could not be made (see the log)";
-                    return false;
-                }
-                // The picture is of a screen of its own size: the game fits its cameras to it as it draws.
-                Engine::Screen::SetSize(w, h);
-                offscreen->RenderScene();
-                Engine::Screen::SetSize(screenWidth, screenHeight);
-                // Building a frame fits the cameras back, so that the script's next points land where they
-                // did.
-                Engine::FrameBuilder::Build(refit);
-                if (!offscreen->SavePng(path)) {
-                    error = "the screenshot could not be written to '" + path + "' (see the log)";
-                    return false;
-                }
-                Engine::Log::Info("Screenshot saved to " + path);
-                return true;
-            });
-        std::string error;
-        const auto run = [&](ScriptCommand&& command) {
-            result = runner.RunCommand(options.scriptPath, command, std::cerr);
-            return result == 0 && !runtime.QuitRequested();
-        };
-        bool read = true;
-        if (piped) {
-            for (ScriptCommand& command : piped->commands) {
-                if (!run(std::move(command))) {
-                    break;
-                }
-            }
-        } else {
-            read = ReadScriptFile(options.scriptPath, error, run);
-        }
-        if (!read) {
-            // Changed since it was checked.
-            std::cerr << "lugaw: " << error << "\n";
-            result = 2;
-        }
+        result = PlayScript(runtime, platform, options, piped);
     } else if (options.monkeyFrames > 0) {
         result = Monkey(runtime, platform).Run(options.monkeyFrames, options.seed.value_or(1), std::cerr);
     } else {

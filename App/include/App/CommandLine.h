@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Core/ReferenceLayout.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,12 +24,12 @@ struct Options {
     float frameTime = 1.0f / 60.0f; // fixed frame time of headless runs
     int64_t frames = -1;            // frames to run; < 0 runs until quit (or the script's end)
     std::string scriptPath;
-    std::string recordPath;    // a windowed play written as a script that replays it headless
-    std::string dataDir;       // read-only data folder
-    std::string saveDir;       // persistent data folder
-    bool verbose = false;      // the log's start-up notes on the console too
-    int32_t windowWidth = 540; // the window's first size, in window units
-    int32_t windowHeight = 960;
+    std::string recordPath; // a windowed play written as a script that replays it headless
+    std::string dataDir;    // read-only data folder
+    std::string saveDir;    // persistent data folder
+    bool verbose = false;   // the log's start-up notes on the console too
+    int32_t windowWidth = Engine::ReferenceLayout::WIDTH; // the window's first size, in window units
+    int32_t windowHeight = Engine::ReferenceLayout::HEIGHT;
     bool fullscreen = false;
     int64_t monkeyFrames = 0; // > 0: a random-input soak of that many frames (headless)
     bool help = false;

@@ -45,6 +45,9 @@ constexpr float LIMITER_RELEASE_SECONDS = 0.25f;
 
 struct MixerState : SubsystemState {
     static constexpr Subsystem SLOT = Subsystem::Mixer;
+    // The history's room is taken at once, so that a runtime's first minutes of sound allocate no more
+    // than its later ones.
+    MixerState() { history.reserve(HISTORY_LIMIT); }
     std::vector<Voice> voices;
     std::vector<AudioMixer::Started> history;
     bool muted = false;

@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -33,12 +34,12 @@ struct LauncherSetting : SubsystemState {
     static constexpr Subsystem SLOT = Subsystem::Browser;
     Browser::Launcher launch = &Browser::LaunchWithXdgOpen;
     void* context = nullptr;
+    // One launch of the system's browser at a time, and none within a second of the last: a link
+    // tapped a thousand times opens one page, not a thousand launchers. The flag is shared with the
+    // thread that waits for the launcher, which may outlive the runtime.
+    std::shared_ptr<std::atomic<bool>> launching = std::make_shared<std::atomic<bool>>(false);
+    int64_t lastLaunchMilliseconds = INT64_MIN / 2;
 };
-
-// One launch of the system's browser at a time, and none within a second of the last: a link tapped
-// a thousand times opens one page, not a thousand launchers.
-std::atomic<bool> launching{false};
-std::atomic<int64_t> lastLaunchMilliseconds{INT64_MIN / 2};
 
 int64_t NowMilliseconds() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -48,12 +49,14 @@ int64_t NowMilliseconds() {
 
 // True when this launch may go ahead; then it counts as the last one.
 bool MayLaunchNow() {
+    LauncherSetting& launcher = Runtime::StateOf<LauncherSetting>();
     const int64_t now = NowMilliseconds();
-    if (launching.load() || now - lastLaunchMilliseconds.load() < Browser::LAUNCH_INTERVAL_MILLISECONDS) {
+    if (launcher.launching->load() ||
+        now - launcher.lastLaunchMilliseconds < Browser::LAUNCH_INTERVAL_MILLISECONDS) {
         Log::Info("A web address is being opened already: this one is not opened again");
         return false;
     }
-    lastLaunchMilliseconds.store(now);
+    launcher.lastLaunchMilliseconds = now;
     return true;
 }
 
@@ -199,20 +202,21 @@ bool Browser::LaunchWithXdgOpen(void*, std::string_view url) {
         Log::Error("Could not start xdg-open: " + std::string(std::strerror(error)));
         return false;
     }
-    launching.store(true);
+    std::shared_ptr<std::atomic<bool>> launching = Runtime::StateOf<LauncherSetting>().launching;
+    launching->store(true);
     try {
-        std::thread([child] {
+        std::thread([child, launching] {
             int status = 0;
             while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
             }
-            launching.store(false);
+            launching->store(false);
         }).detach();
     } catch (const std::system_error&) {
         // No thread for the reaper: wait here, as the launcher returns at once.
         int status = 0;
         while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
         }
-        launching.store(false);
+        launching->store(false);
     }
     return true;
 }

@@ -49,7 +49,10 @@ private:
 
     RoutineRunner* routines;
     int constructionDepth = 0;
-    std::vector<Component*> frameOrder; // creation order; nullptr where a component has gone
+    // Creation order, the one list of raw pointers kept across frames: each component knows its place
+    // (frameIndex) and FreeComponent empties it before the component goes, so no entry outlives its
+    // component; ids would cost a lookup per component per frame.
+    std::vector<Component*> frameOrder; // nullptr where a component has gone
     size_t holesInFrameOrder = 0;
     std::vector<Weak<Component>> firstFramePending;
     std::vector<Weak<Component>> deferredCreation;

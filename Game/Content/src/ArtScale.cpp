@@ -1,5 +1,7 @@
 #include "Game/Content/ArtScale.h"
 
+#include "ArtScaleOverride.h"
+
 #include "Engine/Core/ReferenceLayout.h"
 #include "Engine/Core/Runtime.h"
 
@@ -19,7 +21,18 @@ constexpr float LAYOUT_HEIGHT = Engine::ReferenceLayout::SIZE.y;
 struct Scale : Engine::SubsystemState {
     float value = MIN_SCALE;
 };
+
+// Set by ArtScaleOverride on a thread that draws for another; 0 for none.
+thread_local float threadScale = 0.0f;
 } // namespace
+
+ArtScaleOverride::ArtScaleOverride(float scale) : outer(threadScale) {
+    threadScale = scale;
+}
+
+ArtScaleOverride::~ArtScaleOverride() {
+    threadScale = outer;
+}
 
 void SetArtScale(float scale) {
     Engine::Runtime::ExtensionOf<Scale>().value =
@@ -27,6 +40,9 @@ void SetArtScale(float scale) {
 }
 
 float ArtScale() {
+    if (threadScale > 0.0f) {
+        return threadScale;
+    }
     const Scale* scale = Engine::Runtime::ExtensionIfMade<Scale>();
     return scale ? scale->value : MIN_SCALE;
 }

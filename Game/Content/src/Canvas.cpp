@@ -2,9 +2,76 @@
 
 #include "Game/Content/ArtScale.h"
 
+#include <condition_variable>
+#include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <new>
+
+#if !defined(__EMSCRIPTEN__)
+#include <sys/mman.h>
+#endif
 
 namespace Game::Content {
+
+namespace {
+
+// About two full-screen canvases at the layout's size (16 bytes a pixel).
+constexpr size_t CANVAS_BUDGET = 20u << 20;
+// Buffers from this size on are mapped; smaller ones come from the heap.
+constexpr size_t MAPPED_FROM = 256u << 10;
+
+std::mutex budgetLock;
+std::condition_variable budgetFreed;
+size_t bytesInUse = 0;
+thread_local int canvasesHere = 0;
+
+} // namespace
+
+Canvas::Budget::Budget(size_t newBytes) : bytes(newBytes) {
+    std::unique_lock lock(budgetLock);
+    if (canvasesHere == 0) {
+        budgetFreed.wait(lock, [this] { return bytesInUse == 0 || bytesInUse + bytes <= CANVAS_BUDGET; });
+    }
+    bytesInUse += bytes;
+    ++canvasesHere;
+}
+
+Canvas::Budget::~Budget() {
+    {
+        const std::lock_guard lock(budgetLock);
+        bytesInUse -= bytes;
+        --canvasesHere;
+    }
+    budgetFreed.notify_all();
+}
+
+template <class T> T* Canvas::PixelAllocator<T>::allocate(size_t n) {
+    const size_t bytes = n * sizeof(T);
+#if !defined(__EMSCRIPTEN__)
+    if (bytes >= MAPPED_FROM) {
+        void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) {
+            throw std::bad_alloc();
+        }
+        return static_cast<T*>(p);
+    }
+#endif
+    return static_cast<T*>(::operator new(bytes));
+}
+
+template <class T> void Canvas::PixelAllocator<T>::deallocate(T* p, size_t n) noexcept {
+    const size_t bytes = n * sizeof(T);
+#if !defined(__EMSCRIPTEN__)
+    if (bytes >= MAPPED_FROM) {
+        munmap(p, bytes);
+        return;
+    }
+#endif
+    ::operator delete(p);
+}
+
+template struct Canvas::PixelAllocator<float>;
 
 Canvas::Canvas(int w, int h) : Canvas(w, h, ArtScale()) {}
 
@@ -12,6 +79,7 @@ Canvas::Canvas(int w, int h, float s)
     : width(std::max(w, 1)), height(std::max(h, 1)), scale(std::max(s, 1.0f)),
       pixelWidth(std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)))),
       pixelHeight(std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)))),
+      budget(static_cast<size_t>(pixelWidth) * pixelHeight * 4 * sizeof(float)),
       pixels(static_cast<size_t>(pixelWidth) * pixelHeight * 4, 0.0f) {}
 
 Color Canvas::PixelAt(int x, int y) const {

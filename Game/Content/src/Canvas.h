@@ -174,13 +174,41 @@ private:
         dst[3] = a + dst[3] * keep;
     }
 
+    // The bytes of the canvases that exist at a time are held within a budget, so that pictures drawn on
+    // several threads at once do not make the program's peak memory much larger than drawing them one by
+    // one: a canvas that would go over it waits until others are gone. A thread that already has one
+    // never waits, so that no two threads wait for each other; a canvas larger than the budget is made
+    // once it is alone.
+    class Budget {
+    public:
+        explicit Budget(size_t bytes);
+        ~Budget();
+        Budget(const Budget&) = delete;
+        Budget& operator=(const Budget&) = delete;
+
+    private:
+        size_t bytes;
+    };
+
+    // Large pixel buffers are mapped from the system and given back when the canvas goes, so that a
+    // picture drawn on another thread leaves no freed memory behind in that thread's heap.
+    template <class T> struct PixelAllocator {
+        using value_type = T;
+        PixelAllocator() = default;
+        template <class U> PixelAllocator(const PixelAllocator<U>&) noexcept {}
+        T* allocate(size_t n);
+        void deallocate(T* p, size_t n) noexcept;
+        template <class U> bool operator==(const PixelAllocator<U>&) const noexcept { return true; }
+    };
+
     int width;
     int height;
     float scale;
     // The picture's size in texture pixels.
     int pixelWidth;
     int pixelHeight;
-    std::vector<float> pixels;
+    Budget budget;
+    std::vector<float, PixelAllocator<float>> pixels;
 };
 
 } // namespace Game::Content

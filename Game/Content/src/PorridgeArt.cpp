@@ -3,6 +3,7 @@
 #include "ArtKit.h"
 #include "Canvas.h"
 #include "CustomerArt.h"
+#include "PictureJobs.h"
 #include "SceneryArt.h"
 #include "SourceArt.h"
 
@@ -33,10 +34,76 @@ const Art::CustomerStyle CUSTOMERS[] = {
     {Hex(0xF6D2B8), Hex(0xCFCFD4), Hex(0x3C8FD0), Hex(0x6B5A48), Art::HairStyle::Grey, Art::ShirtStyle::Polo},
 };
 
+// Each picture is drawn by a job of its own, all at once; the posts, cut from the background, after.
 PorridgeArt Build() {
     PorridgeArt art;
-    art.background = Make("Background", Art::SCREEN_WIDTH, Art::SCREEN_HEIGHT, Art::Background);
-    art.counter = Make("Counter", Art::SCREEN_WIDTH, Art::COUNTER_HEIGHT, Art::Counter);
+    PictureJobs jobs;
+    auto make = [&jobs](Engine::SpriteRef& into, std::string name, int width, int height, auto draw,
+                        Engine::Vector2 pivot = CENTRE) {
+        jobs.Add([&into, name = std::move(name), width, height, draw, pivot] {
+            into = Make(name, width, height, draw, pivot);
+        });
+    };
+    make(art.background, "Background", Art::SCREEN_WIDTH, Art::SCREEN_HEIGHT, Art::Background);
+    make(art.counter, "Counter", Art::SCREEN_WIDTH, Art::COUNTER_HEIGHT, Art::Counter);
+    make(art.customerGlow, "CustomerGlow", 200, 250, [](Canvas& c) {
+        // A warm halo with a bright rim: it reads over the street and over the stall's awning alike.
+        c.Soft(RoundRect::FromCorners(22.0f, 22.0f, 178.0f, 242.0f, 64.0f), 18.0f, Hex(0xFFD54A, 0.95f));
+        c.Outline(RoundRect::FromCorners(26.0f, 26.0f, 174.0f, 238.0f, 60.0f), 5.0f, Hex(0xFFF4C2));
+    });
+    make(art.countdownPlate, "CountdownPlate", 200, 200, [](Canvas& c) {
+        c.Soft(Circle{{100.0f, 106.0f}, 88.0f}, 8.0f, Hex(0x2A1408, 0.35f));
+        c.Outline(Circle{{100.0f, 100.0f}, 88.0f}, 5.0f, Hex(0x5A3218));
+        c.Fill(Circle{{100.0f, 100.0f}, 88.0f},
+               Linear::Vertical(12.0f, Hex(0xF58A4A), 188.0f, Hex(0xD8552A)));
+    });
+    make(art.wrongMark, "WrongMark", 110, 110, [](Canvas& c) {
+        // Light disc, dark rim, and a thick red cross: reads over the street and the stall alike.
+        c.Soft(Circle{{55.0f, 58.0f}, 48.0f}, 6.0f, Hex(0x2A1408, 0.35f));
+        c.Fill(Circle{{55.0f, 55.0f}, 46.0f}, Hex(0xFFF6EC));
+        c.Outline(Circle{{55.0f, 55.0f}, 46.0f}, 4.0f, Hex(0x8A1C14));
+        c.Fill(Capsule{{34.0f, 34.0f}, {76.0f, 76.0f}, 9.0f}, Hex(0xD8301E));
+        c.Fill(Capsule{{76.0f, 34.0f}, {34.0f, 76.0f}, 9.0f}, Hex(0xD8301E));
+    });
+    make(art.bowlShadow, "BowlShadow", 130, 44, [](Canvas& c) {
+        c.Soft(Ellipse{{65.0f, 22.0f}, 52.0f, 13.0f}, 7.0f, Hex(0x2A1408, 0.55f));
+    });
+    for (size_t i = 0; i < PorridgeArt::INGREDIENT_NAMES.size(); ++i) {
+        const std::string id(PorridgeArt::INGREDIENT_NAMES[i]);
+        int kind = static_cast<int>(i);
+        make(art.bowlLayers[i], "Bowl" + id, Art::BOWL_WIDTH, Art::BOWL_HEIGHT,
+             [kind](Canvas& c) { Art::BowlLayer(c, kind); });
+        for (int level = 0; level <= Art::MAX_LEVEL; ++level) {
+            make(art.sourceLevels[i][level], id + "Level" + std::to_string(level), Art::TILE_SIZE,
+                 Art::TILE_SIZE, [kind, level](Canvas& c) { Art::SourceTile(c, kind, level); });
+        }
+    }
+    make(art.stockPip, "StockPip", Art::PIP_SIZE, Art::PIP_SIZE, Art::StockPip);
+    make(art.refillBadge, "RefillBadge", Art::BADGE_WIDTH, Art::BADGE_HEIGHT, Art::RefillBadge);
+    make(art.trashBin, "TrashBin", Art::BIN_WIDTH, Art::BIN_HEIGHT, Art::TrashBin);
+    make(art.orderBubble, "OrderBubble", Art::BUBBLE_WIDTH, Art::BUBBLE_HEIGHT, Art::OrderBubble);
+    for (size_t i = 0; i < art.customers.size(); ++i) {
+        const Art::CustomerStyle* style = &CUSTOMERS[i];
+        const std::string n = std::to_string(i);
+        make(
+            art.customers[i].body, "Customer" + n, Art::BODY_WIDTH, Art::BODY_HEIGHT,
+            [style](Canvas& c) { Art::CustomerBody(c, *style); }, BOTTOM_CENTRE);
+        make(art.customers[i].happyFace, "Customer" + n + "Happy", Art::FACE_SIZE, Art::FACE_SIZE,
+             [style](Canvas& c) { Art::CustomerFace(c, *style, true); });
+        make(art.customers[i].sadFace, "Customer" + n + "Sad", Art::FACE_SIZE, Art::FACE_SIZE,
+             [style](Canvas& c) { Art::CustomerFace(c, *style, false); });
+    }
+    make(art.panel, "Panel", Art::PANEL_WIDTH, Art::PANEL_HEIGHT, Art::Panel);
+    make(art.button, "Button", Art::BUTTON_WIDTH, Art::BUTTON_HEIGHT, Art::Button);
+    make(art.logo, "Logo", Art::LOGO_WIDTH, Art::LOGO_HEIGHT, Art::Logo);
+    make(art.white, "White", 4, 4,
+         [](Canvas& c) { c.Fill(RoundRect::FromCorners(-1.0f, -1.0f, 5.0f, 5.0f, 0.0f), Art::WHITE); });
+    jobs.Run();
+
+    for (size_t i = 0; i < PorridgeArt::INGREDIENT_NAMES.size(); ++i) {
+        // A full source looks the same whether or not it swaps pictures.
+        art.sourceTiles[i] = art.sourceLevels[i][Art::MAX_LEVEL];
+    }
     for (size_t i = 0; i < art.stallPosts.size(); ++i) {
         auto post = std::make_shared<Engine::Sprite>(*art.background);
         post->name = i == 0 ? "Porridge/LeftPost" : "Porridge/RightPost";
@@ -48,62 +115,6 @@ PorridgeArt Build() {
         post->pivot = CENTRE;
         art.stallPosts[i] = post;
     }
-    art.customerGlow = Make("CustomerGlow", 200, 250, [](Canvas& c) {
-        // A warm halo with a bright rim: it reads over the street and over the stall's awning alike.
-        c.Soft(RoundRect::FromCorners(22.0f, 22.0f, 178.0f, 242.0f, 64.0f), 18.0f, Hex(0xFFD54A, 0.95f));
-        c.Outline(RoundRect::FromCorners(26.0f, 26.0f, 174.0f, 238.0f, 60.0f), 5.0f, Hex(0xFFF4C2));
-    });
-    art.countdownPlate = Make("CountdownPlate", 200, 200, [](Canvas& c) {
-        c.Soft(Circle{{100.0f, 106.0f}, 88.0f}, 8.0f, Hex(0x2A1408, 0.35f));
-        c.Outline(Circle{{100.0f, 100.0f}, 88.0f}, 5.0f, Hex(0x5A3218));
-        c.Fill(Circle{{100.0f, 100.0f}, 88.0f},
-               Linear::Vertical(12.0f, Hex(0xF58A4A), 188.0f, Hex(0xD8552A)));
-    });
-    art.wrongMark = Make("WrongMark", 110, 110, [](Canvas& c) {
-        // Light disc, dark rim, and a thick red cross: reads over the street and the stall alike.
-        c.Soft(Circle{{55.0f, 58.0f}, 48.0f}, 6.0f, Hex(0x2A1408, 0.35f));
-        c.Fill(Circle{{55.0f, 55.0f}, 46.0f}, Hex(0xFFF6EC));
-        c.Outline(Circle{{55.0f, 55.0f}, 46.0f}, 4.0f, Hex(0x8A1C14));
-        c.Fill(Capsule{{34.0f, 34.0f}, {76.0f, 76.0f}, 9.0f}, Hex(0xD8301E));
-        c.Fill(Capsule{{76.0f, 34.0f}, {34.0f, 76.0f}, 9.0f}, Hex(0xD8301E));
-    });
-    art.bowlShadow = Make("BowlShadow", 130, 44, [](Canvas& c) {
-        c.Soft(Ellipse{{65.0f, 22.0f}, 52.0f, 13.0f}, 7.0f, Hex(0x2A1408, 0.55f));
-    });
-    for (size_t i = 0; i < PorridgeArt::INGREDIENT_NAMES.size(); ++i) {
-        const std::string id(PorridgeArt::INGREDIENT_NAMES[i]);
-        int kind = static_cast<int>(i);
-        art.bowlLayers[i] = Make("Bowl" + id, Art::BOWL_WIDTH, Art::BOWL_HEIGHT,
-                                 [kind](Canvas& c) { Art::BowlLayer(c, kind); });
-        for (int level = 0; level <= Art::MAX_LEVEL; ++level) {
-            art.sourceLevels[i][level] =
-                Make(id + "Level" + std::to_string(level), Art::TILE_SIZE, Art::TILE_SIZE,
-                     [kind, level](Canvas& c) { Art::SourceTile(c, kind, level); });
-        }
-        // A full source looks the same whether or not it swaps pictures.
-        art.sourceTiles[i] = art.sourceLevels[i][Art::MAX_LEVEL];
-    }
-    art.stockPip = Make("StockPip", Art::PIP_SIZE, Art::PIP_SIZE, Art::StockPip);
-    art.refillBadge = Make("RefillBadge", Art::BADGE_WIDTH, Art::BADGE_HEIGHT, Art::RefillBadge);
-    art.trashBin = Make("TrashBin", Art::BIN_WIDTH, Art::BIN_HEIGHT, Art::TrashBin);
-    art.orderBubble = Make("OrderBubble", Art::BUBBLE_WIDTH, Art::BUBBLE_HEIGHT, Art::OrderBubble);
-    for (size_t i = 0; i < art.customers.size(); ++i) {
-        const Art::CustomerStyle& style = CUSTOMERS[i];
-        const std::string n = std::to_string(i);
-        art.customers[i].body = Make(
-            "Customer" + n, Art::BODY_WIDTH, Art::BODY_HEIGHT,
-            [&style](Canvas& c) { Art::CustomerBody(c, style); }, BOTTOM_CENTRE);
-        art.customers[i].happyFace = Make("Customer" + n + "Happy", Art::FACE_SIZE, Art::FACE_SIZE,
-                                          [&style](Canvas& c) { Art::CustomerFace(c, style, true); });
-        art.customers[i].sadFace = Make("Customer" + n + "Sad", Art::FACE_SIZE, Art::FACE_SIZE,
-                                        [&style](Canvas& c) { Art::CustomerFace(c, style, false); });
-    }
-    art.panel = Make("Panel", Art::PANEL_WIDTH, Art::PANEL_HEIGHT, Art::Panel);
-    art.button = Make("Button", Art::BUTTON_WIDTH, Art::BUTTON_HEIGHT, Art::Button);
-    art.logo = Make("Logo", Art::LOGO_WIDTH, Art::LOGO_HEIGHT, Art::Logo);
-    art.white = Make("White", 4, 4, [](Canvas& c) {
-        c.Fill(RoundRect::FromCorners(-1.0f, -1.0f, 5.0f, 5.0f, 0.0f), Art::WHITE);
-    });
     return art;
 }
 

@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "Engine/Core/ReferenceLayout.h"
 #include "Game/Content/ArtScale.h"
+#include "PictureJobs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -322,9 +323,11 @@ Engine::SpriteRef Named(Engine::TextureRef texture, std::string name,
 }
 
 Engine::TextureRef DrawBackground() {
+    constexpr float W = Engine::ReferenceLayout::SIZE.x;
+    constexpr float H = Engine::ReferenceLayout::SIZE.y;
     Canvas c(Engine::ReferenceLayout::WIDTH, Engine::ReferenceLayout::HEIGHT);
     // Sky, a row of houses, then the square's paving; each shape painted over its own area only.
-    c.Fill(Field{{0, 0, 540, 262}, [](Vector2 p) { return p.y - 260; }}, PaintFn{[](Vector2 p) {
+    c.Fill(Field{{0, 0, W, 262}, [](Vector2 p) { return p.y - 260; }}, PaintFn{[](Vector2 p) {
                return Color::Lerp(Hex(0xBFE4F2), Hex(0xE9F6F1), std::clamp(p.y / 260.0f, 0.0f, 1.0f));
            }});
     const Color houses[] = {Hex(0xF4B9A0), Hex(0xB8D8BA), Hex(0xF7DFA0), Hex(0xC9B8E6), Hex(0xA9D3E0)};
@@ -350,7 +353,7 @@ Engine::TextureRef DrawBackground() {
             c.InnerShade(Field{windowArea, pane}, -Vector2{-2, -2}, 3, SHADE);
         }
     }
-    c.Fill(Field{{0, 248, 540, 960}, [](Vector2 p) { return 250 - p.y; }}, PaintFn{[](Vector2 p) {
+    c.Fill(Field{{0, 248, W, H}, [](Vector2 p) { return 250 - p.y; }}, PaintFn{[](Vector2 p) {
                return Color::Lerp(Hex(0xF5E6C8), Hex(0xE8D1A8), std::clamp((p.y - 250) / 710.0f, 0.0f, 1.0f));
            }});
     // Paving stones: soft, slightly lighter rounded tiles in staggered rows.
@@ -461,23 +464,33 @@ Engine::TextureRef DrawCountdownPlate() {
 const VoterArt& GetVoterArt() {
     static const VoterArt art = [] {
         VoterArt made;
+        // Each picture is drawn by a job of its own, all at once.
+        PictureJobs jobs;
+        const float pixelsPerUnit = 100.0f * ArtScale();
+        auto add = [&jobs, pixelsPerUnit](Engine::SpriteRef& into, std::string name, auto draw) {
+            jobs.Add([&into, name = std::move(name), draw, pixelsPerUnit] {
+                into = Named(draw(), name, pixelsPerUnit);
+            });
+        };
         for (size_t look = 0; look < VoterArt::LOOKS; ++look) {
             for (size_t type = 0; type < VoterArt::TYPES; ++type) {
                 const std::string clipName =
                     std::string(VoterArt::LOOK_NAMES[look]) + "." + VoterArt::TYPE_NAMES[type];
                 for (size_t pose = 0; pose < VoterArt::POSES; ++pose) {
-                    made.voters[look][type][pose] =
-                        Named(DrawVoter(look, static_cast<int>(type), static_cast<int>(pose)), clipName);
+                    add(made.voters[look][type][pose], clipName, [look, type, pose] {
+                        return DrawVoter(look, static_cast<int>(type), static_cast<int>(pose));
+                    });
                 }
             }
         }
-        made.background = Named(DrawBackground(), "VoterBackground");
-        made.panel = Named(DrawPanel(), "VoterPanel");
-        made.button = Named(DrawButton(), "VoterButton");
-        made.megaphone = Named(DrawMegaphone(), "VoterMegaphone");
-        made.heart = Named(DrawHeart(), "VoterHeart");
-        made.spark = Named(DrawSpark(), "VoterSpark");
-        made.countdownPlate = Named(DrawCountdownPlate(), "VoterCountdownPlate");
+        add(made.background, "VoterBackground", DrawBackground);
+        add(made.panel, "VoterPanel", DrawPanel);
+        add(made.button, "VoterButton", DrawButton);
+        add(made.megaphone, "VoterMegaphone", DrawMegaphone);
+        add(made.heart, "VoterHeart", DrawHeart);
+        add(made.spark, "VoterSpark", DrawSpark);
+        add(made.countdownPlate, "VoterCountdownPlate", DrawCountdownPlate);
+        jobs.Run();
         const auto& cheer = made.voters[0][PINK];
         made.cheerFrames = {cheer[0], cheer[1], cheer[2], cheer[1]};
         auto white = std::make_shared<Engine::Texture>("VoterWhite", 4, 4);

@@ -104,6 +104,8 @@ namespace {
 // A link tapped again and again starts the system's launcher once, and again only a second later.
 // The launcher here is a stand-in "xdg-open" on a PATH of the test's own that notes each start.
 TEST(BrowserLaunch, TapsWhileALaunchRunsOrWithinASecondStartNothing) {
+    Engine::HeadlessPlatform platform;
+    Engine::Runtime runtime(platform); // whose launches are counted
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("lugaw-browser-launch-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);

@@ -8,31 +8,13 @@
 
 namespace Engine {
 
-namespace {
-
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
-
-// The identities handed out in this process, shared by all its runtimes so that an id or serial never
-// names two things. Engine objects live on the main thread only; their table needs no lock.
-struct Registry {
-    std::vector<Slot> slots{Slot{}}; // slot 0 is never used, so a zero id is always missing
-    std::vector<uint32_t> freeSlots;
-    uint32_t live = 0;
-    std::atomic<uint64_t> serials{0};
-};
-
-Registry& Objects() {
-    static Registry registry;
-    return registry;
-}
-
-} // namespace
+constinit Object::Identities Object::identities;
 
 Object::Object() {
-    Registry& r = Objects();
+    Identities& r = identities;
+    if (r.slots.empty()) {
+        r.slots.push_back(Slot{});
+    }
     uint32_t index;
     if (!r.freeSlots.empty()) {
         index = r.freeSlots.back();
@@ -47,7 +29,7 @@ Object::Object() {
 }
 
 Object::~Object() {
-    Registry& r = Objects();
+    Identities& r = identities;
     Slot& slot = r.slots[id.index];
     slot.object = nullptr;
     if (++slot.generation == 0) {
@@ -57,21 +39,12 @@ Object::~Object() {
     --r.live;
 }
 
-Object* Object::Find(ObjectId id) {
-    Registry& r = Objects();
-    if (id.index == 0 || id.index >= r.slots.size()) {
-        return nullptr;
-    }
-    const Slot& slot = r.slots[id.index];
-    return slot.generation == id.generation ? slot.object : nullptr;
-}
-
 uint64_t Object::NewSerial() {
-    return ++Objects().serials;
+    return ++identities.serials;
 }
 
 uint32_t Object::LiveCount() {
-    return Objects().live;
+    return identities.live;
 }
 
 std::string Object::TypeNameOf(const std::type_info& type) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace Engine {
 
@@ -24,8 +26,15 @@ public:
 
     ObjectId Id() const { return id; }
 
-    // The live object behind an id, or nullptr once it has been freed.
-    static Object* Find(ObjectId id);
+    // The live object behind an id, or nullptr once it has been freed. Inline: every weak handle's
+    // read comes here.
+    static Object* Find(ObjectId id) {
+        if (id.index >= identities.slots.size()) {
+            return nullptr;
+        }
+        const Slot& slot = identities.slots[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
     static bool IsAlive(ObjectId id) { return Find(id) != nullptr; }
     // Number of live engine objects (for tests and diagnostics).
     static uint32_t LiveCount();
@@ -43,6 +52,21 @@ protected:
     Object();
 
 private:
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+    // The identities handed out in this process, shared by all its runtimes so that an id or serial
+    // never names two things. Engine objects live on the main thread only; their table needs no lock.
+    // Constant-initialised, so that it is there before any static initialiser makes an object.
+    struct Identities {
+        std::vector<Slot> slots; // slot 0, made with the first object, is never used: a zero id is missing
+        std::vector<uint32_t> freeSlots;
+        uint32_t live = 0;
+        std::atomic<uint64_t> serials{0};
+    };
+    static Identities identities;
+
     ObjectId id;
 };
 
