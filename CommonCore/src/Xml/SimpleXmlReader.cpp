@@ -128,6 +128,10 @@ public:
     Scan(std::string_view xml, SimpleXmlNode& document)
         : text(xml.data()), size(xml.size()), arena(*document.Arena()), root(document), current(&document),
           lines(xml) {
+        // Room for a small text's open elements and their children at once, so that the lists do not
+        // grow one doubling at a time: a short configuration text then reads with a few allocations.
+        openChildren.reserve(OPEN_ROOM);
+        openMarks.reserve(OPEN_ROOM / 4);
         openMarks.push_back(0);
     }
 
@@ -440,6 +444,7 @@ private:
     LineCounter lines;
     // The elements read but not yet given to their parent's list, children of the open elements in
     // document order; openMarks holds, for each open element from the root down, where its own begin.
+    static constexpr size_t OPEN_ROOM = 64;
     std::vector<SimpleXmlNode*> openChildren;
     std::vector<size_t> openMarks;
     // The attributes of the tag being read: a few in place, more in a larger array.

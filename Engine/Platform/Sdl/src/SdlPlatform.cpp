@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <system_error>
 #include <thread>
 
@@ -85,11 +86,36 @@ bool GlDrawsOnTheProcessor() {
 // The renderer for the window. Where the GPU path is only a software OpenGL, SDL's own software
 // renderer draws the same sprites with a third of the processor time: it is taken instead, unless the
 // environment named a renderer (SDL_RENDER_DRIVER).
+// On Linux an OpenGL driver draws on a GPU only through a device node: without one, OpenGL would be
+// Mesa's processor rasterizer, and trying it first costs tens of milliseconds and tens of megabytes of
+// driver code for a renderer that is then thrown away.
+bool NoGpuDevice() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) {
+            return false;
+        }
+    }
+    return !std::filesystem::exists("/dev/nvidia0", error);
+#else
+    return false;
+#endif
+}
+
 SDL_Renderer* CreateFastestRenderer(SDL_Window* window, bool vsync) {
     const Uint32 wanted = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
                           (vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, wanted);
     const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (!(asked && *asked) && NoGpuDevice()) {
+        Log::Info("No GPU device here: SDL's software renderer draws the window");
+        if (SDL_Renderer* software =
+                SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE)) {
+            return software;
+        }
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, wanted);
     if (renderer && !(asked && *asked)) {
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer, &info);
