@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 #include <typeinfo>
-#include <vector>
 
 namespace Engine {
 
@@ -29,7 +28,7 @@ public:
     // The live object behind an id, or nullptr once it has been freed. Inline: every weak handle's
     // read comes here.
     static Object* Find(ObjectId id) {
-        if (id.index >= identities.slots.size()) {
+        if (id.index >= identities.slotCount) {
             return nullptr;
         }
         const Slot& slot = identities.slots[id.index];
@@ -58,10 +57,15 @@ private:
     };
     // The identities handed out in this process, shared by all its runtimes so that an id or serial
     // never names two things. Engine objects live on the main thread only; their table needs no lock.
-    // Constant-initialised, so that it is there before any static initialiser makes an object.
+    // Constant-initialised (plain arrays, which every standard library can make so), so that it is
+    // there before any static initialiser makes an object.
     struct Identities {
-        std::vector<Slot> slots; // slot 0, made with the first object, is never used: a zero id is missing
-        std::vector<uint32_t> freeSlots;
+        Slot* slots = nullptr; // slot 0, made with the first object, is never used: a zero id is missing
+        uint32_t slotCount = 0;
+        uint32_t slotCapacity = 0;
+        uint32_t* freeSlots = nullptr;
+        uint32_t freeCount = 0;
+        uint32_t freeCapacity = 0;
         uint32_t live = 0;
         std::atomic<uint64_t> serials{0};
     };
