@@ -61,12 +61,13 @@ template <class T> T* Canvas::PixelAllocator<T>::allocate(size_t n) {
 }
 
 template <class T> void Canvas::PixelAllocator<T>::deallocate(T* p, size_t n) noexcept {
-    const size_t bytes = n * sizeof(T);
 #if !defined(__EMSCRIPTEN__)
-    if (bytes >= MAPPED_FROM) {
+    if (const size_t bytes = n * sizeof(T); bytes >= MAPPED_FROM) {
         munmap(p, bytes);
         return;
     }
+#else
+    static_cast<void>(n);
 #endif
     ::operator delete(p);
 }
