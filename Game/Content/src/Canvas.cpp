@@ -18,8 +18,10 @@ namespace {
 
 // About two full-screen canvases at the layout's size (16 bytes a pixel).
 constexpr size_t CANVAS_BUDGET = 20u << 20;
-// Buffers from this size on are mapped; smaller ones come from the heap.
+#if !defined(__EMSCRIPTEN__)
+// Buffers from this size on are mapped; smaller ones come from the heap (the browser has no mapping).
 constexpr size_t MAPPED_FROM = 256u << 10;
+#endif
 
 std::mutex budgetLock;
 std::condition_variable budgetFreed;
