@@ -110,13 +110,18 @@ protected:
     }
 };
 
+// Five taps win a voter of any kind over; taps on one already won are ignored.
+constexpr const char* WIN_FIRST_VOTER =
+    "tap [0005]*Voter\ntap [0005]*Voter\ntap [0005]*Voter\ntap [0005]*Voter\ntap [0005]*Voter\n";
+
 bool Dark(Rgb c) {
     return c.r < 110 && c.g < 90 && c.b < 90;
 }
 
 TEST_F(ScoreBoardPictures, TheEndScreenShowsTheBoardAndTheOverlayListsReadably) {
-    // With seed 1 the first crowd's [0005] is yellow: a play of 1.
-    Play("tap StartButton\nwait 4.2\ntap [0005]*Voter\nwait 30.6\ntap NameField\ntype Ann\nkey Enter\n");
+    // A play of 1: five taps win [0005] over, whatever its kind (a play of 0 asks for no name).
+    Play("tap StartButton\nwait 4.2\n" + std::string(WIN_FIRST_VOTER) +
+         "wait 30.6\ntap NameField\ntype Ann\nkey Enter\n");
     Picture("end-board.png");
     // The new play's row is highlighted in gold behind its dark text; its medal is a picture.
     const Engine::Rect row = ScreenRectOf("EndScoreBoard.1.Row");
@@ -142,7 +147,8 @@ TEST_F(ScoreBoardPictures, TheEndScreenShowsTheBoardAndTheOverlayListsReadably) 
 // run neither under the Save button nor over the row's "new" mark.
 TEST_F(ScoreBoardPictures, AWideNameFitsTheFieldAndItsRow) {
     // Letters the font lacks draw as one replacement mark, not as a row of empty boxes.
-    Play("tap StartButton\nwait 4.2\ntap [0005]*Voter\nwait 30.6\ntap NameField\n"
+    Play("tap StartButton\nwait 4.2\n" + std::string(WIN_FIRST_VOTER) +
+         "wait 30.6\ntap NameField\n"
          "type \xe6\xbc\xa2\xe5\xad\x97\xe6\xbc\xa2\xe5\xad\x97\xe6\xbc\xa2\xe5\xad\x97\n");
     Picture("missing-glyphs.png");
     const Engine::Rect field = ScreenRectOf("NameField");

@@ -87,11 +87,33 @@ Engine::AudioClipRef MakeTimeUp() {
     return Engine::AudioClip::FromSamples("TimeUp", b.Take());
 }
 
+// A new best: four rising notes of a major chord, bell-like, the top one ringing on.
+Engine::AudioClipRef MakeNewBest() {
+    Buffer b(1.1f, false);
+    const float notes[] = {72.0f, 76.0f, 79.0f, 84.0f};
+    for (int i = 0; i < 4; ++i) {
+        const float hz = MidiToHz(notes[i]);
+        const float start = 0.09f * static_cast<float>(i);
+        const float ring = i == 3 ? 2.5f : 7.0f;
+        Render(b, start, 1.1f - start, [hz, ring](float t) {
+            return Pluck(t, 0.003f, ring) *
+                   (Sine(hz * t) + 0.3f * Sine(2.0f * hz * t) + 0.12f * Sine(3.0f * hz * t));
+        });
+    }
+    b.Normalize(CUE_PEAK * 1.1f);
+    b.FadeEdges(0.004f);
+    return Engine::AudioClip::FromSamples("NewBest", b.Take());
+}
+
 } // namespace
 
 const UiSounds& GetUiSounds() {
-    static const UiSounds sounds{MakeClick(), MakeBeep("CountBeep", 660.0f, 0.18f, 0.15f),
-                                 MakeBeep("CountGo", 1320.0f, 0.42f, 0.35f), MakeTick(), MakeTimeUp()};
+    static const UiSounds sounds{MakeClick(),
+                                 MakeBeep("CountBeep", 660.0f, 0.18f, 0.15f),
+                                 MakeBeep("CountGo", 1320.0f, 0.42f, 0.35f),
+                                 MakeTick(),
+                                 MakeTimeUp(),
+                                 MakeNewBest()};
     return sounds;
 }
 

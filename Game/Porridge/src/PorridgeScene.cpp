@@ -403,6 +403,8 @@ void BuildFlow(Engine::Scene& scene, Parts& parts) {
         customers.customerPrefabs.push_back(customerTemplate->Name());
     }
     parts.end.nameEntry->score = Common::Delegate<int32_t()>::Bind<&ScoreHandler::Score>(&scores);
+    parts.end.summary->score = parts.end.nameEntry->score;
+    parts.end.summary->hasEnded = Common::Delegate<bool()>::Bind<&LugawController::GameEnded>(&controller);
     parts.game = &game;
     parts.controller = &controller;
 }
@@ -424,7 +426,7 @@ void BuildFeedback(Engine::Scene& scene, Parts& parts) {
     orders.bowlView = *parts.orderView;
     AddServeBurst(scene, SERVE_BURST_POSITION, SERVE_BURST);
     AddPlayFeedback(scene, *parts.game, *parts.hud.scoreLabel, *parts.hud.countdownLabel, *parts.hud.timeBar,
-                    parts.time->duration, *parts.effects);
+                    parts.time->duration, *parts.effects, parts.hud.timeLeftLabel);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Game/Shared/PlayFeedbackBuilding.h"
 
 #include "Game/Content/UiSounds.h"
+#include "Game/Shared/EndScreenSummary.h"
 #include "Game/Shared/PlaySoundEffectDispatcher.h"
 #include "Game/Shared/SceneBuilding.h"
 #include "Game/Shared/SoundEffectsIds.h"
@@ -17,11 +18,12 @@ void AppendPlayCueSounds(std::vector<SoundEffectEntry>& table) {
     table.push_back({PlayTimeCues::TICK, sounds.clockTick, 0.8f});
     table.push_back({PlayTimeCues::TIME_UP, sounds.timeUp, 1.0f});
     table.push_back({std::string(SoundEffectsIds::CLICK), sounds.click, 1.0f});
+    table.push_back({EndScreenSummary::NEW_BEST_SOUND, sounds.newBest, 1.0f});
 }
 
 PlayTimeCues& AddPlayFeedback(Engine::Scene& scene, Engine::SceneObject& flow, Engine::UiText& scoreLabel,
                               Engine::UiText& countdownLabel, Engine::UiSlider& timeBar, float playSeconds,
-                              Engine::AudioSource& effects) {
+                              Engine::AudioSource& effects, Engine::UiText* timeLeftLabel) {
     auto& scorePop = scoreLabel.Owner().AddComponent<UiPop>();
     scorePop.watchNumber = true;
     scorePop.scale = 1.45f;
@@ -33,6 +35,9 @@ PlayTimeCues& AddPlayFeedback(Engine::Scene& scene, Engine::SceneObject& flow, E
     cues.countdownPop = countdownPop;
     cues.timeBar = timeBar;
     cues.duration = playSeconds;
+    if (timeLeftLabel) {
+        cues.timeLeftLabel = *timeLeftLabel;
+    }
     if (auto* click = effects.Owner().GetComponent<PlaySoundEffectDispatcher>()) {
         GiveButtonsClicks(scene, *click);
     }

@@ -37,6 +37,7 @@ using Engine::Vector2;
 
 constexpr Vector2 TOP_LEFT{0, 1};
 constexpr Vector2 TOP_RIGHT{1, 1};
+constexpr Vector2 BEST_LABEL_SIZE{110, 64};
 
 SceneObject& FromCorner(Engine::Scene& scene, SceneObject& parent, std::string name, const Box& box,
                         Vector2 corner) {
@@ -115,6 +116,9 @@ Hud AddHud(Engine::Scene& scene, SceneObject& canvas, const HudLayout& layout, c
     timeBar.backgroundColor = layout.timeBarEmpty;
     timeBar.fillColor = layout.timeBarFill;
     hud.timeBar = &timeBar;
+    hud.timeLeftLabel = &AddText(FromCorner(scene, root, "TimeLeft", layout.timeLeft, TOP_RIGHT), "0:00", 28,
+                                 layout.textColor);
+    hud.timeLeftLabel->alignment = Engine::UiText::Alignment::Right;
     // The countdown stands on a plate of its own, so that it reads as over everything of the play.
     SceneObject& countdown = UiElement(scene, root, "CountdownLabel", layout.countdownPosition, {200, 200});
     AddImage(countdown, countdownPlate).raycastTarget = false;
@@ -149,6 +153,10 @@ EndScreen AddEndScreen(Engine::Scene& scene, SceneObject& canvas, const EndScree
             layout.textColor, false);
     end.scoreLabel = &AddText(UiElement(scene, panel, layout.scoreName, {0, layout.scoreY}, {300, 80}), "0",
                               72, layout.scoreColor);
+    // The game's best beside the score, on the panel's right.
+    const Vector2 bestAt{layout.panelSize.x / 2 - BEST_LABEL_SIZE.x / 2 - 12, layout.scoreY};
+    auto& bestLabel = AddText(UiElement(scene, panel, "BestLabel", bestAt, BEST_LABEL_SIZE), "Best\n0", 26,
+                              layout.textColor);
     ScoreBoard& board =
         ScoreBoardBuilding::AddBoard(scene, panel, "EndScoreBoard", {0, layout.boardTop}, game);
     board.openAtStart = true;
@@ -159,6 +167,16 @@ EndScreen AddEndScreen(Engine::Scene& scene, SceneObject& canvas, const EndScree
     end.playAgain = &AddButton(scene, panel, "PlayAgainButton", "Play again", layout.playAgain.position,
                                layout.playAgain.size, layout.playAgainTint, buttons);
     end.home = &AddHomeButton(scene, panel, layout.home, layout.homeTint, buttons);
+    auto& summary = end.root->AddComponent<EndScreenSummary>();
+    summary.game = game;
+    summary.scoreLabel = *end.scoreLabel;
+    summary.scorePop = end.scoreLabel->Owner().AddComponent<UiPop>();
+    summary.bestLabel = bestLabel;
+    summary.bestPop = bestLabel.Owner().AddComponent<UiPop>();
+    summary.submitter = *end.submitter;
+    summary.bestColor = layout.textColor;
+    summary.newBestColor = layout.scoreColor;
+    end.summary = &summary;
     end.slide = &end.root->AddComponent<Engine::Animation>();
     end.slide->AddClip(slide.in);
     end.slide->AddClip(slide.out);

@@ -6,6 +6,7 @@
 #include "Game/Shared/PlaySoundEffect.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace Game {
@@ -51,6 +52,19 @@ void PlayTimeCues::FollowCountdown() {
     }
 }
 
+void PlayTimeCues::ShowTimeLeft(float remaining) {
+    const auto seconds = static_cast<int32_t>(std::ceil(std::max(0.0f, remaining) - 0.0001f));
+    Engine::UiText* label = timeLeftLabel.Get();
+    if (!label || seconds == shownSecondsLeft) {
+        return;
+    }
+    shownSecondsLeft = seconds;
+    // "m:ss" into a buffer of its own: no text is built on the heap each second.
+    char text[24];
+    std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
+    label->SetText(text);
+}
+
 void PlayTimeCues::FollowClock() {
     Engine::UiSlider* bar = timeBar.Get();
     if (!bar) {
@@ -66,6 +80,7 @@ void PlayTimeCues::FollowClock() {
     const bool running = value > lastValue;
     lastValue = value;
     const float remaining = (1.0f - value) * duration;
+    ShowTimeLeft(remaining);
     const bool hurry = value > 0.0f && remaining <= hurrySeconds && !timeUp;
     if (running && !timeUp) {
         if (value >= 1.0f) {

@@ -329,6 +329,8 @@ void BuildFlow(Engine::Scene& scene, Parts& parts) {
         return finished ? finished->Score() : 0;
     };
     parts.end.nameEntry->score = Common::Delegate<int32_t()>::Bind<&QuorlanController::Score>(&controller);
+    parts.end.summary->score = parts.end.nameEntry->score;
+    parts.end.summary->hasEnded = Common::Delegate<bool()>::Bind<&QuorlanController::GameEnded>(&controller);
     // A won crowd is followed by the next, so that the whole play has voters to win over.
     auto& renewal = parts.game->AddComponent<CrowdRenewal>();
     renewal.controller = controller;
@@ -375,7 +377,7 @@ void VoterScene::Build(Engine::Scene& scene) {
     BuildInput(scene, parts);
     BuildMusic(scene, parts);
     AddPlayFeedback(scene, *parts.game, *parts.hud.scoreLabel, *parts.hud.countdownLabel, *parts.hud.timeBar,
-                    parts.controller->duration, *parts.effects);
+                    parts.controller->duration, *parts.effects, parts.hud.timeLeftLabel);
 }
 
 } // namespace Game

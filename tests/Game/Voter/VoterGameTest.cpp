@@ -230,7 +230,11 @@ TEST_F(VoterGame, AConversionPunchesTheCameraInAndBackWhileTheBuntingKeepsItsPla
 }
 
 TEST_F(VoterGame, WhenTheTimeIsUpTheBarIsFullTheEndScreenShowsTheScoreAndConversionsNoLongerCount) {
+    StepFrames(1);
+    EXPECT_EQ(TextOf("TimeLeft"), "0:30") << "the seconds left stand beside the bar";
     StartAndWaitForPlay();
+    StepSeconds(10.5f);
+    EXPECT_EQ(TextOf("TimeLeft"), "0:20");
     Tap(*FirstOf(VoterType::YELLOW));
     while (!controller->GameEnded()) {
         StepFrames(1);
@@ -240,6 +244,7 @@ TEST_F(VoterGame, WhenTheTimeIsUpTheBarIsFullTheEndScreenShowsTheScoreAndConvers
     }
     EXPECT_EQ(Bar(), 1.0f);
     EXPECT_EQ(TextOf("FinalScoreLabel"), "1");
+    EXPECT_EQ(TextOf("TimeLeft"), "0:00");
 
     // Voters still take taps and play their sounds, but score nothing and burst nothing. The end
     // screen's card comes down over the whole crowd, so the voter is tapped while the card is still

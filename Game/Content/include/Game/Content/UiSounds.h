@@ -11,6 +11,7 @@ struct UiSounds {
     Engine::AudioClipRef countGo;   // the countdown's "Go!": the beep an octave up, longer and brighter
     Engine::AudioClipRef clockTick; // a second of the play's last ten: a dry clock tick
     Engine::AudioClipRef timeUp;    // the play's end: a falling three-note sting
+    Engine::AudioClipRef newBest;   // a new best score: a rising major arpeggio with a bright top
 };
 
 const UiSounds& GetUiSounds();

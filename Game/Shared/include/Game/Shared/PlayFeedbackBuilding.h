@@ -23,6 +23,6 @@ void AppendPlayCueSounds(std::vector<SoundEffectEntry>& table);
 // frame) and the pops to the labels; the buttons of every canvas of the scene click through `effects`.
 PlayTimeCues& AddPlayFeedback(Engine::Scene& scene, Engine::SceneObject& flow, Engine::UiText& scoreLabel,
                               Engine::UiText& countdownLabel, Engine::UiSlider& timeBar, float playSeconds,
-                              Engine::AudioSource& effects);
+                              Engine::AudioSource& effects, Engine::UiText* timeLeftLabel = nullptr);
 
 } // namespace Game::SceneBuilding

@@ -19,6 +19,7 @@
 #include "Engine/Ui/UiButton.h"
 #include "Engine/Ui/UiSlider.h"
 #include "Engine/Ui/UiText.h"
+#include "Game/Shared/EndScreenSummary.h"
 #include "Game/Shared/NameEntry.h"
 #include "Game/Shared/SceneBuilding.h"
 #include "Game/Shared/ScoreSubmitter.h"
@@ -57,6 +58,7 @@ struct HudLayout {
     Box scoreCaptionBox;
     Box scoreLabel;
     Box timeBar;
+    Box timeLeft; // the seconds left, right of the bar
     Engine::Color timeBarEmpty;
     Engine::Color timeBarFill;
     Engine::Vector2 countdownPosition; // from the centre
@@ -68,11 +70,12 @@ struct Hud {
     Engine::SceneObject* root = nullptr;
     Engine::UiText* scoreLabel = nullptr;
     Engine::UiSlider* timeBar = nullptr;
+    Engine::UiText* timeLeftLabel = nullptr;
     Engine::UiText* countdownLabel = nullptr;
 };
 
-// "Hud" under the canvas: "ScorePlate", "TimePlate", the captions, "ScoreLabel", "TimeBar" and the
-// start countdown "CountdownLabel" on its plate, hidden until a play starts.
+// "Hud" under the canvas: "ScorePlate", "TimePlate", the captions, "ScoreLabel", "TimeBar", "TimeLeft" and
+// the start countdown "CountdownLabel" on its plate, hidden until a play starts.
 Hud AddHud(Engine::Scene& scene, Engine::SceneObject& canvas, const HudLayout& layout,
            const Engine::SpriteRef& white, const Engine::SpriteRef& countdownPlate);
 
@@ -123,6 +126,9 @@ struct EndScreen {
     NameEntry* nameEntry = nullptr;
     Engine::UiButton* playAgain = nullptr;
     Engine::UiButton* home = nullptr;
+    // Counts the score up, shows the best beside it and readies the name field; the game gives it
+    // hasEnded and score.
+    EndScreenSummary* summary = nullptr;
     Engine::Animation* slide = nullptr; // on the root
 };
 

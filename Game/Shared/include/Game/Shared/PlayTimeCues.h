@@ -25,6 +25,8 @@ public:
     Engine::Weak<Engine::UiText> countdownLabel;
     Engine::Weak<UiPop> countdownPop;
     Engine::Weak<Engine::UiSlider> timeBar;
+    // Shows the whole seconds left as "m:ss" beside the bar (optional).
+    Engine::Weak<Engine::UiText> timeLeftLabel;
     float duration = 60.0f;
     float hurrySeconds = 10.0f;
     Engine::Color hurryColor{0.86f, 0.16f, 0.16f, 1};
@@ -36,12 +38,14 @@ protected:
 private:
     void FollowCountdown();
     void FollowClock();
+    void ShowTimeLeft(float remaining);
 
     Engine::Color calmColor;
     bool countdownShown = false;
     char shownCount = 0; // first character of the countdown text last heard
     float lastValue = 0.0f;
     int32_t lastWholeSecond = -1;
+    int32_t shownSecondsLeft = -1;
     bool timeUp = false;
     float flash = 0.0f;
 };
