@@ -29,16 +29,19 @@
 #include "Engine/Ui/UiRect.h"
 #include "Engine/Ui/UiText.h"
 #include "Game/Content/PorridgeArt.h"
+#include "Game/Content/PorridgeSounds.h"
 #include "Game/Content/UiArt.h"
 #include "Game/Content/UiSounds.h"
 #include "Game/Content/VoterArt.h"
 #include "Game/Porridge/PorridgeScene.h"
+#include "Game/Shared/MusicSettings.h"
 #include "Game/Shared/MuteButton.h"
 #include "Game/Shared/Palette.h"
 #include "Game/Shared/PauseMenu.h"
 #include "Game/Shared/PlayScreenKit.h"
 #include "Game/Shared/SceneBuilding.h"
 #include "Game/Shared/ScoreBoardBuilding.h"
+#include "Game/Shared/SettingsPanel.h"
 #include "Game/Voter/VoterScene.h"
 
 #include <array>
@@ -160,9 +163,13 @@ constexpr Game::PlayScreenKit::Box CARD_LINE{{110, -28}, {250, 70}};
 constexpr float CARD_Y_PORRIDGE = 125;
 constexpr float CARD_Y_VOTER = -115;
 // High scores, About and Quit, below the games.
-constexpr ChooserButton SMALL_BUTTONS[] = {{"ScoresButton", "High scores", {-90, -300}, Palette::LEAF},
-                                           {"AboutButton", "About", {110, -300}, Palette::STEEL},
-                                           {"QuitGameButton", "Quit", {0, -395}, Palette::BRICK}};
+constexpr ChooserButton SMALL_BUTTONS[] = {{"ScoresButton", "High scores", {-112, -300}, Palette::LEAF},
+                                           {"AboutButton", "About", {-92, -395}, Palette::STEEL},
+                                           {"QuitGameButton", "Quit", {92, -395}, Palette::BRICK}};
+// Beside High scores, as wide.
+constexpr ChooserButton SETTINGS_BUTTON{"SettingsButton", "Settings", {112, -300}, Palette::ORANGE};
+// The settings panel stands over the chooser, below the quit dialog.
+constexpr int32_t SETTINGS_SORT_ORDER = 12;
 constexpr float SCORES_BUTTON_WIDTH = 200;
 constexpr Engine::Vector2 SMALL_BUTTON_SIZE{160, 70};
 constexpr Game::PlayScreenKit::Box SMALL_CAPTION{{0, 4}, {200, 70}};
@@ -349,6 +356,45 @@ std::array<Engine::UiButton*, 3> BuildChooserButtons(Engine::Scene& scene,
     return buttons;
 }
 
+// The settings panel, opened by the chooser's own settings button.
+void BuildChooserSettings(Engine::Scene& scene, Engine::SceneObject& chooserObject) {
+    const auto& porridge = Game::Content::GetPorridgeArt();
+    const Game::SceneBuilding::ButtonStyle style{porridge.button, LIGHT, 0.42f, 4.0f};
+    Game::SettingsPanel& panel = Game::SceneBuilding::AddSettingsPanel(
+        scene, SETTINGS_SORT_ORDER,
+        {porridge.white, porridge.panel, style, DARK, Palette::WithAlpha(Palette::UMBER, 0.55f),
+         Palette::LEAF, Palette::WithAlpha(DARK, 0.25f)});
+    Game::SceneBuilding::AddSettingsButton(scene, chooserObject, SETTINGS_BUTTON.position,
+                                           {SCORES_BUTTON_WIDTH, SMALL_BUTTON_SIZE.y}, SETTINGS_BUTTON.color,
+                                           {Game::Content::GetVoterArt().button, LIGHT, 0.4f, 3.0f}, panel);
+}
+
+// The calm tune plays while the chooser shows, and stops while a game runs.
+class ChooserMusic : public Engine::Component {
+public:
+    Engine::Weak<Engine::AudioSource> source;
+
+protected:
+    void OnEnabled() override {
+        if (Engine::AudioSource* audio = source.Get()) {
+            audio->Play();
+        }
+    }
+    void OnDisabled() override {
+        if (Engine::AudioSource* audio = source.Get()) {
+            audio->Stop();
+        }
+    }
+};
+
+void AddChooserMusic(Engine::SceneObject& chooserObject) {
+    auto& music = chooserObject.AddComponent<Engine::AudioSource>();
+    music.loop = true;
+    music.clip = Game::Content::GetPorridgeSounds().introOrEndMusic;
+    Game::SceneBuilding::FollowVolumeSetting(music, Game::MUSIC_VOLUME, true);
+    chooserObject.AddComponent<ChooserMusic>().source = music;
+}
+
 void BindAbout(Engine::UiButton& aboutButton) {
     auto& about = aboutButton.Owner().AddComponent<Common::UrlOpener>();
     about.url = std::string(BootScene::ABOUT_URL);
@@ -417,6 +463,8 @@ void BuildBoot(Engine::Scene& scene) {
     }
     BindAbout(*buttons[1]);
     BuildScorePanel(scene, chooserObject, *buttons[0]);
+    BuildChooserSettings(scene, chooserObject);
+    AddChooserMusic(chooserObject);
 
     auto& loader = boot.AddComponent<Common::SceneLoadingSystem>();
     loader.configXml = Engine::TextAssets::Find("LoadProfiles");

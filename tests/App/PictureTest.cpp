@@ -12,6 +12,7 @@
 #include "Engine/Ui/UiCanvas.h"
 #include "Engine/Ui/UiRect.h"
 #include "Game/Shared/PlayedGames.h"
+#include "Game/Shared/PlayerSettings.h"
 #include "Game/StartupHooks.h"
 #include "ScratchFolder.h"
 
@@ -134,8 +135,8 @@ TEST_F(PorridgePictures, TitlePlayAndEndScreensShowWhatTheyShould) {
 }
 
 TEST_F(PorridgePictures, AServedBowlIsHeardInTheMix) {
-    // Silence the music so that what is heard is the effects.
-    Engine::FindActiveObject("Music")->GetComponent<Engine::AudioSource>()->volume = 0.0f;
+    // Silence the music, as the settings do, so that what is heard is the effects.
+    Game::PlayerSettings::Current().musicVolume = 0.0f;
     Play("tap StartButton\nwait 4.2\ntap Source.PaperBowl\ntap Source.Lugaw\ntap Source.Kalamansi\nwait "
          "0.5\n");
     EXPECT_EQ(platform.LastPeak(), 0.0f);

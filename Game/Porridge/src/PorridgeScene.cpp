@@ -403,8 +403,8 @@ void BuildFlow(Engine::Scene& scene, Parts& parts) {
         customers.customerPrefabs.push_back(customerTemplate->Name());
     }
     parts.end.nameEntry->score = Common::Delegate<int32_t()>::Bind<&ScoreHandler::Score>(&scores);
-    parts.end.summary->score = parts.end.nameEntry->score;
-    parts.end.summary->hasEnded = Common::Delegate<bool()>::Bind<&LugawController::GameEnded>(&controller);
+    parts.end.summary->score = WeakQuery<int32_t>::Bind<&ScoreHandler::Score>(scores);
+    parts.end.summary->hasEnded = WeakQuery<bool>::Bind<&LugawController::GameEnded>(controller);
     parts.game = &game;
     parts.controller = &controller;
 }

@@ -9,7 +9,9 @@
 #include "Engine/Physics/BoxCollider3D.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "Engine/Ui/UiInputField.h"
+#include "Game/Shared/Palette.h"
 #include "Game/Shared/PlayScreenKit.h"
+#include "Game/Shared/SettingsPanel.h"
 
 #include <string>
 
@@ -30,14 +32,18 @@ struct PauseMenuLayout {
     PlayScreenKit::Box panel;
     PlayScreenKit::Box heading;
     PlayScreenKit::Box resume;
+    PlayScreenKit::Box settings;
     PlayScreenKit::Box quit;
 };
 constexpr PauseMenuLayout PAUSE_MENU{
-    .panel = {{0, 20}, {420, 400}},
-    .heading = {{0, 120}, {380, 80}},
-    .resume = {{0, 0}, {300, 90}},
-    .quit = {{0, -115}, {300, 80}},
+    .panel = {{0, 20}, {420, 420}},
+    .heading = {{0, 140}, {380, 80}},
+    .resume = {{0, 45}, {300, 84}},
+    .settings = {{0, -52}, {300, 72}},
+    .quit = {{0, -142}, {300, 72}},
 };
+// The settings panel stands over the pause menu and the mute button.
+constexpr int32_t SETTINGS_SORT_ORDER = 8;
 
 Common::InputLayerElement& AddElement(Engine::SceneObject& layerObject, Common::InputLayer& layer) {
     auto& element = layerObject.AddComponent<Common::InputLayerElement>();
@@ -74,6 +80,12 @@ PauseMenu& BuildPauseMenu(Engine::Scene& scene, Engine::SceneObject& titleScreen
     pause.titleScreen = titleScreen;
     resume.Bind<&PauseMenu::Resume>(pause);
     quit.Bind<&PauseMenu::Quit>(pause);
+    SettingsPanel& settings =
+        AddSettingsPanel(scene, SETTINGS_SORT_ORDER,
+                         {look.white, look.panel, look.buttons, look.textColor, look.shadeColor,
+                          look.resumeTint, Palette::WithAlpha(look.textColor, 0.25f)});
+    AddSettingsButton(scene, panel, PAUSE_MENU.settings.position, PAUSE_MENU.settings.size, look.pauseTint,
+                      look.buttons, settings);
     return pause;
 }
 

@@ -14,6 +14,7 @@
 #include "Game/Shared/PlayFeedbackBuilding.h"
 #include "Game/Shared/PlayInputBuilding.h"
 #include "Game/Shared/ScoreBoardBuilding.h"
+#include "Game/Shared/SettingsPanel.h"
 #include "Game/Shared/SoundEffectsIds.h"
 #include "Game/Shared/ZoomPunch.h"
 
@@ -193,6 +194,7 @@ Engine::AudioSource& AddSound(Engine::Scene& scene, std::vector<SoundEffectEntry
                               const Engine::AudioClipRef& pauseOpen, Vector2 mutePosition) {
     SceneObject& object = scene.CreateObject("SoundEffects");
     auto& source = object.AddComponent<Engine::AudioSource>();
+    FollowVolumeSetting(source, 1.0f, false);
     auto& manager = object.AddComponent<SoundEffectManager>();
     manager.soundEffects = std::move(effects);
     manager.soundEffects.push_back({std::string(PauseMenu::OPEN_SOUND), pauseOpen, 0.7f});
@@ -215,6 +217,7 @@ Engine::AudioSource& AddMusic(Engine::Scene& scene, const Engine::AudioClipRef& 
     source.loop = true;
     source.volume = MUSIC_VOLUME;
     source.crossFadeSeconds = MUSIC_CROSS_FADE_SECONDS;
+    FollowVolumeSetting(source, MUSIC_VOLUME, true);
     // The title screen has the calm tune until the first play starts.
     source.clip = titleClip;
     source.playOnStart = true;

@@ -2,6 +2,7 @@
 
 #include "CommonCore/Assertion.h"
 #include "Engine/Core/Time.h"
+#include "Game/Shared/PlayerSettings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +20,10 @@ void ZoomPunch::OnCreated() {
 }
 
 void ZoomPunch::OnTrigger(const Common::Signal::ISignalParameters*) {
-    Punch();
+    // A player who asked for less motion gets the game's answer without the punch.
+    if (!PlayerSettings::ReducedMotion()) {
+        Punch();
+    }
 }
 
 void ZoomPunch::Punch() {

@@ -329,8 +329,8 @@ void BuildFlow(Engine::Scene& scene, Parts& parts) {
         return finished ? finished->Score() : 0;
     };
     parts.end.nameEntry->score = Common::Delegate<int32_t()>::Bind<&QuorlanController::Score>(&controller);
-    parts.end.summary->score = parts.end.nameEntry->score;
-    parts.end.summary->hasEnded = Common::Delegate<bool()>::Bind<&QuorlanController::GameEnded>(&controller);
+    parts.end.summary->score = WeakQuery<int32_t>::Bind<&QuorlanController::Score>(controller);
+    parts.end.summary->hasEnded = WeakQuery<bool>::Bind<&QuorlanController::GameEnded>(controller);
     // A won crowd is followed by the next, so that the whole play has voters to win over.
     auto& renewal = parts.game->AddComponent<CrowdRenewal>();
     renewal.controller = controller;

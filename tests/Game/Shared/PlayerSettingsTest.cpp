@@ -5,9 +5,14 @@
 #include "ScratchFolder.h"
 
 #include "Engine/Audio/AudioMixer.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Ui/UiCanvas.h"
 #include "Engine/Ui/UiInputField.h"
+#include "Engine/Ui/UiRect.h"
 #include "Game/Shared/EndScreenSummary.h"
+#include "Game/Shared/MusicSettings.h"
 #include "Game/Shared/PlayedGames.h"
 #include "Game/Shared/ScoreSubmitter.h"
 #include "Game/Shared/ScoreTable.h"
@@ -178,6 +183,53 @@ TEST_F(EndScreenSummaryTest, ANewBestIsCelebratedAndAPlayOfNothingAsksForNoName)
     EXPECT_EQ(TextOf("FinalScoreLabel"), "0");
     EXPECT_FALSE(Engine::FindActiveObject("NameField")) << "no name is asked for a play of 0";
     EXPECT_NE(TextOf("BestLabel"), "New\nbest!");
+}
+
+} // namespace
+
+namespace {
+
+// The settings panel from the pause menu: the music slider dragged to the middle halves the music at once
+// and is kept; reduced motion turns the conversion's zoom punch off.
+TEST_F(EndScreenSummaryTest, TheSettingsPanelAppliesAndKeepsWhatThePlayerSets) {
+    Start();
+    Click("StartButton");
+    StepFrames(2);
+    Click("PauseButton");
+    StepSeconds(0.5f);
+    Click("SettingsButton");
+    ASSERT_TRUE(Engine::FindActiveObject("SettingsPanel"));
+    Engine::SceneObject* slider = Engine::FindActiveObject("MusicVolume");
+    const Engine::Rect bar = Engine::UiCanvas::ScreenRect(*slider->GetComponent<Engine::UiRect>());
+    platform.Press({bar.x + bar.width * 0.9f, bar.Center().y});
+    StepFrames(1);
+    platform.Move({bar.x + bar.width * 0.5f, bar.Center().y});
+    StepFrames(1);
+    platform.Release({bar.x + bar.width * 0.5f, bar.Center().y});
+    StepFrames(2);
+    EXPECT_FLOAT_EQ(PlayerSettings::Current().musicVolume, 0.5f);
+    EXPECT_FLOAT_EQ(Engine::FindActiveObject("Music")->GetComponent<Engine::AudioSource>()->volume,
+                    Game::MUSIC_VOLUME * 0.5f);
+    Click("ReducedMotion");
+    const PlayerSettings kept = PlayerSettings::Read(PlayerSettings::SharedPath());
+    EXPECT_FLOAT_EQ(kept.musicVolume, 0.5f);
+    EXPECT_TRUE(kept.reducedMotion);
+    Click("CloseSettingsButton");
+    EXPECT_FALSE(Engine::FindActiveObject("SettingsPanel"));
+    Click("ResumeButton");
+    while (!controller->Started()) {
+        StepFrames(1);
+    }
+    Engine::Camera* camera = Engine::Camera::Main();
+    const float rest = camera->orthographicSize;
+    auto* generator = Engine::FindActiveObject("VoterGenerator")->GetComponent<Game::VoterGenerator>();
+    for (int32_t i = 0; i < generator->GeneratedVoters().Count() && controller->Score() == 0; ++i) {
+        auto* voter = generator->GeneratedVoters()[i]->GetComponent<Game::Voter>();
+        while (voter->GetVoterType() != Game::VoterType::PINK) {
+            TapAt(voter->GetTransform().Position());
+        }
+    }
+    EXPECT_EQ(camera->orthographicSize, rest) << "no zoom punch with reduced motion";
 }
 
 } // namespace

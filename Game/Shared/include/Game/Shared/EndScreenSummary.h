@@ -1,6 +1,5 @@
 #pragma once
 
-#include "CommonCore/Delegate.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/SceneObject.h"
@@ -15,6 +14,23 @@
 
 namespace Game {
 
+// A read-only operation of a component, held by a weak handle: once the component is gone it answers the
+// default value instead of calling into freed memory.
+template <typename R> struct WeakQuery {
+    Engine::Weak<Engine::Component> target;
+    R (*operation)(const Engine::Component&) = nullptr;
+
+    template <auto Method, typename T> static WeakQuery Bind(const T& component) {
+        return {Engine::Weak<Engine::Component>(const_cast<T&>(component)),
+                [](const Engine::Component& c) -> R { return (static_cast<const T&>(c).*Method)(); }};
+    }
+    explicit operator bool() const { return operation != nullptr; }
+    R operator()() const {
+        const Engine::Component* alive = target.Get();
+        return alive && operation ? operation(*alive) : R{};
+    }
+};
+
 // What the end screen says about the play just ended, beside the score the game writes on it: the
 // score counts up to its value while the screen comes in, the game's best before this play stands
 // beside it ("Best" and the number), a new best is celebrated ("New best!" in the score's colour, a pop
@@ -27,8 +43,8 @@ public:
 
     // Set by the scene builder.
     std::string game;
-    Common::Delegate<bool()> hasEnded;
-    Common::Delegate<int32_t()> score;
+    WeakQuery<bool> hasEnded;
+    WeakQuery<int32_t> score;
     Engine::Weak<Engine::UiText> scoreLabel;
     Engine::Weak<UiPop> scorePop;
     Engine::Weak<Engine::UiText> bestLabel;
