@@ -402,7 +402,7 @@ void BuildFlow(Engine::Scene& scene, Parts& parts) {
     for (const auto& customerTemplate : Assets().customers) {
         customers.customerPrefabs.push_back(customerTemplate->Name());
     }
-    parts.end.nameEntry->score = Common::Delegate<int32_t()>::Bind<&ScoreHandler::Score>(&scores);
+    parts.end.nameEntry->score = WeakQuery<int32_t>::Bind<&ScoreHandler::Score>(scores);
     parts.end.summary->score = WeakQuery<int32_t>::Bind<&ScoreHandler::Score>(scores);
     parts.end.summary->hasEnded = WeakQuery<bool>::Bind<&LugawController::GameEnded>(controller);
     parts.game = &game;

@@ -328,7 +328,7 @@ void BuildFlow(Engine::Scene& scene, Parts& parts) {
         const QuorlanController* finished = played.Get();
         return finished ? finished->Score() : 0;
     };
-    parts.end.nameEntry->score = Common::Delegate<int32_t()>::Bind<&QuorlanController::Score>(&controller);
+    parts.end.nameEntry->score = WeakQuery<int32_t>::Bind<&QuorlanController::Score>(controller);
     parts.end.summary->score = WeakQuery<int32_t>::Bind<&QuorlanController::Score>(controller);
     parts.end.summary->hasEnded = WeakQuery<bool>::Bind<&QuorlanController::GameEnded>(controller);
     // A won crowd is followed by the next, so that the whole play has voters to win over.

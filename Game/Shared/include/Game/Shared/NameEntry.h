@@ -1,12 +1,12 @@
 #pragma once
 
-#include "CommonCore/Delegate.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Ui/UiInputField.h"
 #include "Game/Shared/PlayResult.h"
 #include "Game/Shared/ScoreTable.h"
+#include "Game/Shared/WeakQuery.h"
 
 #include <cstdint>
 
@@ -22,7 +22,8 @@ public:
 
     // Set by the scene builder.
     Engine::Weak<Engine::UiInputField> field;
-    Common::Delegate<int32_t()> score;
+    // The play's score, read from the component that keeps it; 0 once that component is gone.
+    WeakQuery<int32_t> score;
     // Shown while the field is empty and not being typed into.
     Engine::Weak<Engine::SceneObject> hint;
 
