@@ -421,6 +421,9 @@ def play_phone(site):
         touch.tap("StartButton")
         touch.tap("PauseButton")
         touch.expect("expect PauseMenu active true", "Start, then the pause button, shows the pause menu")
+        # The menu pops in, and a button still moving in takes no touch: let it settle first, as a player's
+        # finger would, whatever the page's frame rate on a busy machine.
+        run_script(browser, "frames 30")
         touch.tap("QuitButton")
         touch.expect("expect Chooser active true", '"Quit to menu" leads back to the chooser')
         touch.tap("Choose.Voter")
@@ -430,7 +433,13 @@ def play_phone(site):
         run_script(browser, "wait 4.2")
         voters = [o["name"] for o in dump(browser)["objects"] if o["name"].endswith("Voter")]
         check(voters, f"the crowd stands ({len(voters)} voters)")
-        touch.tap(voters[0])
+        # A play that scores nothing asks no name: win a few voters over (a troll takes five taps, and a
+        # pink one is won already).
+        for voter in voters[:4]:
+            for _ in range(5):
+                touch.tap(voter)
+        score = [o.get("text") for o in dump(browser)["objects"] if o["name"] == "ScoreLabel"]
+        check(score and score[-1] != "0", f"touched voters are won over (score {score[-1] if score else None})")
         run_script(browser, "wait 30.3\nexpect EndScreen active true")
         check(browser.evaluate("document.getElementById('lugaw-text').style.display") == "block",
               "a text input waits over the name field, for the phone's keyboard")
