@@ -6,45 +6,25 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 namespace Game {
 
 std::optional<std::vector<std::string>> PlayedGames::FromText(std::string_view text, std::string& error) {
     std::vector<std::string> games;
-    bool first = true;
-    while (!text.empty()) {
-        const size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        if (first) {
-            if (line != HEADER) {
-                error = "its first line is not \"" + std::string(HEADER) + "\"";
-                return std::nullopt;
-            }
-            first = false;
-            continue;
-        }
-        if (line.empty()) {
-            continue;
-        }
+    const bool read = SaveFile::ReadLinesAfterHeader(text, HEADER, error, [&](std::string_view line, int) {
         const bool printable = std::all_of(line.begin(), line.end(),
                                            [](char c) { return static_cast<unsigned char>(c) >= 0x20; });
         if (!printable) {
             error = "a line holds a control character";
-            return std::nullopt;
+            return false;
         }
         if (std::find(games.begin(), games.end(), line) == games.end()) {
             games.emplace_back(line);
         }
-    }
-    if (first) {
-        error = "it is empty";
-        return std::nullopt;
-    }
-    return games;
+        return true;
+    });
+    return read ? std::optional<std::vector<std::string>>(std::move(games)) : std::nullopt;
 }
 
 std::string PlayedGames::ToText(const std::vector<std::string>& games) {

@@ -99,43 +99,18 @@ struct CurrentSettings : Engine::SubsystemState {
 
 std::optional<PlayerSettings> PlayerSettings::FromText(std::string_view text, std::string& error) {
     PlayerSettings settings;
-    bool first = true;
-    int lineNumber = 0;
-    while (!text.empty()) {
-        const size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        if (first) {
-            if (line != HEADER) {
-                error = "its first line is not \"" + std::string(HEADER) + "\"";
-                return std::nullopt;
+    const bool read =
+        SaveFile::ReadLinesAfterHeader(text, HEADER, error, [&](std::string_view line, int number) {
+            std::string why;
+            if (!Printable(line)) {
+                why = "it holds a control character";
+            } else if (ReadLine(line, settings, why)) {
+                return true;
             }
-            first = false;
-            continue;
-        }
-        if (line.empty()) {
-            continue;
-        }
-        std::string why;
-        if (!Printable(line)) {
-            why = "it holds a control character";
-        } else if (!ReadLine(line, settings, why)) {
-            // why is set
-        } else {
-            continue;
-        }
-        error = "line " + std::to_string(lineNumber) + ": " + why;
-        return std::nullopt;
-    }
-    if (first) {
-        error = "it is empty";
-        return std::nullopt;
-    }
-    return settings;
+            error = "line " + std::to_string(number) + ": " + why;
+            return false;
+        });
+    return read ? std::optional<PlayerSettings>(settings) : std::nullopt;
 }
 
 std::string PlayerSettings::ToText() const {

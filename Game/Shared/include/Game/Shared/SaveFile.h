@@ -28,6 +28,38 @@ struct Contents {
 // The whole file, read once (a file that grows while it is read is still cut at maxBytes + 1).
 Contents ReadSmall(const std::filesystem::path& path, uintmax_t maxBytes, std::string_view what);
 
+// Goes through a save file's text a line at a time: the first line must be the header; every line after
+// it that is not blank, without its line end ("\n" or "\r\n"), goes to onLine(line, lineNumber), which
+// gives false (with the reason in error) to stop. False, with the reason in error, for an empty text or
+// a first line that is not the header.
+template <typename OnLine>
+bool ReadLinesAfterHeader(std::string_view text, std::string_view header, std::string& error,
+                          OnLine&& onLine) {
+    int lineNumber = 0;
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        if (lineNumber == 1) {
+            if (line != header) {
+                error = "its first line is not \"" + std::string(header) + "\"";
+                return false;
+            }
+        } else if (!line.empty() && !onLine(line, lineNumber)) {
+            return false;
+        }
+    }
+    if (lineNumber == 0) {
+        error = "it is empty";
+        return false;
+    }
+    return true;
+}
+
 enum class Replaced { Yes, NotWritten, NotRenamed };
 
 // Writes text to a temporary file of this process's own beside path ("<path>.<pid>.tmp", created
