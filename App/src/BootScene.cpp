@@ -26,6 +26,7 @@
 #include "Engine/Ui/UiButton.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "Engine/Ui/UiImage.h"
+#include "Engine/Ui/UiKeyFocus.h"
 #include "Engine/Ui/UiRect.h"
 #include "Engine/Ui/UiText.h"
 #include "Game/Content/PorridgeArt.h"
@@ -289,6 +290,8 @@ void BuildQuitConfirm(Engine::Scene& scene, Engine::SceneObject& boot, Engine::S
     quitButton.Bind<&QuitConfirm::Open>(confirm);
     yes.Bind<&QuitConfirm::Quit>(confirm);
     no.Bind<&QuitConfirm::Close>(confirm);
+    no.isDefault = true; // Enter keeps the game
+
 }
 
 // The object that stays for the whole run, with the log and the game variables.
@@ -298,6 +301,8 @@ Engine::SceneObject& BuildBootObject(Engine::Scene& scene) {
         "Stays open for the whole run: the log, the game variables, the scene loader, the chooser, its "
         "high-score board and the developer overlay. Games are scenes added beside it.");
     boot.AddComponent<Common::HierarchyColor>().color = Palette::STEEL;
+    // First: the focus keys are read before anything of the screens made later.
+    boot.AddComponent<Engine::UiKeyFocus>();
     boot.AddComponent<ShellKeys>();
     auto& logger = boot.AddComponent<LoggerComponent>();
     logger.loggerName = "Lugaw";
@@ -416,6 +421,7 @@ void BuildScorePanel(Engine::Scene& scene, Engine::SceneObject& chooserObject,
         AddText(UiElement(scene, button, "Caption", {0, 0}, TAB_SIZE), tab.caption, 26, LIGHT);
         if (tab.name[0] == 'C') {
             uiButton.Bind<&Game::ScoreBoard::Hide>(board);
+            uiButton.isDefault = true;
         } else if (tab.name[13] == 'P') {
             uiButton.Bind<&Game::ScoreBoard::ShowPorridge>(board);
         } else {

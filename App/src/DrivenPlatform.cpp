@@ -89,8 +89,8 @@ void DrivenPlatform::TypeText(std::string_view utf8) {
     }
 }
 
-void DrivenPlatform::PressKey(Engine::Key key) {
-    scriptQueued.keys.push_back(Engine::KeyboardEvent::Down(key));
+void DrivenPlatform::PressKey(Engine::Key key, bool shift) {
+    scriptQueued.keys.push_back(Engine::KeyboardEvent::Down(key, shift));
     scriptQueued.keys.push_back(Engine::KeyboardEvent::Up(key));
 }
 
@@ -139,8 +139,9 @@ void DrivenPlatform::QueueRecorded(const std::vector<Engine::PointerEvent>& poin
     for (const Engine::KeyboardEvent& event : keys) {
         // A key goes in as a script's key does: down and up in one frame.
         if (event.kind == Engine::KeyboardEvent::Kind::KeyDown && event.key != Engine::Key::Other) {
-            playerQueued.push_back(
-                {{}, {Engine::KeyboardEvent::Down(event.key), Engine::KeyboardEvent::Up(event.key)}});
+            playerQueued.push_back({{},
+                                    {Engine::KeyboardEvent::Down(event.key, event.shift),
+                                     Engine::KeyboardEvent::Up(event.key)}});
         } else if (event.kind == Engine::KeyboardEvent::Kind::Text && event.textLength > 0) {
             const std::string_view text = event.Text();
             if (text.find_first_of("\r\n") == std::string_view::npos) {
@@ -216,7 +217,8 @@ bool DrivenPlatform::PollEvents(std::vector<Engine::PointerEvent>& events) {
             const Engine::KeyboardEvent& key = action.keys.front();
             heldLine = key.kind == Engine::KeyboardEvent::Kind::Text
                            ? TypeLine(key.Text())
-                           : "key " + std::string(Engine::Keyboard::NameOf(key.key));
+                           : "key " + std::string(key.shift ? "Shift+" : "") +
+                                 std::string(Engine::Keyboard::NameOf(key.key));
         }
         WriteFramesUpTo(frame - 1);
         heldLineFrame = frame;

@@ -73,7 +73,7 @@ public:
     void Move(Engine::Vector2 at) override { platform.Move(at); }
     void Release(Engine::Vector2 at, int32_t clicks) override { platform.Release(at, clicks); }
     void TypeText(std::string_view utf8) override { platform.TypeText(utf8); }
-    void PressKey(Engine::Key key) override { platform.PressKey(key); }
+    void PressKey(Engine::Key key, bool shift) override { platform.PressKey(key, shift); }
     float FrameTime() const override { return platform.FrameTime(); }
 
 private:
@@ -446,7 +446,7 @@ int ScriptRunner::Begin(const std::string& file, const ScriptCommand& c, std::os
         Then([this, text = c.value] { input->TypeText(text); }, 1);
         break;
     case ScriptCommand::Kind::Key:
-        Then([this, key = static_cast<Engine::Key>(c.key)] { input->PressKey(key); }, 1);
+        Then([this, key = static_cast<Engine::Key>(c.key), shift = c.shift] { input->PressKey(key, shift); }, 1);
         break;
     case ScriptCommand::Kind::Dump:
     case ScriptCommand::Kind::Digest:

@@ -2,6 +2,8 @@
 #include "App/Numbers.h"
 #include "Engine/Core/Keyboard.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -210,15 +212,25 @@ bool ParseKey(const std::string&, const WordList& w, ScriptCommand& c, std::stri
     if (w.size() != 2) {
         return Fail(error, "key takes one key name: key NAME (Escape, Return, Backspace, A, ...)");
     }
-    Engine::Key key = Engine::Keyboard::FromName(w[1]);
+    std::string_view name = w[1];
+    constexpr std::string_view SHIFT = "shift+";
+    const bool shift = name.size() > SHIFT.size() &&
+                       std::equal(SHIFT.begin(), SHIFT.end(), name.begin(), [](char a, char b) {
+                           return a == std::tolower(static_cast<unsigned char>(b));
+                       });
+    if (shift) {
+        name.remove_prefix(SHIFT.size());
+    }
+    Engine::Key key = Engine::Keyboard::FromName(name);
     if (key == Engine::Key::Other) {
         return Fail(error,
                     "key: " + q(w[1]) +
                         " is not a key name (Escape, Return, Backspace, Delete, Tab, Space, Left, Right, "
-                        "Up, Down, Home, End, F11, F12, A-Z, 0-9)");
+                        "Up, Down, Home, End, F11, F12, A-Z, 0-9, each maybe after Shift+)");
     }
     c.kind = ScriptCommand::Kind::Key;
     c.key = static_cast<uint8_t>(key);
+    c.shift = shift;
     return true;
 }
 

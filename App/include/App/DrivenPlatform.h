@@ -57,7 +57,7 @@ public:
     void Move(Engine::Vector2 at) override;
     void Release(Engine::Vector2 at, int32_t clicks) override;
     void TypeText(std::string_view utf8) override;
-    void PressKey(Engine::Key key) override;
+    void PressKey(Engine::Key key, bool shift) override;
     float FrameTime() const override { return frameTime; }
 
     void Attached(Engine::Runtime& runtime) override;

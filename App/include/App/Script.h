@@ -30,8 +30,8 @@ public:
     virtual void Move(Engine::Vector2 at) = 0;
     virtual void Release(Engine::Vector2 at, int32_t clicks) = 0;
     virtual void TypeText(std::string_view utf8) = 0;
-    // Down and up in the same frame.
-    virtual void PressKey(Engine::Key key) = 0;
+    // Down and up in the same frame; with shift, pressed with Shift held.
+    virtual void PressKey(Engine::Key key, bool shift) = 0;
     // The fixed time of each frame the script steps.
     virtual float FrameTime() const = 0;
 };

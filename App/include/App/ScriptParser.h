@@ -41,6 +41,7 @@ struct ScriptCommand {
     std::string property;  // text, value, active, sprite, gui
     std::string value;     // expected value, the typed text, or the expected digest
     uint8_t key = 0;       // Engine::Key of a key press
+    bool shift = false;    // the key pressed with Shift held (key Shift+Tab)
     // Screenshot: the picture's size; 0 for the screen's own.
     int32_t width = 0;
     int32_t height = 0;

@@ -47,7 +47,7 @@ size_t Index(Key key) {
 } // namespace
 
 KeyboardEvent KeyboardEvent::Typed(std::string_view utf8) {
-    KeyboardEvent event{Kind::Text, Key::Other, 0, {}};
+    KeyboardEvent event{Kind::Text, Key::Other, 0, {}, false};
     size_t length = std::min(utf8.size(), MAX_TEXT);
     if (length < utf8.size()) {
         // Back up over continuation bytes so that no character is cut in two.

@@ -13,6 +13,7 @@
 #include "Engine/Ui/UiButton.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "Engine/Ui/UiImage.h"
+#include "Engine/Ui/UiKeyFocus.h"
 #include "Engine/Ui/UiRect.h"
 #include "Engine/Ui/UiSlider.h"
 #include "Engine/Ui/UiText.h"
@@ -192,7 +193,34 @@ void AddUiElement(DrawList& list, const SceneObject& object, float scale, const 
     }
 }
 
-void AddUiTree(DrawList& list, const SceneObject& object, float scale, PressShrink press) {
+// The keyboard's focus ring about `around`: a dark band outside a light one, so that it reads on a
+// light background and on a dark one alike.
+void AddFocusRing(DrawList& list, const Rect& around, float scale) {
+    const float band = std::max(2.0f, std::round(UiKeyFocus::RING_BAND * scale));
+    const Color colors[] = {{0.08f, 0.06f, 0.05f, 1.0f}, {1.0f, 0.93f, 0.35f, 1.0f}};
+    for (int i = 0; i < 2; ++i) {
+        // The light band hugs the control; the dark one lies outside it.
+        const float out = band * static_cast<float>(2 - i);
+        // Inside the screen: a control as big as the screen has its ring along the screen's edges.
+        const float x = std::max(0.0f, around.x - out);
+        const float y = std::max(0.0f, around.y - out);
+        const Rect r{x, y, std::min(static_cast<float>(Screen::Width()), around.XMax() + out) - x,
+                     std::min(static_cast<float>(Screen::Height()), around.YMax() + out) - y};
+        const Rect sides[] = {{r.x, r.y, r.width, band},
+                              {r.x, r.YMax() - band, r.width, band},
+                              {r.x, r.y + band, band, r.height - 2 * band},
+                              {r.XMax() - band, r.y + band, band, r.height - 2 * band}};
+        for (const Rect& side : sides) {
+            DrawCommand c;
+            c.screenRect = side;
+            c.color = colors[i];
+            list.commands.push_back(c);
+        }
+    }
+}
+
+void AddUiTree(DrawList& list, const SceneObject& object, float scale, PressShrink press,
+               const SceneObject* ring) {
     if (!object.ActiveSelf()) {
         return;
     }
@@ -206,7 +234,12 @@ void AddUiTree(DrawList& list, const SceneObject& object, float scale, PressShri
     AddUiElement(list, object, scale, press);
     const Transform& t = object.GetTransform();
     for (size_t i = 0; i < t.ChildCount(); ++i) {
-        AddUiTree(list, t.GetChild(i).Owner(), scale, press);
+        AddUiTree(list, t.GetChild(i).Owner(), scale, press, ring);
+    }
+    if (&object == ring) {
+        if (const UiRect* rect = object.GetComponent<UiRect>()) {
+            AddFocusRing(list, press.Apply(UiCanvas::ScreenRect(*rect)), scale);
+        }
     }
 }
 
@@ -252,6 +285,7 @@ void FrameBuilder::Build(DrawList& list) {
         c.kind = DrawCommand::Kind::Clip;
         list.commands.push_back(c);
     }
+    const SceneObject* ring = UiKeyFocus::RingObject();
     for (const UiCanvas* canvas : UiCanvas::EnabledInDrawOrder()) {
         // A canvas of a camera draws nothing on the bars beside that camera's picture.
         const bool clip = canvas->camera.Get() != nullptr;
@@ -261,7 +295,7 @@ void FrameBuilder::Build(DrawList& list) {
             c.screenRect = canvas->PixelRect();
             list.commands.push_back(c);
         }
-        AddUiTree(list, canvas->Owner(), canvas->Scale(), {});
+        AddUiTree(list, canvas->Owner(), canvas->Scale(), {}, ring);
         if (clip) {
             DrawCommand c;
             c.kind = DrawCommand::Kind::Clip;

@@ -43,13 +43,30 @@ void UiButton::OnPointerReleased() {
     held = false;
     if (wasHeld && !OnAMovingScreen() && Runtime::HasCurrent() &&
         Runtime::Current().IsUnderPointer(Owner(), Input::PointerPosition())) {
-        if (interactable && playsCanvasClick) {
-            if (const UiCanvas* canvas = UiCanvas::CanvasOf(Owner())) {
-                canvas->PlayClick();
-            }
-        }
-        Click();
+        ClickWithSound();
     }
+}
+
+bool UiButton::KeyPress() {
+    held = interactable && !OnAMovingScreen();
+    return held;
+}
+
+void UiButton::KeyRelease(bool click) {
+    const bool wasHeld = held;
+    held = false;
+    if (click && wasHeld && !OnAMovingScreen()) {
+        ClickWithSound();
+    }
+}
+
+void UiButton::ClickWithSound() {
+    if (interactable && playsCanvasClick) {
+        if (const UiCanvas* canvas = UiCanvas::CanvasOf(Owner())) {
+            canvas->PlayClick();
+        }
+    }
+    Click();
 }
 
 } // namespace Engine

@@ -340,6 +340,7 @@ void BuildTitleScreen(Engine::Scene& scene, Parts& parts) {
             "Fill the bowl, serve the order!", 28, TEXT_DARK, false);
     parts.startButton = &AddButton(scene, title, "StartButton", "Start", TITLE.start.position,
                                    TITLE.start.size, Palette::ORANGE, Buttons());
+    parts.startButton->isDefault = true;
     PlayScreenKit::AddHomeButton(scene, title, TITLE.home, Palette::ORANGE, Buttons());
     parts.title = &title;
 }

@@ -30,6 +30,7 @@ FirstPlayHint& BuildFirstPlayHint(Engine::Scene& scene, Engine::SceneObject& tit
     AddImage(root, look.white, look.shadeColor);
     auto& button = root.AddComponent<Engine::UiButton>();
     button.playsCanvasClick = false; // the hint plays its own click as it goes
+    button.isDefault = true;         // Enter puts it away too
     root.AddComponent<Common::InputLayer>().modal = true;
 
     const float cardHeight = HEADING_ROOM + STEP_HEIGHT * static_cast<float>(steps.size()) + FOOTER_ROOM;

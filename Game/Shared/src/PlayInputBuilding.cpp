@@ -70,6 +70,7 @@ PauseMenu& BuildPauseMenu(Engine::Scene& scene, Engine::SceneObject& titleScreen
             "Paused", 60, look.textColor);
     auto& resume = AddButton(scene, panel, "ResumeButton", "Resume", PAUSE_MENU.resume.position,
                              PAUSE_MENU.resume.size, look.resumeTint, look.buttons);
+    resume.isDefault = true;
     auto& quit = AddButton(scene, panel, "QuitButton", "Quit to menu", PAUSE_MENU.quit.position,
                            PAUSE_MENU.quit.size, look.quitTint, look.buttons);
 

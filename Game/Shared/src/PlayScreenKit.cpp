@@ -167,6 +167,7 @@ EndScreen AddEndScreen(Engine::Scene& scene, SceneObject& canvas, const EndScree
     end.nameEntry = &AddNameEntry(scene, *end.submitter->nameField.Get(), {184, 40}, layout.textColor);
     end.playAgain = &AddButton(scene, panel, "PlayAgainButton", "Play again", layout.playAgain.position,
                                layout.playAgain.size, layout.playAgainTint, buttons);
+    end.playAgain->isDefault = true;
     end.home = &AddHomeButton(scene, panel, layout.home, layout.homeTint, buttons);
     auto& summary = end.root->AddComponent<EndScreenSummary>();
     summary.game = game;

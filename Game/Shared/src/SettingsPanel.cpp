@@ -25,6 +25,17 @@ float& Value(SettingsSlider::Setting setting) {
 
 void SettingsSlider::OnCreated() {
     Common::Assertion::NotNull(slider, this);
+    if (Engine::UiSlider* bar = slider.Get()) {
+        bar->BindKeyMoved<&SettingsSlider::KeyMoved>(*this);
+    }
+}
+
+void SettingsSlider::KeyMoved() {
+    if (const Engine::UiSlider* bar = slider.Get()) {
+        // Whole twentieths, as a drag sets them.
+        Value(setting) = std::round(std::clamp(bar->Value(), 0.0f, 1.0f) * 20.0f) / 20.0f;
+        PlayerSettings::Save();
+    }
 }
 
 void SettingsSlider::OnPointerPressed() {
@@ -157,6 +168,7 @@ SettingsPanel& AddSettingsPanel(Engine::Scene& scene, int32_t sortOrder, const S
         Engine::SceneObject& bar =
             UiElement(scene, card, row.name, {0, row.y - SLIDER_BELOW_CAPTION}, SLIDER_SIZE);
         auto& slider = bar.AddComponent<Engine::UiSlider>();
+        slider.keyStep = SettingsSlider::KEY_STEP;
         slider.backgroundColor = look.barEmpty;
         slider.fillColor = look.accentColor;
         // All but invisible: it is what takes the press.
@@ -172,9 +184,10 @@ SettingsPanel& AddSettingsPanel(Engine::Scene& scene, int32_t sortOrder, const S
     toggle.Bind<&SettingsPanel::ToggleReducedMotion>(settings);
     settings.motionCaption =
         *toggle.Owner().GetTransform().FindChild("Caption")->Owner().GetComponent<Engine::UiText>();
-    AddButton(scene, card, "CloseSettingsButton", "Done", CLOSE_AT, CLOSE_SIZE, look.accentColor,
-              look.buttons)
-        .Bind<&SettingsPanel::Close>(settings);
+    auto& done =
+        AddButton(scene, card, "CloseSettingsButton", "Done", CLOSE_AT, CLOSE_SIZE, look.accentColor, look.buttons);
+    done.Bind<&SettingsPanel::Close>(settings);
+    done.isDefault = true;
     settings.panel = root;
     root.SetActive(false);
     return settings;

@@ -285,6 +285,7 @@ void BuildTitleScreen(Engine::Scene& scene, Parts& parts) {
             TEXT_DARK, false);
     parts.startButton = &AddButton(scene, card, "StartButton", "Start", TITLE.start.position,
                                    TITLE.start.size, PINK, Buttons());
+    parts.startButton->isDefault = true;
     parts.websiteLink = &AddWebsiteLink(scene, card);
     PlayScreenKit::AddHomeButton(scene, card, TITLE.home, TEAL, Buttons());
     parts.title = &title;

@@ -156,7 +156,7 @@ struct SdlPlatform::Events {
 
     void KeyDown(const SDL_KeyboardEvent& e) {
         // Held keys repeat as further presses (a held Backspace keeps deleting).
-        Keyboard::Apply(KeyboardEvent::Down(ToKey(e.keysym.sym)));
+        Keyboard::Apply(KeyboardEvent::Down(ToKey(e.keysym.sym), (e.keysym.mod & KMOD_SHIFT) != 0));
         // While a text field takes typing, keys are its own and never the game's; screenshots still work.
         if (e.repeat || (Keyboard::TextInputWanted() && e.keysym.sym != SDLK_F12)) {
             return;

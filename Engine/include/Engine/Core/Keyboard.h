@@ -65,7 +65,8 @@ enum class Key : uint8_t {
 };
 
 // One keyboard event from the platform: a key going down or up, or typed text (UTF-8, as the
-// platform's text input composed it; one event holds at most MAX_TEXT bytes).
+// platform's text input composed it; one event holds at most MAX_TEXT bytes). A key that went down
+// with Shift held says so (Shift+Tab goes back).
 struct KeyboardEvent {
     enum class Kind : uint8_t { KeyDown, KeyUp, Text };
     static constexpr size_t MAX_TEXT = 31;
@@ -74,9 +75,10 @@ struct KeyboardEvent {
     Key key = Key::Other;
     uint8_t textLength = 0;
     std::array<char, MAX_TEXT + 1> text{};
+    bool shift = false;
 
-    static KeyboardEvent Down(Key key) { return {Kind::KeyDown, key, 0, {}}; }
-    static KeyboardEvent Up(Key key) { return {Kind::KeyUp, key, 0, {}}; }
+    static KeyboardEvent Down(Key key, bool shift = false) { return {Kind::KeyDown, key, 0, {}, shift}; }
+    static KeyboardEvent Up(Key key) { return {Kind::KeyUp, key, 0, {}, false}; }
     // Text longer than MAX_TEXT bytes is cut at the last whole UTF-8 character that fits.
     static KeyboardEvent Typed(std::string_view utf8);
     std::string_view Text() const { return {text.data(), textLength}; }

@@ -28,6 +28,7 @@ enum class Subsystem : uint8_t {
     GuiLayout,
     GuiSkin,
     TextFocus,
+    KeyFocus,
     SortingLayers,
     InputButtons,
     Browser,

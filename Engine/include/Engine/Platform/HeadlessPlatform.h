@@ -40,11 +40,11 @@ public:
     void RequestQuit() { quit = true; }
     // Typed text (UTF-8) and keys, queued for the next frame like the pointer events.
     void TypeText(std::string_view utf8);
-    void KeyDown(Key key) { queuedKeys.push_back(KeyboardEvent::Down(key)); }
+    void KeyDown(Key key, bool shift = false) { queuedKeys.push_back(KeyboardEvent::Down(key, shift)); }
     void KeyUp(Key key) { queuedKeys.push_back(KeyboardEvent::Up(key)); }
-    // Down and up in the same frame.
-    void PressKey(Key key) {
-        KeyDown(key);
+    // Down and up in the same frame; with shift, as pressed with Shift held.
+    void PressKey(Key key, bool shift = false) {
+        KeyDown(key, shift);
         KeyUp(key);
     }
 

@@ -25,6 +25,9 @@ public:
     float pressedScale = 0.94f;
     // False for a button whose bound operation plays its own sound.
     bool playsCanvasClick = true;
+    // The screen's main button (Start, Play again): Enter presses it while no focus ring shows, and the
+    // ring starts on it (UiKeyFocus).
+    bool isDefault = false;
 
     // Binds a member operation of a component: button.Bind<&LugawController::StartGame>(controller).
     template <auto Method, typename T> void Bind(T& target) {
@@ -40,6 +43,11 @@ public:
     // Runs the bound operations (what a click does).
     void Click();
     bool IsHeld() const { return held; }
+    // A key on the focused button, as a press and a release of the pointer: KeyPress holds it (false,
+    // and nothing held, where a press would not take); KeyRelease lets it go and, with click, clicks it
+    // with its canvas's click unless its screen has started moving meanwhile.
+    bool KeyPress();
+    void KeyRelease(bool click);
     // Whether it or an object above it plays a clip that does not loop.
     bool OnAMovingScreen() const;
 
@@ -49,6 +57,9 @@ protected:
     void OnDisabled() override { held = false; }
 
 private:
+    // The click of a release that counts: the canvas's sound, then the bound operations.
+    void ClickWithSound();
+
     struct Binding {
         Weak<Component> target;
         Operation operation;

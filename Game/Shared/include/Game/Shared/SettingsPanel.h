@@ -17,10 +17,12 @@ namespace Game {
 
 // A slider the player drags: a press on it, and the pointer held, set its value from the pointer's place
 // along it (0 at its left edge, 1 at its right). Its value is written to the player's settings as it
-// moves, and they are saved when it is let go.
+// moves, and they are saved when it is let go. Focused with the keyboard, Left and Right move it by
+// KEY_STEP and save at once.
 class SettingsSlider : public Engine::Component {
 public:
     enum class Setting { MusicVolume, EffectsVolume };
+    static constexpr float KEY_STEP = 0.1f;
 
     Engine::Weak<Engine::UiSlider> slider;
     Setting setting = Setting::MusicVolume;
@@ -33,6 +35,7 @@ protected:
 
 private:
     void Follow();
+    void KeyMoved();
 
     bool dragging = false;
 };
