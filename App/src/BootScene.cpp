@@ -291,7 +291,6 @@ void BuildQuitConfirm(Engine::Scene& scene, Engine::SceneObject& boot, Engine::S
     yes.Bind<&QuitConfirm::Quit>(confirm);
     no.Bind<&QuitConfirm::Close>(confirm);
     no.isDefault = true; // Enter keeps the game
-
 }
 
 // The object that stays for the whole run, with the log and the game variables.

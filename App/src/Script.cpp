@@ -16,6 +16,7 @@
 #include "Engine/Ui/UiCanvas.h"
 #include "Engine/Ui/UiImage.h"
 #include "Engine/Ui/UiInputField.h"
+#include "Engine/Ui/UiKeyFocus.h"
 #include "Engine/Ui/UiRect.h"
 #include "Engine/Ui/UiSlider.h"
 #include "Engine/Ui/UiText.h"
@@ -157,6 +158,10 @@ std::optional<std::string> ScriptRunner::Property(const Engine::SceneObject& obj
             }
         }
         return std::nullopt;
+    }
+    if (property == "focus") {
+        // Whether the keyboard's focus ring is drawn around it.
+        return Engine::UiKeyFocus::RingObject() == &object ? "true" : "false";
     }
     if (property == "value") {
         if (const auto* slider = object.GetComponent<Engine::UiSlider>()) {
@@ -446,7 +451,8 @@ int ScriptRunner::Begin(const std::string& file, const ScriptCommand& c, std::os
         Then([this, text = c.value] { input->TypeText(text); }, 1);
         break;
     case ScriptCommand::Kind::Key:
-        Then([this, key = static_cast<Engine::Key>(c.key), shift = c.shift] { input->PressKey(key, shift); }, 1);
+        Then([this, key = static_cast<Engine::Key>(c.key), shift = c.shift] { input->PressKey(key, shift); },
+             1);
         break;
     case ScriptCommand::Kind::Dump:
     case ScriptCommand::Kind::Digest:

@@ -168,14 +168,14 @@ bool ParseExpect(const std::string& raw, const WordList& w, ScriptCommand& c, st
     c.name = w[1];
     c.property = w[2];
     if (c.property != "text" && c.property != "value" && c.property != "active" && c.property != "sprite" &&
-        c.property != "gui") {
-        return Fail(error,
-                    "expect: " + q(c.property) + " is not a property (text, value, active, sprite or gui)");
+        c.property != "gui" && c.property != "focus") {
+        return Fail(error, "expect: " + q(c.property) +
+                               " is not a property (text, value, active, sprite, gui or focus)");
     }
     // The value is the rest of the line, so texts may hold spaces.
     c.value = RestOfLine(raw, w[3], raw.find(w[2], raw.find(w[1]) + w[1].size()) + w[2].size());
-    if (c.property == "active" && c.value != "true" && c.value != "false") {
-        return Fail(error, "expect: active is true or false, not " + q(c.value));
+    if ((c.property == "active" || c.property == "focus") && c.value != "true" && c.value != "false") {
+        return Fail(error, "expect: " + c.property + " is true or false, not " + q(c.value));
     }
     float number;
     if (c.property == "value" && !ParseFiniteNumber(c.value, number)) {

@@ -12,10 +12,15 @@ using ::testing::HasSubstr;
 TEST(ScriptParseTest, TypingKeysAndClickCountsAreRead) {
     std::string error;
     auto script = App::ParseScript(
-        "type Dee Who  \nkey F1\npress 10 20 2\nrelease 10 20\ntype \" a \\\"b\\\\ \"\ntype \"x\n", "s.txt",
-        error);
+        "type Dee Who  \nkey F1\npress 10 20 2\nrelease 10 20\ntype \" a \\\"b\\\\ \"\ntype \"x\nkey "
+        "shift+Tab\nexpect Start focus true\n",
+        "s.txt", error);
     ASSERT_TRUE(script) << error;
-    ASSERT_EQ(script->commands.size(), 6u);
+    ASSERT_EQ(script->commands.size(), 8u);
+    EXPECT_FALSE(script->commands[1].shift);
+    EXPECT_EQ(script->commands[6].key, static_cast<uint8_t>(Engine::Key::Tab));
+    EXPECT_TRUE(script->commands[6].shift);
+    EXPECT_EQ(script->commands[7].property, "focus");
     // Quoted, the text keeps the spaces at its ends; an unclosed quote is part of the text.
     EXPECT_EQ(script->commands[4].value, " a \"b\\ ");
     EXPECT_EQ(script->commands[5].value, "\"x");
@@ -32,6 +37,9 @@ TEST(ScriptParseTest, AMalformedLineNamesItsFileLineAndFault) {
         const char* message;
     } cases[] = {
         {"key Nope", "s.txt:1: key: 'Nope' is not a key name"},
+        {"key Shift+", "s.txt:1: key: 'Shift+' is not a key name"},
+        {"key Shift+Nope", "s.txt:1: key: 'Shift+Nope' is not a key name"},
+        {"expect Start focus yes", "s.txt:1: expect: focus is true or false"},
         {"key", "s.txt:1: key takes one key name"},
         {"type", "s.txt:1: type takes the text to type"},
         {"press 1 2 0", "s.txt:1: press: '0' is not a click count"},

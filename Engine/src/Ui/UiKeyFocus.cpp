@@ -25,6 +25,8 @@ namespace {
 constexpr float HOLD_TOLERANCE = 0.0001f;
 // The arrows weigh a control's distance across the way they point this much more than along it.
 constexpr float ACROSS_WEIGHT = 2.0f;
+// A control further across than this many times along is not that way at all.
+constexpr float ACROSS_LIMIT = 2.0f;
 
 struct Control {
     SceneObject* object;
@@ -100,19 +102,20 @@ const std::vector<Control>& Controls() {
         Collect(canvas->Owner(), state.controls);
     }
     std::vector<Control>& controls = state.controls;
-    std::stable_sort(controls.begin(), controls.end(),
-                     [](const Control& a, const Control& b) { return a.rect.Center().y > b.rect.Center().y; });
+    std::stable_sort(controls.begin(), controls.end(), [](const Control& a, const Control& b) {
+        return a.rect.Center().y > b.rect.Center().y;
+    });
     for (size_t start = 0; start < controls.size();) {
         const Control& first = controls[start];
         size_t end = start + 1;
-        while (end < controls.size() &&
-               first.rect.Center().y - controls[end].rect.Center().y <=
-                   0.5f * std::min(first.rect.height, controls[end].rect.height)) {
+        while (end < controls.size() && first.rect.Center().y - controls[end].rect.Center().y <=
+                                            0.5f * std::min(first.rect.height, controls[end].rect.height)) {
             ++end;
         }
-        std::stable_sort(controls.begin() + static_cast<std::ptrdiff_t>(start),
-                         controls.begin() + static_cast<std::ptrdiff_t>(end),
-                         [](const Control& a, const Control& b) { return a.rect.Center().x < b.rect.Center().x; });
+        std::stable_sort(
+            controls.begin() + static_cast<std::ptrdiff_t>(start),
+            controls.begin() + static_cast<std::ptrdiff_t>(end),
+            [](const Control& a, const Control& b) { return a.rect.Center().x < b.rect.Center().x; });
         start = end;
     }
     return controls;
@@ -159,7 +162,8 @@ SceneObject* Nearest(const std::vector<Control>& controls, const SceneObject* fr
         const Vector2 c = control.rect.Center();
         const float along = (c.x - origin.x) * way.x + (c.y - origin.y) * way.y;
         const float across = std::fabs((c.x - origin.x) * way.y - (c.y - origin.y) * way.x);
-        if (control.object == from || along < 1.0f) {
+        // Only what lies that way, within a cone about it.
+        if (control.object == from || along < 1.0f || across > ACROSS_LIMIT * along) {
             continue;
         }
         const float score = along + ACROSS_WEIGHT * across;
@@ -172,7 +176,8 @@ SceneObject* Nearest(const std::vector<Control>& controls, const SceneObject* fr
 }
 
 void LetGoOfField(const SceneObject* object) {
-    if (UiInputField* field = object ? object->GetComponent<UiInputField>() : nullptr; field && field->IsFocused()) {
+    if (UiInputField* field = object ? object->GetComponent<UiInputField>() : nullptr;
+        field && field->IsFocused()) {
         field->Blur();
     }
 }
@@ -187,6 +192,10 @@ void MoveTo(KeyFocusState& state, SceneObject* next) {
     }
     state.focused = Weak<SceneObject>(next);
     state.ringShown = true;
+    // Moving onto a text field is moving into it.
+    if (UiInputField* field = next->GetComponent<UiInputField>()) {
+        field->Focus();
+    }
 }
 
 // The control the keys act from: the text field that has the typing, else the ring's.
@@ -264,7 +273,8 @@ void Slide(KeyFocusState& state, int direction) {
 
 void OnKeyDown(KeyFocusState& state, const KeyboardEvent& event) {
     // A field that has the typing keeps its keys but these.
-    if (Keyboard::TextInputWanted() && event.key != Key::Tab && event.key != Key::Up && event.key != Key::Down) {
+    if (Keyboard::TextInputWanted() && event.key != Key::Tab && event.key != Key::Up &&
+        event.key != Key::Down) {
         return;
     }
     switch (event.key) {
@@ -346,6 +356,8 @@ const SceneObject* UiKeyFocus::RingObject() {
     if (!state || !state->ringShown) {
         return nullptr;
     }
+    // What the rest of the frame did (a panel opened by a click after the keys were read) counts.
+    KeepInReach(*state);
     return state->focused.Get();
 }
 
@@ -386,15 +398,16 @@ void UiKeyFocus::OnFrame() {
         state.ringShown = false;
         state.covered.Reset();
     }
-    UpdateHeld(state);
     for (size_t i = 0; i < Keyboard::EventCount(); ++i) {
         const KeyboardEvent& event = Keyboard::EventAt(i);
-        if (event.kind == KeyboardEvent::Kind::KeyUp && (event.key == Key::Enter || event.key == Key::Space)) {
+        if (event.kind == KeyboardEvent::Kind::KeyUp &&
+            (event.key == Key::Enter || event.key == Key::Space)) {
             state.keyUp = true;
         } else if (event.kind == KeyboardEvent::Kind::KeyDown) {
             OnKeyDown(state, event);
         }
     }
+    UpdateHeld(state);
     KeepInReach(state);
 }
 

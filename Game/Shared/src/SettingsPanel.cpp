@@ -184,8 +184,8 @@ SettingsPanel& AddSettingsPanel(Engine::Scene& scene, int32_t sortOrder, const S
     toggle.Bind<&SettingsPanel::ToggleReducedMotion>(settings);
     settings.motionCaption =
         *toggle.Owner().GetTransform().FindChild("Caption")->Owner().GetComponent<Engine::UiText>();
-    auto& done =
-        AddButton(scene, card, "CloseSettingsButton", "Done", CLOSE_AT, CLOSE_SIZE, look.accentColor, look.buttons);
+    auto& done = AddButton(scene, card, "CloseSettingsButton", "Done", CLOSE_AT, CLOSE_SIZE, look.accentColor,
+                           look.buttons);
     done.Bind<&SettingsPanel::Close>(settings);
     done.isDefault = true;
     settings.panel = root;

@@ -32,7 +32,8 @@ public:
     // Thickness of each of the ring's two bands (dark outside, light inside), in canvas units.
     static constexpr float RING_BAND = 4.0f;
 
-    // The control the ring is drawn around, or nullptr while it is hidden.
+    // The control the ring is drawn around, or nullptr while it is hidden; asked after a change of the
+    // screens, it has already moved on.
     static const SceneObject* RingObject();
     // The focused control (the ring's, or the text field that has the typing), or nullptr.
     static SceneObject* Focused();
