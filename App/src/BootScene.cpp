@@ -421,6 +421,7 @@ void BuildScorePanel(Engine::Scene& scene, Engine::SceneObject& chooserObject,
         if (tab.name[0] == 'C') {
             uiButton.Bind<&Game::ScoreBoard::Hide>(board);
             uiButton.isDefault = true;
+            uiButton.isCancel = true;
         } else if (tab.name[13] == 'P') {
             uiButton.Bind<&Game::ScoreBoard::ShowPorridge>(board);
         } else {

@@ -69,6 +69,9 @@ bool Keyboard::PressedThisFrame(Key key) {
 bool Keyboard::ReleasedThisFrame(Key key) {
     return State().released[Index(key)];
 }
+void Keyboard::TakePress(Key key) {
+    State().pressed[Index(key)] = false;
+}
 
 size_t Keyboard::EventCount() {
     return State().events.size();

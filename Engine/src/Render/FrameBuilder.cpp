@@ -237,7 +237,9 @@ void AddUiTree(DrawList& list, const SceneObject& object, float scale, PressShri
         AddUiTree(list, t.GetChild(i).Owner(), scale, press, ring);
     }
     if (&object == ring) {
-        if (const UiRect* rect = object.GetComponent<UiRect>()) {
+        const UiButton* button = object.GetComponent<UiButton>();
+        const UiRect* frame = button ? button->focusFrame.Get() : nullptr;
+        if (const UiRect* rect = frame ? frame : object.GetComponent<UiRect>()) {
             AddFocusRing(list, press.Apply(UiCanvas::ScreenRect(*rect)), scale);
         }
     }

@@ -140,9 +140,9 @@ SceneObject* StartControl(const std::vector<Control>& controls) {
     return controls.empty() ? nullptr : controls.front().object;
 }
 
-SceneObject* DefaultButton() {
+SceneObject* FirstButton(bool UiButton::*role) {
     for (const Control& control : Controls()) {
-        if (const UiButton* button = control.object->GetComponent<UiButton>(); button && button->isDefault) {
+        if (const UiButton* button = control.object->GetComponent<UiButton>(); button && button->*role) {
             return control.object;
         }
     }
@@ -253,7 +253,7 @@ void Activate(KeyFocusState& state) {
         return;
     }
     if (!state.ringShown) {
-        if (SceneObject* main = DefaultButton()) {
+        if (SceneObject* main = FirstButton(&UiButton::isDefault)) {
             Press(state, *main);
             return;
         }
@@ -278,6 +278,13 @@ void OnKeyDown(KeyFocusState& state, const KeyboardEvent& event) {
         return;
     }
     switch (event.key) {
+    case Key::Escape:
+        // The panel on top closes before the screens beneath hear Esc (a pause menu under the settings).
+        if (SceneObject* close = FirstButton(&UiButton::isCancel)) {
+            Press(state, *close);
+            Keyboard::TakePress(Key::Escape);
+        }
+        break;
     case Key::Tab:
         Step(state, event.shift);
         break;
@@ -398,10 +405,12 @@ void UiKeyFocus::OnFrame() {
         state.ringShown = false;
         state.covered.Reset();
     }
+    // Where the last frame's changes left it: the keys act from there.
+    KeepInReach(state);
     for (size_t i = 0; i < Keyboard::EventCount(); ++i) {
         const KeyboardEvent& event = Keyboard::EventAt(i);
         if (event.kind == KeyboardEvent::Kind::KeyUp &&
-            (event.key == Key::Enter || event.key == Key::Space)) {
+            (event.key == Key::Enter || event.key == Key::Space || event.key == Key::Escape)) {
             state.keyUp = true;
         } else if (event.kind == KeyboardEvent::Kind::KeyDown) {
             OnKeyDown(state, event);

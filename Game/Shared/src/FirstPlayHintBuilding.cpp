@@ -5,6 +5,7 @@
 #include "Engine/Core/ReferenceLayout.h"
 #include "Engine/Ui/UiButton.h"
 #include "Engine/Ui/UiCanvas.h"
+#include "Engine/Ui/UiRect.h"
 #include "Game/Shared/SceneBuilding.h"
 
 namespace Game::SceneBuilding {
@@ -36,6 +37,7 @@ FirstPlayHint& BuildFirstPlayHint(Engine::Scene& scene, Engine::SceneObject& tit
     const float cardHeight = HEADING_ROOM + STEP_HEIGHT * static_cast<float>(steps.size()) + FOOTER_ROOM;
     Engine::SceneObject& card = UiElement(scene, root, "HintCard", {0, 0}, {CARD_WIDTH, cardHeight});
     AddImage(card, look.panel);
+    button.focusFrame = *card.GetComponent<Engine::UiRect>();
     const float top = cardHeight / 2.0f;
     AddText(UiElement(scene, card, "HintHeading", {0, top - 58}, {CARD_WIDTH - 40, 60}), std::move(heading),
             46, look.textColor);

@@ -188,6 +188,7 @@ SettingsPanel& AddSettingsPanel(Engine::Scene& scene, int32_t sortOrder, const S
                            look.buttons);
     done.Bind<&SettingsPanel::Close>(settings);
     done.isDefault = true;
+    done.isCancel = true;
     settings.panel = root;
     root.SetActive(false);
     return settings;

@@ -201,6 +201,35 @@ TEST_F(UiKeyFocusTest, AModalPanelTakesTheKeysAndTheRingGoesBackWhenItCloses) {
     EXPECT_EQ(Ring(), "Other");
 }
 
+// Counts the frames on which Esc reached it, as a pause menu beneath a panel hears it.
+class EscListener : public Engine::Component {
+public:
+    int heard = 0;
+
+protected:
+    void OnFrame() override { heard += Engine::Keyboard::PressedThisFrame(Key::Escape) ? 1 : 0; }
+};
+
+TEST_F(UiKeyFocusTest, EscClosesThePanelOnTopAndNothingBeneathHearsIt) {
+    auto& beneath = Engine::CreateObject("Beneath").AddComponent<EscListener>();
+    SceneObject& canvas = Canvas("Canvas");
+    Button(canvas, "Menu", {0, 0});
+    SceneObject& panel = Canvas("Panel", 5);
+    SceneObject& shade = Element(panel, "Shade", {0, 0}, {540, 960});
+    Button(shade, "Done", {0, -200}).isCancel = true;
+    StepFrames(1);
+    PressAndHold(Key::Escape);
+    EXPECT_EQ(counter->clicks["Done"], 1);
+    EXPECT_EQ(counter->sounds, 1);
+    EXPECT_EQ(beneath.heard, 0);
+    EXPECT_EQ(Ring(), "(none)");
+
+    shade.SetActive(false);
+    StepFrames(1);
+    Press(Key::Escape);
+    EXPECT_EQ(beneath.heard, 1) << "no close button in reach: Esc is the screens' own";
+}
+
 TEST_F(UiKeyFocusTest, EnterPressesTheFocusedButtonAsATapDoesAfterTheHold) {
     SceneObject& canvas = Canvas("Canvas");
     Button(canvas, "First", {0, 100});

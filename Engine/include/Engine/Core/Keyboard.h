@@ -91,6 +91,8 @@ public:
     static bool IsHeld(Key key);
     static bool PressedThisFrame(Key key);
     static bool ReleasedThisFrame(Key key);
+    // Uses up this frame's press of the key: whoever asks after it sees no press (the event stays).
+    static void TakePress(Key key);
 
     static size_t EventCount();
     static const KeyboardEvent& EventAt(size_t index);

@@ -3,6 +3,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Math/Color.h"
+#include "Engine/Ui/UiRect.h"
 
 #include <vector>
 
@@ -28,6 +29,11 @@ public:
     // The screen's main button (Start, Play again): Enter presses it while no focus ring shows, and the
     // ring starts on it (UiKeyFocus).
     bool isDefault = false;
+    // A panel's close button (Done, Back): Esc presses it while a tap could reach it, and nothing else
+    // of the frame sees that Esc.
+    bool isCancel = false;
+    // What the focus ring goes round, when not the button itself (the card of a tap-anywhere screen).
+    Weak<UiRect> focusFrame;
 
     // Binds a member operation of a component: button.Bind<&LugawController::StartGame>(controller).
     template <auto Method, typename T> void Bind(T& target) {

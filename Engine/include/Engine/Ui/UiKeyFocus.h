@@ -21,6 +21,7 @@ class SceneObject;
 // it moves and hides again at the next tap. While it is hidden, Enter (or Space) presses the default
 // button of the screen on top (UiButton::isDefault), where a tap could reach one. While a text field
 // has the typing its keys are its own (Enter ends the edit): only Tab, Shift+Tab, Up and Down leave it.
+// Esc presses a close button (UiButton::isCancel) that a tap could reach, and is then nobody else's.
 // When the focused control goes (hidden, or covered by a panel), the ring goes back to the control it
 // left for the panel, else to the default button or the first control.
 //
