@@ -207,7 +207,14 @@ TEST_F(ReadmePictures, Voter) {
 TEST_F(ReadmePictures, Chooser) {
     Start("");
     double open = 0;
+    // The focus ring's light band lies just outside its control; there is none before a key was used.
+    const auto around = [this](const char* name) {
+        const Engine::Rect r = RectOf(name);
+        return Engine::Rect{r.x - 12, r.y - 12, r.width + 24, r.height + 24};
+    };
+    int ringBefore = 0;
     checks["chooser"] = [&] {
+        ringBefore = Near(around("Choose.Porridge"), 255, 237, 89);
         // Each card holds its game's picture; the title is drawn in its orange.
         EXPECT_GT(Colours(RectOf("Choose.Porridge")), 400u);
         EXPECT_GT(Colours(RectOf("Choose.Voter")), 400u);
@@ -218,6 +225,11 @@ TEST_F(ReadmePictures, Chooser) {
     checks["chooser-quit"] = [&] {
         EXPECT_GT(Near(RectOf("QuitQuestion"), 61, 36, 20), 300);
         EXPECT_LT(Brightness(CORNER), open - 40); // the chooser is shaded behind the question
+    };
+    checks["chooser-keys"] = [&] {
+        EXPECT_LT(ringBefore, 50);
+        EXPECT_GT(Near(around("Choose.Porridge"), 255, 237, 89), 2000); // about 4 px round 470 x 220
+        EXPECT_LT(Near(around("Choose.Voter"), 255, 237, 89), 50);
     };
     PlayShots("chooser");
 }
