@@ -122,10 +122,15 @@ TEST(RecordReplayTest, APlayWithClicksMovesKeysAndTypingReplaysToItsDigest) {
         Frames(runtime, 4);
         EXPECT_TRUE(Engine::AudioMixer::IsMuted());
         EXPECT_EQ(App::ScriptRunner::Property(*App::ScriptRunner::Find("NameField"), "text"), " Ana|");
+        // Shift+Tab leaves the field for the control before it.
+        window.PressKey(Engine::Key::Tab, true);
+        Frames(runtime, 2);
+        EXPECT_EQ(App::ScriptRunner::Property(*App::ScriptRunner::Find("NameField"), "text"), " Ana");
     });
     EXPECT_THAT(script, HasSubstr("# seed 1\n"));
     EXPECT_THAT(script, HasSubstr("type \" An\"\n"));
     EXPECT_THAT(script, HasSubstr("key M\n"));
+    EXPECT_THAT(script, HasSubstr("key Shift+Tab\n"));
     ASSERT_THAT(script, HasSubstr("\ndigest "));
     std::string errors;
     EXPECT_EQ(Replay("", script, errors), 0) << errors << script;
