@@ -31,6 +31,7 @@
 #include "Engine/Ui/UiText.h"
 #include "Game/Content/PorridgeArt.h"
 #include "Game/Content/PorridgeSounds.h"
+#include "Game/Content/ScoreArt.h"
 #include "Game/Content/UiArt.h"
 #include "Game/Content/UiSounds.h"
 #include "Game/Content/VoterArt.h"
@@ -42,6 +43,7 @@
 #include "Game/Shared/PlayScreenKit.h"
 #include "Game/Shared/SceneBuilding.h"
 #include "Game/Shared/ScoreBoardBuilding.h"
+#include "Game/Shared/ScoreBoardTabs.h"
 #include "Game/Shared/SettingsPanel.h"
 #include "Game/Voter/VoterScene.h"
 
@@ -68,6 +70,9 @@ class Chooser : public Engine::Component {
 public:
     Engine::Weak<Common::SceneLoadingSystem> loader;
     std::string runningProfile;
+    // The game run last this session, which the high-score screen opens on.
+    std::string lastProfile;
+    Engine::Weak<Game::ScoreBoardTabs> scores;
 
     static Chooser* Current() { return current.Get(); }
     // Set by the builder too: a chooser hidden from the start (a game given on the command line) has
@@ -83,8 +88,15 @@ public:
             return;
         }
         runningProfile = profile;
+        lastProfile = profile;
         Owner().SetActive(false);
         system->Load(profile);
+    }
+
+    void OpenScores() {
+        if (Game::ScoreBoardTabs* tabs = scores.Get()) {
+            tabs->Open(lastProfile);
+        }
     }
 
     bool Back() {
@@ -174,14 +186,30 @@ constexpr int32_t SETTINGS_SORT_ORDER = 12;
 constexpr float SCORES_BUTTON_WIDTH = 200;
 constexpr Engine::Vector2 SMALL_BUTTON_SIZE{160, 70};
 constexpr Game::PlayScreenKit::Box SMALL_CAPTION{{0, 4}, {200, 70}};
-// The high-score panel's tabs and its Back button.
-constexpr Game::PlayScreenKit::Box SCORES_HEADING{{0, 380}, {480, 70}};
-constexpr Engine::Vector2 SCORE_BOARD_TOP{0, 250};
-constexpr ChooserButton SCORE_TABS[] = {
-    {"ScoresFilter.Porridge", "Lugaw Stall", {-110, 300}, Palette::ORANGE},
-    {"ScoresFilter.Voter", "Win the Crowd", {110, 300}, Palette::PLUM},
-    {"CloseScoresButton", "Back", {0, -330}, Palette::LEAF}};
-constexpr Engine::Vector2 TAB_SIZE{200, 60};
+// The high-score screen: its title, a tab a game over the board in the frame the cards' pictures have,
+// and Back, in the chooser's colours and buttons.
+constexpr Game::PlayScreenKit::Box SCORES_HEADING{{0, 392}, {500, 90}};
+struct ScoreTabLook {
+    const char* name;
+    const char* game; // the board's game id, which is also the game's load profile
+    const char* caption;
+    float x;
+    Engine::Color color;
+    Engine::Color titleColor;
+};
+constexpr ScoreTabLook SCORE_TABS[] = {
+    {"ScoresFilter.Porridge", PORRIDGE_PROFILE, "Lugaw Stall", -120, Palette::ORANGE, Palette::RUST},
+    {"ScoresFilter.Voter", VOTER_PROFILE, "Win the Crowd", 120, Palette::PLUM, Palette::PLUM}};
+constexpr float SCORE_TAB_Y = 298;
+constexpr Engine::Vector2 SELECTED_TAB_SIZE{232, 78};
+constexpr Engine::Vector2 OTHER_TAB_SIZE{208, 62};
+// Under the selected tab, its tip on the frame's top edge.
+constexpr Game::PlayScreenKit::Box TAB_POINTER{{0, 7}, {44, 24}};
+constexpr Game::PlayScreenKit::Box SCORES_FRAME{{0, 0}, {500, 500}};
+// In the frame, from its centre.
+constexpr Game::PlayScreenKit::Box SCORES_GAME_TITLE{{0, 194}, {400, 44}};
+constexpr Engine::Vector2 SCORE_BOARD_TOP{0, 166};
+constexpr ChooserButton SCORES_BACK{"CloseScoresButton", "Back", {0, -330}, Palette::LEAF};
 // The quit dialog's panel and buttons.
 constexpr Game::PlayScreenKit::Box QUIT_PANEL{{0, 20}, {400, 260}};
 constexpr Game::PlayScreenKit::Box QUIT_QUESTION{{0, 60}, {360, 80}};
@@ -405,31 +433,55 @@ void BindAbout(Engine::UiButton& aboutButton) {
     aboutButton.Bind<&Common::UrlOpener::Open>(about);
 }
 
-// The board of both games' best plays, over the chooser while it is open.
-void BuildScorePanel(Engine::Scene& scene, Engine::SceneObject& chooserObject,
+// The board of both games' best plays, over the chooser while it is open, on the game last run.
+void BuildScorePanel(Engine::Scene& scene, Engine::SceneObject& chooserObject, Chooser& chooser,
                      Engine::UiButton& scoresButton) {
+    const auto& porridge = Game::Content::GetPorridgeArt();
+    const auto& buttonSprite = Game::Content::GetVoterArt().button;
     Engine::SceneObject& scores = UiElement(scene, chooserObject, "ScorePanel", {0, 0}, Layout::SIZE);
     scores.AddComponent<Engine::UiImage>().color = Palette::CREAM;
-    AddText(Element(scene, scores, "ScoresHeading", SCORES_HEADING), "High scores", 48, DARK);
+    AddText(Element(scene, scores, "ScoresHeading", SCORES_HEADING), "High scores", 64, Palette::RUST);
+    Engine::SceneObject& frame = Element(scene, scores, "ScoresFrame", SCORES_FRAME);
+    AddImage(frame, porridge.panel);
+    auto& title = AddText(Element(scene, frame, "ScoresGameTitle", SCORES_GAME_TITLE), "", 30, DARK);
     Game::ScoreBoard& board =
-        Game::ScoreBoardBuilding::AddBoard(scene, scores, "ScoreBoard", SCORE_BOARD_TOP, "Porridge");
-    for (const ChooserButton& tab : SCORE_TABS) {
-        Engine::SceneObject& button = UiElement(scene, scores, tab.name, tab.position, TAB_SIZE);
-        button.AddComponent<Engine::UiImage>().color = tab.color;
-        auto& uiButton = button.AddComponent<Engine::UiButton>();
-        AddText(UiElement(scene, button, "Caption", {0, 0}, TAB_SIZE), tab.caption, 26, LIGHT);
-        if (tab.name[0] == 'C') {
-            uiButton.Bind<&Game::ScoreBoard::Hide>(board);
-            uiButton.isDefault = true;
-            uiButton.isCancel = true;
-        } else if (tab.name[13] == 'P') {
-            uiButton.Bind<&Game::ScoreBoard::ShowPorridge>(board);
-        } else {
-            uiButton.Bind<&Game::ScoreBoard::ShowVoter>(board);
-        }
-    }
+        Game::ScoreBoardBuilding::AddBoard(scene, frame, "ScoreBoard", SCORE_BOARD_TOP, PORRIDGE_PROFILE);
     board.panel = scores;
-    scoresButton.Bind<&Game::ScoreBoard::Show>(board);
+
+    auto& tabs = scores.AddComponent<Game::ScoreBoardTabs>();
+    tabs.board = board;
+    tabs.title = title;
+    tabs.selectedSize = SELECTED_TAB_SIZE;
+    tabs.otherSize = OTHER_TAB_SIZE;
+    tabs.selectedFontSize = 26;
+    tabs.otherFontSize = 22;
+    tabs.selectedCaption = LIGHT;
+    tabs.otherCaption = DARK;
+    tabs.paleGround = Palette::CREAM;
+    for (const ScoreTabLook& look : SCORE_TABS) {
+        Engine::SceneObject& button =
+            UiElement(scene, scores, look.name, {look.x, SCORE_TAB_Y}, SELECTED_TAB_SIZE);
+        auto& face = AddImage(button, buttonSprite, look.color);
+        auto& tab = button.AddComponent<Game::ScoreBoardTab>();
+        tab.tabs = tabs;
+        tab.game = look.game;
+        button.AddComponent<Engine::UiButton>().Bind<&Game::ScoreBoardTab::Select>(tab);
+        auto& caption =
+            AddText(UiElement(scene, button, "Caption", {0, 3}, SELECTED_TAB_SIZE), look.caption, 26, LIGHT);
+        Engine::SceneObject& pointer = UiElement(scene, button, "Selected", TAB_POINTER.position,
+                                                 TAB_POINTER.size, {0.5f, 0.0f}, {0.5f, 1.0f});
+        AddImage(pointer, Game::Content::GetScoreArt().tabPointer, look.color).raycastTarget = false;
+        tabs.tabs.push_back({look.game, look.caption, look.color, look.titleColor,
+                             *button.GetComponent<Engine::UiRect>(), face, caption, pointer});
+    }
+    auto& back = Game::SceneBuilding::AddButton(
+        scene, scores, SCORES_BACK.name, SCORES_BACK.caption, SCORES_BACK.position,
+        {SCORES_BUTTON_WIDTH, SMALL_BUTTON_SIZE.y}, SCORES_BACK.color, {buttonSprite, LIGHT, 0.4f, 3.0f});
+    back.Bind<&Game::ScoreBoard::Hide>(board);
+    back.isDefault = true;
+    back.isCancel = true;
+    chooser.scores = tabs;
+    scoresButton.Bind<&Chooser::OpenScores>(chooser);
     scores.SetActive(false);
 }
 
@@ -468,8 +520,9 @@ void BuildBoot(Engine::Scene& scene) {
         boot.GetComponent<QuitConfirm>()->asks = false;
     }
     BindAbout(*buttons[1]);
-    BuildScorePanel(scene, chooserObject, *buttons[0]);
     BuildChooserSettings(scene, chooserObject);
+    // Last, so that it stands over every button of the chooser.
+    BuildScorePanel(scene, chooserObject, chooser, *buttons[0]);
     AddChooserMusic(chooserObject);
 
     auto& loader = boot.AddComponent<Common::SceneLoadingSystem>();
@@ -480,6 +533,7 @@ void BuildBoot(Engine::Scene& scene) {
     if (!settings.profile.empty()) {
         // Chosen on the command line: run it as the chooser would.
         chooser.runningProfile = settings.profile;
+        chooser.lastProfile = settings.profile;
         chooserObject.SetActive(false);
         loader.loadProfileToExecute = settings.profile;
     }

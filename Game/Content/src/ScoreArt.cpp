@@ -47,6 +47,14 @@ Engine::TextureRef DrawMedal(const MedalLook& look) {
     return c.ToTexture(look.name);
 }
 
+Engine::TextureRef DrawTabPointer() {
+    Canvas c(44, 24);
+    Polygon point{{{5.0f, 0.0f}, {39.0f, 0.0f}, {22.0f, 19.0f}}};
+    c.Outline(point, 2.5f, Hex(0x3A2820));
+    c.Fill(point, Hex(0xFFFFFF));
+    return c.ToTexture("ScoreTabPointer");
+}
+
 Engine::SpriteRef Named(Engine::TextureRef texture, const char* name) {
     // Drawn at the art scale: that many more texture pixels to a world unit.
     auto sprite =
@@ -71,6 +79,7 @@ const ScoreArt& GetScoreArt() {
         auto white = std::make_shared<Engine::Texture>("ScoreWhite", 4, 4);
         white->Fill(Engine::Texture::Pack({1, 1, 1, 1}));
         made.white = Named(white, "ScoreWhite");
+        made.tabPointer = Named(DrawTabPointer(), "ScoreTabPointer");
         return made;
     }();
     return art;

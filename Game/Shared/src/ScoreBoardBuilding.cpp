@@ -42,6 +42,19 @@ UiText& RowText(SceneObject& row, const char* name, Vector2 position, float widt
     return text;
 }
 
+// The board's columns across its BOARD_WIDTH, from its centre: the heading's captions stand over them.
+struct Column {
+    float x;
+    float width;
+};
+constexpr Column PLACE{-190, 30};
+constexpr float MEDAL_X = -160;
+constexpr Column NAME{-58, 170};
+constexpr float NEW_MARK_X = 51;
+constexpr Column POINTS{90, 50};
+// "2026-12-31" at the date's size, right-aligned 3 units inside the board's edge.
+constexpr Column DATE{160, 84};
+
 void BuildRow(SceneObject& root) {
     const auto& art = Content::GetScoreArt();
     root.AddComponent<SwarmItem>();
@@ -51,22 +64,22 @@ void BuildRow(SceneObject& root) {
     background.raycastTarget = false;
     root.AddComponent<Common::GridRow>().background = background;
     auto& view = root.AddComponent<ScoreRowView>();
-    view.rank = RowText(root, "Place", {-200, 0}, 34, 20, UiText::Alignment::Center, true);
-    SceneObject& medal = RowPart(root, "Medal", {-165, 0}, {26, 26});
+    view.rank = RowText(root, "Place", {PLACE.x, 0}, PLACE.width, 20, UiText::Alignment::Center, true);
+    SceneObject& medal = RowPart(root, "Medal", {MEDAL_X, 0}, {26, 26});
     auto& medalImage = AddImage(medal, nullptr);
     medalImage.raycastTarget = false;
     view.medal = medalImage;
     // A name of wide letters is drawn smaller to the column's width, clear of the "new" mark.
-    auto& name = RowText(root, "Name", {-55, 0}, 180, 20, UiText::Alignment::Left);
+    auto& name = RowText(root, "Name", {NAME.x, 0}, NAME.width, 20, UiText::Alignment::Left);
     name.shrinkToFit = true;
     view.name = name;
-    SceneObject& mark = RowPart(root, "New", {56, 0}, {40, 20});
+    SceneObject& mark = RowPart(root, "New", {NEW_MARK_X, 0}, {40, 20});
     AddImage(mark, art.white, {0.85f, 0.25f, 0.2f, 1}).raycastTarget = false;
     AddText(RowPart(mark, "Caption", {0, 0}, {40, 20}), "new", 15, {1, 1, 1, 1}, true);
     mark.SetActive(false);
     view.newMark = mark;
-    view.points = RowText(root, "Points", {110, 0}, 56, 22, UiText::Alignment::Right, true);
-    view.date = RowText(root, "Date", {180, 0}, 84, 15, UiText::Alignment::Right);
+    view.points = RowText(root, "Points", {POINTS.x, 0}, POINTS.width, 22, UiText::Alignment::Right, true);
+    view.date = RowText(root, "Date", {DATE.x, 0}, DATE.width, 15, UiText::Alignment::Right);
 }
 
 } // namespace
@@ -111,20 +124,19 @@ ScoreBoard& AddBoard(Engine::Scene& scene, SceneObject& parent, std::string name
         "A high-score board: rows come from the pool beside it and go back to it when the board closes.");
     SceneObject& heading = UiElement(scene, boardObject, "Heading", {0, 0}, {BOARD_WIDTH, headingHeight},
                                      {0.5f, 1.0f}, {0.5f, 1.0f});
-    struct Column {
+    struct Caption {
         const char* caption;
-        float x;
-        float width;
+        Column column;
         UiText::Alignment alignment;
     };
-    const Column columns[] = {{"#", -200, 34, UiText::Alignment::Center},
-                              {"Name", -55, 180, UiText::Alignment::Left},
-                              {"Score", 110, 70, UiText::Alignment::Right},
-                              {"Date", 180, 84, UiText::Alignment::Right}};
-    for (const Column& column : columns) {
-        auto& text =
-            AddText(UiElement(scene, heading, column.caption, {column.x, 0}, {column.width, headingHeight}),
-                    column.caption, 18, look.headingColor, true);
+    const Caption columns[] = {{"#", PLACE, UiText::Alignment::Center},
+                               {"Name", NAME, UiText::Alignment::Left},
+                               {"Score", {POINTS.x - 5, POINTS.width + 10}, UiText::Alignment::Right},
+                               {"Date", DATE, UiText::Alignment::Right}};
+    for (const Caption& column : columns) {
+        auto& text = AddText(UiElement(scene, heading, column.caption, {column.column.x, 0},
+                                       {column.column.width, headingHeight}),
+                             column.caption, 18, look.headingColor, true);
         text.alignment = column.alignment;
     }
 
@@ -160,7 +172,7 @@ ScoreSubmitter& AddNameEntry(Engine::Scene& scene, SceneObject& parent, Vector2 
                              Color buttonTint, const BoardLook& look) {
     const auto& art = Content::GetScoreArt();
     SceneObject& entry = UiElement(scene, parent, "NameEntry", position, {BOARD_WIDTH, 56});
-    AddText(UiElement(scene, entry, "NameCaption", {-165, 0}, {110, 40}), "Name", 24, look.textColor, true);
+    AddText(UiElement(scene, entry, "NameCaption", {-160, 0}, {100, 40}), "Name", 24, look.textColor, true);
     SceneObject& fieldObject = UiElement(scene, entry, "NameField", {-10, 0}, {200, 44});
     AddImage(fieldObject, art.white, {1, 1, 1, 0.95f});
     auto& label =
@@ -171,7 +183,7 @@ ScoreSubmitter& AddNameEntry(Engine::Scene& scene, SceneObject& parent, Vector2 
     field.characterLimit = static_cast<int32_t>(ScoreTable::MAX_NAME_LENGTH);
     field.textLabel = label;
     auto& save =
-        AddButton(scene, entry, "SaveScoreButton", "Save", {160, 0}, {110, 50}, buttonTint, buttonStyle);
+        AddButton(scene, entry, "SaveScoreButton", "Save", {155, 0}, {100, 50}, buttonTint, buttonStyle);
 
     auto& submitter = entry.AddComponent<ScoreSubmitter>();
     submitter.nameField = field;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Render/Sprite.h"
+#include "Game/Content/PanelFace.h"
 
 #include <array>
 
@@ -43,7 +44,9 @@ struct PorridgeArt {
         Engine::SpriteRef sadFace;
     };
     std::array<CustomerLook, 3> customers;
-    Engine::SpriteRef panel;  // a rounded panel for title and end screens (~440 x 520)
+    Engine::SpriteRef panel; // a rounded panel for title and end screens (~440 x 520)
+    // The cream face inside the panel's frame line (30 to 410 across, 28 to 484 down, of 440 x 520).
+    static constexpr PanelFace PANEL_FACE{30.0f / 440.0f, 28.0f / 520.0f, 410.0f / 440.0f, 484.0f / 520.0f};
     Engine::SpriteRef button; // a rounded button (~260 x 90)
     Engine::SpriteRef logo;   // the title picture (~400 x 200): a steaming bowl
     Engine::SpriteRef white;  // 4 x 4 white, for plain tinted rectangles

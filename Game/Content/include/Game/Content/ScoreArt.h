@@ -13,6 +13,8 @@ struct ScoreArt {
     // MEDAL_SIZE x MEDAL_SIZE, named "MedalGold", "MedalSilver", "MedalBronze".
     std::array<Engine::SpriteRef, 3> medals;
     Engine::SpriteRef white; // 4 x 4 white, for plain tinted rectangles
+    // A white point down (~44 x 24) with a dark outline, tinted: joins a selected tab to its board.
+    Engine::SpriteRef tabPointer;
 };
 
 // Made on first use, kept for the run.

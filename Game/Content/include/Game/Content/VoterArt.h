@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Render/Sprite.h"
+#include "Game/Content/PanelFace.h"
 
 #include <array>
 #include <cstddef>
@@ -24,8 +25,10 @@ struct VoterArt {
     // tell a voter's look and type whichever pose it is in.
     std::array<std::array<std::array<Engine::SpriteRef, POSES>, TYPES>, LOOKS> voters;
 
-    Engine::SpriteRef background;     // 540 x 960: a festive town square
-    Engine::SpriteRef panel;          // ~440 x 560, a rounded card for the title and end screens
+    Engine::SpriteRef background; // 540 x 960: a festive town square
+    Engine::SpriteRef panel;      // ~460 x 580, a rounded card for the title and end screens
+    // The card's face inside its outline (12 to 448 across, 8 to 560 down, of 460 x 580).
+    static constexpr PanelFace PANEL_FACE{12.0f / 460.0f, 8.0f / 580.0f, 448.0f / 460.0f, 560.0f / 580.0f};
     Engine::SpriteRef button;         // ~280 x 90, light so that a tint colours it
     Engine::SpriteRef megaphone;      // ~220 x 160, the title's picture
     Engine::SpriteRef heart;          // 32 x 32, white: the conversion burst's particle, tinted

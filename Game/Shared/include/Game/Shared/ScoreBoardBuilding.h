@@ -20,7 +20,9 @@
 namespace Game::ScoreBoardBuilding {
 
 inline constexpr float ROW_HEIGHT = 30.0f;
-inline constexpr float BOARD_WIDTH = 440.0f;
+// Narrower than the end screens' and the chooser's panels' faces, so that the rows and the date column
+// keep inside the panels' frames.
+inline constexpr float BOARD_WIDTH = 410.0f;
 
 // The row template of every board: a striped background, place, medal, name, points, date and a mark for
 // the play just entered.
