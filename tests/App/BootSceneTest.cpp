@@ -11,9 +11,13 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Platform/HeadlessPlatform.h"
 #include "Engine/Ui/UiButton.h"
+#include "Engine/Ui/UiRect.h"
+#include "Engine/Ui/UiText.h"
 #include "Game/Shared/PlayedGames.h"
+#include "Game/Shared/ScoreTable.h"
 #include "Game/StartupHooks.h"
 #include "Game/Voter/QuorlanController.h"
 #include "ScratchFolder.h"
@@ -234,3 +238,50 @@ TEST_F(BootSceneTest, NothingOnTheVoterScreensOpensAWebAddressUnderTheKioskOverr
 }
 
 } // namespace
+
+// The high-score screen opens on the game run last (the first game while none has run this session), and
+// a tab shows its game's board alone, the selected tab marked by more than its colour.
+TEST_F(BootSceneTest, HighScoresOpenOnTheGameRunLastAndTheirTabsSwitchBoards) {
+    Start("");
+    Game::ScoreTable::EnterShared("Porridge", "Ann", 5, "2026-01-02");
+    Game::ScoreTable::EnterShared("Voter", "Ben", 9, "2026-01-03");
+    const auto expectShown = [&](const std::string& game, const std::string& best) {
+        SCOPED_TRACE(game);
+        Play("expect ScorePanel active true\nexpect ScoreBoard.1.Name text " + best + "\n");
+        EXPECT_EQ(App::ScriptRunner::Find("ScoreBoard.2.Row"), nullptr) << "the other game's play is hidden";
+        for (const std::string tab : {"Porridge", "Voter"}) {
+            Engine::SceneObject* button = App::ScriptRunner::Find("ScoresFilter." + tab);
+            ASSERT_NE(button, nullptr) << tab;
+            const bool selected = tab == game;
+            Engine::Transform* pointer = button->GetTransform().FindChild("Selected");
+            ASSERT_NE(pointer, nullptr) << tab;
+            EXPECT_EQ(pointer->Owner().ActiveSelf(), selected) << tab;
+            auto* caption =
+                button->GetTransform().FindChild("Caption")->Owner().GetComponent<Engine::UiText>();
+            EXPECT_EQ(caption->bold, selected) << tab;
+            const float height = button->GetComponent<Engine::UiRect>()->size.y;
+            EXPECT_EQ(height, selected ? 78.0f : 62.0f) << tab;
+        }
+        const char* title = game == "Porridge" ? "Lugaw Stall" : "Win the Crowd";
+        EXPECT_EQ(App::ScriptRunner::Find("ScoresGameTitle")->GetComponent<Engine::UiText>()->text, title);
+    };
+    Play("tap ScoresButton\n");
+    expectShown("Porridge", "Ann");
+    Play("tap ScoresFilter.Voter\n");
+    expectShown("Voter", "Ben");
+    Play("tap ScoresFilter.Porridge\n");
+    expectShown("Porridge", "Ann");
+    // Left on the voter's tab and opened again, with no game run since: the first game's board.
+    Play("tap ScoresFilter.Voter\ntap CloseScoresButton\ntap ScoresButton\n");
+    expectShown("Porridge", "Ann");
+    const struct {
+        const char* card;
+        const char* game;
+        const char* best;
+    } runs[] = {{"Choose.Voter", "Voter", "Ben"}, {"Choose.Porridge", "Porridge", "Ann"}};
+    for (const auto& run : runs) {
+        Play(std::string("tap CloseScoresButton\ntap ") + run.card +
+             "\nframes 2\nkey Escape\nframes 2\nexpect Chooser active true\ntap ScoresButton\n");
+        expectShown(run.game, run.best);
+    }
+}

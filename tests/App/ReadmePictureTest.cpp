@@ -231,6 +231,14 @@ TEST_F(ReadmePictures, Chooser) {
         EXPECT_GT(Near(around("Choose.Porridge"), 255, 237, 89), 2000); // about 4 px round 470 x 220
         EXPECT_LT(Near(around("Choose.Voter"), 255, 237, 89), 50);
     };
+    checks["chooser-scores"] = [&] {
+        // Opened on the voter game just played: its tab in its full plum, the other pale; the board's
+        // title in plum, and the play's medal.
+        EXPECT_GT(Near(RectOf("ScoresFilter.Voter"), 140, 89, 191), 3000);
+        EXPECT_EQ(Near(RectOf("ScoresFilter.Porridge"), 237, 115, 64), 0);
+        EXPECT_GT(Near(RectOf("ScoresGameTitle"), 140, 89, 191), 300);
+        EXPECT_GT(Colours(RectOf("ScoreBoard.1.Medal")), 30u);
+    };
     PlayShots("chooser");
 }
 
