@@ -90,6 +90,19 @@ void Collect(const SceneObject& object, std::vector<Control>& out) {
     }
 }
 
+// A stable insertion sort of [begin, end): a screen holds a few controls, and std::stable_sort takes a
+// buffer from the heap on every call.
+template <typename Less> void SortShort(std::vector<Control>& items, size_t begin, size_t end, Less less) {
+    for (size_t i = begin + 1; i < end; ++i) {
+        const Control item = items[i];
+        size_t j = i;
+        for (; j > begin && less(item, items[j - 1]); --j) {
+            items[j] = items[j - 1];
+        }
+        items[j] = item;
+    }
+}
+
 // The reachable controls in reading order: rows from the top (lower-left origin: higher y first), a
 // control whose centre lies within half a height of a row's first joining that row, each row from the
 // left.
@@ -102,9 +115,8 @@ const std::vector<Control>& Controls() {
         Collect(canvas->Owner(), state.controls);
     }
     std::vector<Control>& controls = state.controls;
-    std::stable_sort(controls.begin(), controls.end(), [](const Control& a, const Control& b) {
-        return a.rect.Center().y > b.rect.Center().y;
-    });
+    SortShort(controls, 0, controls.size(),
+              [](const Control& a, const Control& b) { return a.rect.Center().y > b.rect.Center().y; });
     for (size_t start = 0; start < controls.size();) {
         const Control& first = controls[start];
         size_t end = start + 1;
@@ -112,10 +124,8 @@ const std::vector<Control>& Controls() {
                                             0.5f * std::min(first.rect.height, controls[end].rect.height)) {
             ++end;
         }
-        std::stable_sort(
-            controls.begin() + static_cast<std::ptrdiff_t>(start),
-            controls.begin() + static_cast<std::ptrdiff_t>(end),
-            [](const Control& a, const Control& b) { return a.rect.Center().x < b.rect.Center().x; });
+        SortShort(controls, start, end,
+                  [](const Control& a, const Control& b) { return a.rect.Center().x < b.rect.Center().x; });
         start = end;
     }
     return controls;
