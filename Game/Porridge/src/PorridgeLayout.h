@@ -98,15 +98,15 @@ constexpr std::array<ViewKind, 7> SOURCE_VIEWS{ViewKind::SpriteSwap, ViewKind::S
 // ---- the screens, in canvas units ----
 constexpr PlayScreenKit::HudLayout HUD{
     .scorePlate = {{12, -10}, {150, 112}},
-    .timePlate = {{-12, -10}, {290, 78}},
+    .timePlate = {{-80, -10}, {222, 78}},
     .plateColor = Palette::STALL_PLATE,
     .timeCaption = "Time",
-    .timeCaptionBox = {{-24, -14}, {250, 30}},
+    .timeCaptionBox = {{-88, -14}, {186, 30}},
     .scoreCaption = "Served",
     .scoreCaptionBox = {{24, -18}, {200, 36}},
     .scoreLabel = {{24, -50}, {200, 64}},
-    .timeBar = {{-96, -48}, {178, 26}},
-    .timeLeft = {{-20, -43}, {70, 36}},
+    .timeBar = {{-166, -48}, {108, 26}},
+    .timeLeft = {{-88, -43}, {70, 36}},
     .timeBarEmpty = Palette::OATMEAL,
     .timeBarFill = Palette::ORANGE,
     .countdownPosition = {0, 120},
@@ -115,8 +115,9 @@ constexpr PlayScreenKit::HudLayout HUD{
 };
 // From the top centre of the HUD, between the plates.
 constexpr Vector2 PAUSE_BUTTON_POSITION{-70, -44};
-// Under the time plate at the right, clear of the pause button between the plates.
-constexpr Vector2 MUTE_BUTTON_POSITION{-14, -96};
+// From the top-right corner of the canvas: the top row's last control, beside the time plate, so that
+// the hint card and the end screen's panel, which start below the row, leave it clear.
+constexpr Vector2 MUTE_BUTTON_POSITION{-10, -14};
 
 struct TitleLayout {
     Color ground;
@@ -138,22 +139,23 @@ constexpr TitleLayout TITLE{
 constexpr PlayScreenKit::EndScreenLayout END_SCREEN{
     .rootName = "EndScreen",
     .panelName = "Panel",
-    .panelSize = {500, 900},
+    .panelSize = {500, 850},
+    .panelY = -36, // under the mute button
     .shadeColor = Palette::UMBER,
-    // "Time's up!" stands below the frame line at the panel's top (its face starts 51 units down).
-    .headingY = 355,
+    // "Time's up!" stands below the frame line at the panel's top (its face starts 48 units down).
+    .headingY = 330,
     .captionName = "ServedCaption",
     .caption = "Bowls served",
-    .captionY = 308,
+    .captionY = 283,
     .scoreName = "EndScoreLabel",
-    .scoreY = 252,
+    .scoreY = 227,
     .scoreColor = Palette::RUST,
-    .boardTop = 140,
-    .nameEntryY = 180,
-    .playAgain = {{65, -330}, {250, 84}},
+    .boardTop = 115,
+    .nameEntryY = 155,
+    .playAgain = {{65, -305}, {250, 84}},
     .playAgainTint = Palette::LEAF,
     // Tinted as the pause menu's "Quit to menu", which leads to the same place.
-    .home = {{-140, -330}, {130, 84}},
+    .home = {{-140, -305}, {130, 84}},
     .homeTint = Palette::ORANGE,
     .nameEntryTint = Palette::ORANGE,
     .textColor = TEXT_DARK,

@@ -58,11 +58,12 @@ void AddPlate(Engine::Scene& scene, SceneObject& hud, std::string name, const Bo
         false;
 }
 
-Engine::AnimationClipRef EndSlideClip(const char* clipName, const char* panelName, bool in,
+Engine::AnimationClipRef EndSlideClip(const char* clipName, const EndScreenLayout& layout, bool in,
                                       bool showsOnlyInView) {
-    const float offScreen = Engine::ReferenceLayout::SIZE.y;
-    const float from = in ? offScreen : 0.0f;
-    const float to = in ? 0.0f : offScreen;
+    const char* panelName = layout.panelName;
+    const float offScreen = layout.panelY + Engine::ReferenceLayout::SIZE.y;
+    const float from = in ? offScreen : layout.panelY;
+    const float to = in ? layout.panelY : offScreen;
     const float alphaFrom = in ? 0.0f : SHADE_ALPHA;
     const float alphaTo = in ? SHADE_ALPHA : 0.0f;
     auto clip = std::make_shared<Engine::AnimationClip>();
@@ -144,8 +145,8 @@ EndScreen AddEndScreen(Engine::Scene& scene, SceneObject& canvas, const EndScree
     AddImage(AddScreen(scene, *end.root, "Shade"), white, Palette::WithAlpha(layout.shadeColor, 0.0f))
         .raycastTarget = false;
     // The panel holds the score, the name entry and the game's high-score board.
-    end.panel = &UiElement(scene, *end.root, layout.panelName, {0, Engine::ReferenceLayout::SIZE.y},
-                           layout.panelSize);
+    end.panel = &UiElement(scene, *end.root, layout.panelName,
+                           {0, layout.panelY + Engine::ReferenceLayout::SIZE.y}, layout.panelSize);
     SceneObject& panel = *end.panel;
     AddImage(panel, panelSprite);
     AddText(UiElement(scene, panel, "Heading", {0, layout.headingY}, {400, 60}), "Time's up!", 48,
@@ -187,8 +188,8 @@ EndScreen AddEndScreen(Engine::Scene& scene, SceneObject& canvas, const EndScree
 
 EndSlide MakeEndSlide(const char* inClip, const char* outClip, const EndScreenLayout& layout,
                       bool showsOnlyInView) {
-    return {EndSlideClip(inClip, layout.panelName, true, showsOnlyInView),
-            EndSlideClip(outClip, layout.panelName, false, showsOnlyInView)};
+    return {EndSlideClip(inClip, layout, true, showsOnlyInView),
+            EndSlideClip(outClip, layout, false, showsOnlyInView)};
 }
 
 Engine::AudioSource& AddSound(Engine::Scene& scene, std::vector<SoundEffectEntry> effects,

@@ -54,6 +54,8 @@ namespace Game {
 
 namespace {
 
+constexpr Engine::Vector3 DOT_ROW{0, -0.12f, 0};
+
 Engine::SceneObject& BadgePart(Engine::SceneObject& parent, std::string name, Engine::Vector3 at, float scale,
                                const Engine::SpriteRef& sprite, Engine::Color tint, int32_t order) {
     Engine::SceneObject& part = Engine::CreateObject(std::move(name));
@@ -74,8 +76,10 @@ VoterBadges& AddVoterBadges(Engine::SceneObject& root, Voter& voter, int32_t ord
     auto& badges = root.AddComponent<VoterBadges>();
     badges.voter = voter;
     for (size_t i = 0; i < VoterBadges::MAX_DOTS; ++i) {
-        // A dark dot on a light ring reads over every voter's colour and the sky.
-        Engine::SceneObject& ring = BadgePart(root, "TapDot" + std::to_string(i + 1), {0, 0.64f, 0}, 1.3f,
+        // A dark dot on a light ring reads over every voter's colour. The row sits across the voter's
+        // own chest, where no neighbour can stand (the crowd's spots keep pictures from covering each
+        // other's middles), and so below the bunting and inside the screen wherever the voter stands.
+        Engine::SceneObject& ring = BadgePart(root, "TapDot" + std::to_string(i + 1), DOT_ROW, 1.15f,
                                               art.spark, {1, 1, 1, 1}, order + 1);
         BadgePart(ring, "Dot", {}, 0.6f, art.spark, {0.25f, 0.14f, 0.3f, 1}, order + 2);
         badges.dots[i] = ring;

@@ -54,15 +54,15 @@ enum Order : int32_t {
 // ---- the screens, in canvas units ----
 constexpr PlayScreenKit::HudLayout HUD{
     .scorePlate = {{12, -8}, {170, 108}},
-    .timePlate = {{-12, -24}, {264, 58}},
+    .timePlate = {{-80, -24}, {196, 58}},
     .plateColor = Palette::SQUARE_PLATE,
     .timeCaption = nullptr,
     .timeCaptionBox = {},
     .scoreCaption = "Won over",
     .scoreCaptionBox = {{24, -16}, {240, 34}},
     .scoreLabel = {{24, -46}, {200, 64}},
-    .timeBar = {{-94, -40}, {170, 26}},
-    .timeLeft = {{-20, -35}, {70, 36}},
+    .timeBar = {{-160, -40}, {104, 26}},
+    .timeLeft = {{-88, -35}, {66, 36}},
     .timeBarEmpty = Palette::LINEN,
     .timeBarFill = PLUM,
     .countdownPosition = {0, 60},
@@ -71,8 +71,10 @@ constexpr PlayScreenKit::HudLayout HUD{
 };
 // From the top centre of the HUD, between the plates.
 constexpr Vector2 PAUSE_BUTTON_POSITION{-47, -44};
-// From the top-right corner of the canvas, under the time plate.
-constexpr Vector2 MUTE_BUTTON_POSITION{-12, -90};
+// From the top-right corner of the canvas: the top row's last control, beside the time plate and level
+// with it, so that the cards of the title, the hint and the end screen, which start below the row, leave
+// it clear.
+constexpr Vector2 MUTE_BUTTON_POSITION{-10, -21};
 
 // The title's card and what stands on it, from the card's centre.
 struct TitleLayout {
@@ -88,7 +90,7 @@ struct TitleLayout {
 };
 constexpr TitleLayout TITLE{
     .card = {{0, 10}, {460, 720}},
-    .title = {{0, 285}, {420, 80}},
+    .title = {{0, 285}, {380, 80}}, // inside the card's frame, with room at the ends
     .megaphone = {{-95, 150}, {200, 145}},
     .mascot = {{105, 150}, {135, 165}},
     .hint = {{0, 25}, {420, 44}},
@@ -105,6 +107,7 @@ constexpr PlayScreenKit::EndScreenLayout END_SCREEN{
     .rootName = "EndScreenRoot",
     .panelName = "EndScreen",
     .panelSize = {480, 820},
+    .panelY = -24, // under the mute button
     .shadeColor = Palette::AUBERGINE,
     // "Time's up!" keeps clear of the card's top edge (its face starts 15 units down).
     .headingY = 354,

@@ -14,7 +14,6 @@
 #include "Common.Components/TimedRecycle.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/ObjectTemplate.h"
-#include "Engine/Core/ReferenceLayout.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
@@ -35,7 +34,6 @@
 #include "Game/Content/VoterArt.h"
 #include "Game/Content/VoterSounds.h"
 #include "Game/Shared/MusicSettings.h"
-#include "Game/Shared/MuteButton.h"
 #include "Game/Shared/Palette.h"
 #include "Game/Shared/PlayFeedbackBuilding.h"
 #include "Game/Shared/ScoreBoardBuilding.h"
@@ -66,7 +64,6 @@ namespace {
 using namespace SceneBuilding;
 using Content::VoterArt;
 using Engine::SceneObject;
-namespace Layout = Engine::ReferenceLayout;
 using namespace VoterLayout;
 
 // One pass through a voter's clip: four poses of 0.2 seconds.
@@ -182,18 +179,13 @@ Common::PrefabManager& MakePool(Engine::Scene& scene, std::string name, const En
     return AddPool(object, {{&prefab, 0, preload}});
 }
 
-// A camera that draws nothing: its height is the crowd's placement area. The mute button hangs below
-// the top plates at the right, so a box over it (and 0.1 around) keeps voters' spots clear of it too.
-Engine::Camera& AddPlacementArea(Engine::Scene& scene, float halfHeight, Vector2 muteButtonCanvasPosition) {
+// A camera that draws nothing: its height is the crowd's placement area (the top row of controls,
+// the mute button's included, stands above it).
+Engine::Camera& AddPlacementArea(Engine::Scene& scene, float halfHeight) {
     auto& placement = scene.CreateObject("PlacementArea").AddComponent<Engine::Camera>();
     placement.orthographic = true;
     placement.orthographicSize = halfHeight + 0.1f; // the generator keeps 0.1 off its height
     placement.SetEnabled(false);
-    const float side = Layout::WorldLength(MUTE_BUTTON_SIZE);
-    const Vector3 corner = Layout::WorldOfCanvas(Layout::CanvasOfAnchored({1, 1}, muteButtonCanvasPosition));
-    SceneObject& keepOut = scene.CreateObject("MuteButtonKeepOut");
-    keepOut.GetTransform().SetPosition({corner.x - side / 2, corner.y - side / 2, 0});
-    keepOut.AddComponent<Engine::BoxCollider3D>().size = {side + 0.2f, side + 0.2f, 0.2f};
     return placement;
 }
 
@@ -219,7 +211,7 @@ struct Parts {
 Engine::Camera& BuildSquare(Engine::Scene& scene) {
     // A conversion punches the picture in a little.
     auto& camera = PlayScreenKit::AddGameCamera(scene, Palette::SQUARE_SKY, QuorlanController::VOTER_ENGAGED);
-    Engine::Camera& placement = AddPlacementArea(scene, PLACEMENT_HALF_HEIGHT, MUTE_BUTTON_POSITION);
+    Engine::Camera& placement = AddPlacementArea(scene, PLACEMENT_HALF_HEIGHT);
     auto& background = scene.CreateObject("Background").AddComponent<Engine::SpriteRenderer>();
     background.sprite = Content::GetVoterArt().background;
     background.sortingOrder = BACKGROUND;
@@ -276,7 +268,9 @@ void BuildTitleScreen(Engine::Scene& scene, Parts& parts) {
     AddImage(title, art.white, Palette::SQUARE_TITLE_GROUND);
     SceneObject& card = TitleElement(scene, title, "Panel", TITLE.card);
     AddImage(card, art.panel);
-    AddText(TitleElement(scene, card, "Title", TITLE.title), "Win the Crowd", 58, TEXT_DARK);
+    // Drawn smaller where the font's width at the window's size would reach the card's edges.
+    AddText(TitleElement(scene, card, "Title", TITLE.title), "Win the Crowd", 54, TEXT_DARK).shrinkToFit =
+        true;
     AddImage(TitleElement(scene, card, "Megaphone", TITLE.megaphone), art.megaphone);
     AddMascot(scene, card);
     AddText(TitleElement(scene, card, "Hint", TITLE.hint), "Tap voters to win them over!", 27, TEXT_DARK,

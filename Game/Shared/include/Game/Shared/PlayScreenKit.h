@@ -86,6 +86,7 @@ struct EndScreenLayout {
     const char* rootName;
     const char* panelName;
     Engine::Vector2 panelSize;
+    float panelY;             // where the panel's centre comes to rest, from the screen's centre
     Engine::Color shadeColor; // drawn at SHADE_ALPHA once the panel is in
     float headingY;
     const char* captionName;

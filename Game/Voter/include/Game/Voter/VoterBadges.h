@@ -21,7 +21,7 @@ public:
     Engine::Weak<Voter> voter;
     std::array<Engine::Weak<Engine::SceneObject>, MAX_DOTS> dots;
     Engine::Weak<Engine::SceneObject> heart;
-    float dotSpacing = 0.18f;
+    float dotSpacing = 0.14f;
 
 protected:
     void OnEnabled() override;
