@@ -167,7 +167,11 @@ TEST_F(LayeringPictures, PorridgeCountdownAndPauseMenuLieOverTheCustomerWhoWalks
 TEST_F(LayeringPictures, VoterCountdownLiesOverTheCrowdWhichKeepsClearOfTheHudAndInsideTheScreen) {
     Boot("Voter");
     Play("tap StartButton\nwait 1\nexpect CountdownLabel text 2\n");
-    EXPECT_EQ(ChangedByHiding(Crowd(), Shrunk(RectOf("CountdownLabel"), 40), "voter-countdown"), 0);
+    // The plate is round and drawn a little inside its box: the square well inside the circle.
+    EXPECT_EQ(ChangedByHiding(Crowd(),
+                              Shrunk(RectOf("CountdownLabel"), 0.3f * RectOf("CountdownLabel").width),
+                              "voter-countdown"),
+              0);
 
     // Three crowds: the first and two after playing again. No voter shows through or over the plates
     // and the buttons of the top, and none is cut by an edge of the screen.
@@ -186,6 +190,40 @@ TEST_F(LayeringPictures, VoterCountdownLiesOverTheCrowdWhichKeepsClearOfTheHudAn
              {Engine::Rect{0, 0, 2, 960}, Engine::Rect{538, 0, 2, 960}, Engine::Rect{0, 0, 540, 2}}) {
             EXPECT_EQ(ChangedByHiding(Crowd(), edge, name), 0) << name;
         }
+
+        // The tap dots lie on their own voters, never over the bunting behind the crowd's top row: no
+        // pixel that the dots change is one that the bunting shows.
+        std::vector<Engine::SceneObject*> dots;
+        for (Engine::SceneObject* voter : Crowd()) {
+            for (size_t i = 0; i < voter->GetTransform().ChildCount(); ++i) {
+                Engine::SceneObject& child = voter->GetTransform().GetChild(i).Owner();
+                if (child.Name().rfind("TapDot", 0) == 0 && child.ActiveInHierarchy()) {
+                    dots.push_back(&child);
+                }
+            }
+        }
+        ASSERT_FALSE(dots.empty());
+        const std::vector<uint32_t> withDots = Picture(name + "-dots.png");
+        for (Engine::SceneObject* dot : dots) {
+            ShowSprites(*dot, false);
+        }
+        const std::vector<uint32_t> noDots = Picture(name + "-no-dots.png");
+        Engine::SceneObject* bunting = Engine::FindActiveObject("Bunting");
+        ASSERT_NE(bunting, nullptr);
+        bunting->SetActive(false);
+        const std::vector<uint32_t> noBunting = Picture(name + "-no-bunting.png");
+        bunting->SetActive(true);
+        for (Engine::SceneObject* dot : dots) {
+            ShowSprites(*dot, true);
+        }
+        size_t dotPixels = 0, onBunting = 0;
+        for (size_t i = 0; i < withDots.size(); ++i) {
+            const bool dot = withDots[i] != noDots[i];
+            dotPixels += dot ? 1 : 0;
+            onBunting += dot && noDots[i] != noBunting[i] ? 1 : 0;
+        }
+        EXPECT_GT(dotPixels, 100u) << name;
+        EXPECT_EQ(onBunting, 0u) << name;
     }
 }
 
