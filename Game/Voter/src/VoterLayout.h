@@ -42,6 +42,11 @@ constexpr float PLACEMENT_HALF_HEIGHT = 3.05f;
 // Half-width 3.05 x 45 / 61 = 2.25.
 constexpr int32_t PLACEMENT_RATIO_WIDTH = 45;
 constexpr int32_t PLACEMENT_RATIO_HEIGHT = 61;
+// The area's top-right corner, under the time plate's end, stays clear: a square of this side hanging
+// from the top-right corner of the canvas (where the mute button stood). It keeps the seeded crowds
+// that the scripted plays and the README pictures tap where they were.
+constexpr Vector2 CORNER_KEEP_OUT_POSITION{-12, -90};
+constexpr float CORNER_KEEP_OUT_SIDE = 64.0f;
 
 enum Order : int32_t {
     BACKGROUND = -100,

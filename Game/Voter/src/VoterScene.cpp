@@ -14,6 +14,7 @@
 #include "Common.Components/TimedRecycle.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/ObjectTemplate.h"
+#include "Engine/Core/ReferenceLayout.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
@@ -64,6 +65,7 @@ namespace {
 using namespace SceneBuilding;
 using Content::VoterArt;
 using Engine::SceneObject;
+namespace Layout = Engine::ReferenceLayout;
 using namespace VoterLayout;
 
 // One pass through a voter's clip: four poses of 0.2 seconds.
@@ -180,12 +182,18 @@ Common::PrefabManager& MakePool(Engine::Scene& scene, std::string name, const En
 }
 
 // A camera that draws nothing: its height is the crowd's placement area (the top row of controls,
-// the mute button's included, stands above it).
+// the mute button's included, stands above it). A box over the area's top-right corner (and 0.1
+// around) keeps voters' spots clear of it.
 Engine::Camera& AddPlacementArea(Engine::Scene& scene, float halfHeight) {
     auto& placement = scene.CreateObject("PlacementArea").AddComponent<Engine::Camera>();
     placement.orthographic = true;
     placement.orthographicSize = halfHeight + 0.1f; // the generator keeps 0.1 off its height
     placement.SetEnabled(false);
+    const float side = Layout::WorldLength(CORNER_KEEP_OUT_SIDE);
+    const Vector3 corner = Layout::WorldOfCanvas(Layout::CanvasOfAnchored({1, 1}, CORNER_KEEP_OUT_POSITION));
+    SceneObject& keepOut = scene.CreateObject("CornerKeepOut");
+    keepOut.GetTransform().SetPosition({corner.x - side / 2, corner.y - side / 2, 0});
+    keepOut.AddComponent<Engine::BoxCollider3D>().size = {side + 0.2f, side + 0.2f, 0.2f};
     return placement;
 }
 
