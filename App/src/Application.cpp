@@ -19,6 +19,7 @@
 #include "Engine/Render/FrameBuilder.h"
 #include "Engine/Render/OffscreenRenderer.h"
 #include "Game/Content/ArtScale.h"
+#include "Game/Content/SoundSynthesis.h"
 #include "Game/StartupHooks.h"
 
 #include <algorithm>
@@ -61,6 +62,7 @@ BootSettings BootSettingsOf(const Options& options) {
     settings.profile = ProfileOf(options);
     settings.showLoadingTime = options.showLoadingTime;
     settings.variablesOverride = options.variablesOverride;
+    settings.soundsInBackground = true;
     return settings;
 }
 
@@ -358,6 +360,14 @@ Engine::Vector2 ToScriptPoint(Engine::Vector2 at, int width, int height) {
 }
 
 int Run(const Options& options) {
+    // The first screen's sounds are made while the window opens and the pictures are drawn: the chooser's
+    // (shared and porridge: its tune is the porridge game's calm one) and the chosen game's.
+    using Game::Content::SoundSet;
+    if (ProfileOf(options) == "Voter") {
+        Game::Content::SynthesiseInBackground({SoundSet::Shared, SoundSet::Porridge, SoundSet::Voter});
+    } else {
+        Game::Content::SynthesiseInBackground({SoundSet::Shared, SoundSet::Porridge});
+    }
     Game::RegisterStartupHooks();
     ApplyFolders(options);
     StartupNotes notes(options);

@@ -23,6 +23,7 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/TextAssets.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Ui/UiButton.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "Engine/Ui/UiImage.h"
@@ -32,6 +33,7 @@
 #include "Game/Content/PorridgeArt.h"
 #include "Game/Content/PorridgeSounds.h"
 #include "Game/Content/ScoreArt.h"
+#include "Game/Content/SoundSynthesis.h"
 #include "Game/Content/UiArt.h"
 #include "Game/Content/UiSounds.h"
 #include "Game/Content/VoterArt.h"
@@ -427,6 +429,23 @@ void AddChooserMusic(Engine::SceneObject& chooserObject) {
     chooserObject.AddComponent<ChooserMusic>().source = music;
 }
 
+// Once the first frame is shown, the sounds its screen did not need (the other game's) are made in the
+// background, so that the game chosen later opens without waiting for them.
+class LaterSounds : public Engine::Component {
+protected:
+    void OnFirstFrame() override { firstFrame = Engine::Time::FrameCount(); }
+    void OnFrame() override {
+        if (Engine::Time::FrameCount() > firstFrame) {
+            Game::Content::SynthesiseInBackground(
+                {Game::Content::SoundSet::Porridge, Game::Content::SoundSet::Voter});
+            SetEnabled(false);
+        }
+    }
+
+private:
+    int64_t firstFrame = 0;
+};
+
 void BindAbout(Engine::UiButton& aboutButton) {
     auto& about = aboutButton.Owner().AddComponent<Common::UrlOpener>();
     about.url = std::string(BootScene::ABOUT_URL);
@@ -530,6 +549,9 @@ void BuildBoot(Engine::Scene& scene) {
     loader.SetShowLoadingTime(settings.showLoadingTime);
     chooser.loader = loader;
     BuildDeveloperOverlay(scene, boot, loader, variables);
+    if (settings.soundsInBackground) {
+        boot.AddComponent<LaterSounds>();
+    }
     if (!settings.profile.empty()) {
         // Chosen on the command line: run it as the chooser would.
         chooser.runningProfile = settings.profile;

@@ -18,6 +18,9 @@ struct BootSettings {
     // The chooser's Quit and the question Esc asks there: a page is not closed from inside, so the
     // browser build has neither.
     bool canQuit = true;
+    // Once the first frame is shown, the sounds of both games are made on helper threads in the background
+    // (the program sets this; elsewhere a game's sounds are made when its scene asks for them).
+    bool soundsInBackground = false;
 };
 
 // The first scene: the scene loader, the game variables and their queries, the file logger and the

@@ -1,6 +1,7 @@
 #include "Game/Content/PorridgeSounds.h"
 
 #include "Instruments.h"
+#include "SoundJobs.h"
 #include "Synth.h"
 
 #include <algorithm>
@@ -272,28 +273,23 @@ void MainGameDrums(Buffer& mix, const Song& song) {
     Drums(mix, song, 48, 96, 1.0f, 0);
 }
 
-Engine::AudioClipRef MakeMainGameMusic() {
-    // 144 beats a minute, 40 seconds heard three times a round: the tune (C - G - Am - F - C - G - F G - C),
-    // a bridge in the minor (Am - F - C - G - Am - F - Dm - G) that starts without the kick, and the tune
-    // again with a bell answering it.
-    const Song song{144.0f, 96};
-    Buffer mix(song.Samples(), true);
-    Buffer lead(song.Samples(), true);
-    MainGameLead(lead, song);
-    MainGameBell(mix, song);
-    MainGameChords(mix, song);
-    MainGameDrums(mix, song);
-    for (int i = 0; i < mix.Size(); ++i) {
-        mix[i] += lead[i];
-    }
-    mix.Normalize(MUSIC_PEAK);
-    return Clip("MainGameMusic", mix);
+// 144 beats a minute, 40 seconds heard three times a round: the tune (C - G - Am - F - C - G - F G - C), a
+// bridge in the minor (Am - F - C - G - Am - F - Dm - G) that starts without the kick, and the tune again
+// with a bell answering it. Two layers: the band, and the lead with its echo.
+constexpr Song MAIN_GAME_SONG{144.0f, 96};
+
+void MainGameBand(Buffer& mix) {
+    MainGameBell(mix, MAIN_GAME_SONG);
+    MainGameChords(mix, MAIN_GAME_SONG);
+    MainGameDrums(mix, MAIN_GAME_SONG);
 }
 
-Engine::AudioClipRef MakeIntroOrEndMusic() {
-    // 120 beats a minute but moving in half notes: F - Dm - Bb - C, bell melody over a marimba arpeggio.
-    const Song song{120.0f, 16};
-    Buffer mix(song.Samples(), true);
+// 120 beats a minute but moving in half notes: F - Dm - Bb - C, bell melody over a marimba arpeggio. Two
+// layers: the band, and the bell with its echo.
+constexpr Song INTRO_OR_END_SONG{120.0f, 16};
+
+void IntroOrEndBand(Buffer& mix) {
+    const Song& song = INTRO_OR_END_SONG;
     struct Bar {
         float root;
         float notes[4];
@@ -326,7 +322,10 @@ Engine::AudioClipRef MakeIntroOrEndMusic() {
                 900u + static_cast<uint32_t>(bar * 8 + i));
         }
     }
-    Buffer bell(song.Samples(), true);
+}
+
+void IntroOrEndBell(Buffer& bell) {
+    const Song& song = INTRO_OR_END_SONG;
     const Note melody[] = {{0, 2, 81},  {2, 2, 84},  {4, 2, 81},  {6, 2, 77}, {8, 2, 74},
                            {10, 1, 77}, {11, 1, 79}, {12, 3, 76}, {15, 1, 72}};
     for (const Note& n : melody) {
@@ -335,33 +334,48 @@ Engine::AudioClipRef MakeIntroOrEndMusic() {
                [voice = Bell(hz, 2.5f)](float t) mutable { return 0.4f * voice(t); });
     }
     bell.Echo(song.Seconds(1.5f), 0.3f, 0.35f);
-    for (int i = 0; i < mix.Size(); ++i) {
-        mix[i] += bell[i];
-    }
-    mix.Normalize(MUSIC_PEAK);
-    return Clip("IntroOrEndMusic", mix);
 }
 
-PorridgeSounds Build() {
+// The music's layers first, the longest jobs, then one job a clip.
+struct PorridgePlan {
     PorridgeSounds sounds;
-    sounds.valid = MakeValid();
-    sounds.invalid = MakeInvalid();
-    sounds.refill = MakeRefill();
-    sounds.correctBowl = MakeCorrectBowl();
-    sounds.wrongBowl = MakeWrongBowl();
-    sounds.discard = MakeDiscard();
-    sounds.sigh = MakeSigh();
-    sounds.bowlLift = MakeBowlLift();
-    sounds.bowlReturn = MakeBowlReturn();
-    sounds.mainGameMusic = MakeMainGameMusic();
-    sounds.introOrEndMusic = MakeIntroOrEndMusic();
-    return sounds;
+    SoundJobs jobs;
+    LayeredTune mainGame{
+        sounds.mainGameMusic, "MainGameMusic", MAIN_GAME_SONG.Samples(),
+        MUSIC_PEAK,           MainGameBand,    [](Buffer& lead) { MainGameLead(lead, MAIN_GAME_SONG); }};
+    LayeredTune introOrEnd{sounds.introOrEndMusic, "IntroOrEndMusic", INTRO_OR_END_SONG.Samples(), MUSIC_PEAK,
+                           IntroOrEndBand,         IntroOrEndBell};
+    PorridgePlan() {
+        mainGame.AddJobs(jobs);
+        introOrEnd.AddJobs(jobs);
+        jobs.Add([this] { sounds.valid = MakeValid(); });
+        jobs.Add([this] { sounds.invalid = MakeInvalid(); });
+        jobs.Add([this] { sounds.refill = MakeRefill(); });
+        jobs.Add([this] { sounds.correctBowl = MakeCorrectBowl(); });
+        jobs.Add([this] { sounds.wrongBowl = MakeWrongBowl(); });
+        jobs.Add([this] { sounds.discard = MakeDiscard(); });
+        jobs.Add([this] { sounds.sigh = MakeSigh(); });
+        jobs.Add([this] { sounds.bowlLift = MakeBowlLift(); });
+        jobs.Add([this] { sounds.bowlReturn = MakeBowlReturn(); });
+    }
+};
+
+PorridgePlan& Plan() {
+    static PorridgePlan* plan = new PorridgePlan(); // never freed: helper threads may use it until the end
+    return *plan;
 }
 
 } // namespace
 
+SoundJobs& PorridgeSoundJobs() {
+    return Plan().jobs;
+}
+
 const PorridgeSounds& GetPorridgeSounds() {
-    static const PorridgeSounds sounds = Build();
+    static const PorridgeSounds& sounds = []() -> const PorridgeSounds& {
+        Plan().jobs.Finish();
+        return Plan().sounds;
+    }();
     return sounds;
 }
 

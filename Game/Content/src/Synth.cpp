@@ -82,27 +82,60 @@ void Buffer::FadeEdges(float seconds) {
 }
 
 void Buffer::Echo(float delaySeconds, float feedback, float mix) {
-    int n = Size();
-    int d = std::max(1, static_cast<int>(delaySeconds * RATE));
-    std::vector<float> wet(samples.size(), 0.0f);
-    // wet[i] = dry[i - d] + feedback * wet[i - d]. Round a circle the echoes of the end feed the start,
-    // so a few passes let the tail settle; a one-shot needs just one.
-    int passes = circular ? 4 : 1;
-    for (int pass = 0; pass < passes; ++pass) {
-        for (int i = 0; i < n; ++i) {
-            int j = i - d;
-            if (j < 0) {
-                if (!circular) {
-                    continue;
-                }
-                j += n * ((-j + n - 1) / n);
-            }
-            wet[static_cast<size_t>(i)] =
-                samples[static_cast<size_t>(j)] + feedback * wet[static_cast<size_t>(j)];
+    const int n = Size();
+    const int d = std::max(1, static_cast<int>(delaySeconds * RATE));
+    // wet[i] = dry[i - d] + feedback * wet[i - d]. Round a circle the echoes of the end feed the start, so
+    // a few passes let the tail settle; a one-shot needs just one. Only the last delay's worth of the wet
+    // and the dry signal is kept, not a second buffer as long as the sound: the last pass adds the wet
+    // in place, keeping the dry samples it still has to read.
+    const int passes = circular ? 4 : 1;
+    if (d > n) {
+        // Longer than the buffer: a one-shot hears no echo; a circle wraps more than once, so the whole
+        // wet signal is kept.
+        if (!circular) {
+            return;
         }
+        std::vector<float> wet(samples.size(), 0.0f);
+        for (int pass = 0; pass < passes; ++pass) {
+            for (int i = 0; i < n; ++i) {
+                const int j = i - d + n * ((d - i + n - 1) / n);
+                wet[static_cast<size_t>(i)] =
+                    samples[static_cast<size_t>(j)] + feedback * wet[static_cast<size_t>(j)];
+            }
+        }
+        for (int i = 0; i < n; ++i) {
+            samples[static_cast<size_t>(i)] += mix * wet[static_cast<size_t>(i)];
+        }
+        return;
     }
-    for (int i = 0; i < n; ++i) {
-        samples[static_cast<size_t>(i)] += mix * wet[static_cast<size_t>(i)];
+    const auto delay = static_cast<size_t>(d);
+    const auto size = static_cast<size_t>(n);
+    std::vector<float> wetBefore(delay, 0.0f); // the last pass's wet of its last d samples
+    std::vector<float> wetRing(delay, 0.0f);   // this pass's wet of the d samples before i, at i % d
+    std::vector<float> dryRing(delay, 0.0f);   // the dry samples of the last pass, before i, at i % d
+    for (int pass = 0; pass < passes; ++pass) {
+        const bool last = pass + 1 == passes;
+        size_t slot = 0;
+        for (size_t i = 0; i < size; ++i) {
+            float wet = 0.0f;
+            if (i < delay) {
+                if (circular) {
+                    wet = samples[size - delay + i] + feedback * wetBefore[i];
+                }
+            } else {
+                const float dry = last ? dryRing[slot] : samples[i - delay];
+                wet = dry + feedback * wetRing[slot];
+            }
+            wetRing[slot] = wet;
+            if (last) {
+                dryRing[slot] = samples[i];
+                samples[i] += mix * wet;
+            }
+            slot = slot + 1 == delay ? 0 : slot + 1;
+        }
+        for (size_t k = 0; k < delay; ++k) {
+            wetBefore[k] = wetRing[(size - delay + k) % delay];
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Game/Content/UiSounds.h"
 
+#include "SoundJobs.h"
 #include "Synth.h"
 
 #include <cmath>
@@ -105,15 +106,36 @@ Engine::AudioClipRef MakeNewBest() {
     return Engine::AudioClip::FromSamples("NewBest", b.Take());
 }
 
+// Each clip is its own job.
+struct UiPlan {
+    UiSounds sounds;
+    SoundJobs jobs;
+    UiPlan() {
+        jobs.Add([this] { sounds.click = MakeClick(); });
+        jobs.Add([this] { sounds.countBeep = MakeBeep("CountBeep", 660.0f, 0.18f, 0.15f); });
+        jobs.Add([this] { sounds.countGo = MakeBeep("CountGo", 1320.0f, 0.42f, 0.35f); });
+        jobs.Add([this] { sounds.clockTick = MakeTick(); });
+        jobs.Add([this] { sounds.timeUp = MakeTimeUp(); });
+        jobs.Add([this] { sounds.newBest = MakeNewBest(); });
+    }
+};
+
+UiPlan& Plan() {
+    static UiPlan* plan = new UiPlan(); // never freed: helper threads may use it until the process ends
+    return *plan;
+}
+
 } // namespace
 
+SoundJobs& UiSoundJobs() {
+    return Plan().jobs;
+}
+
 const UiSounds& GetUiSounds() {
-    static const UiSounds sounds{MakeClick(),
-                                 MakeBeep("CountBeep", 660.0f, 0.18f, 0.15f),
-                                 MakeBeep("CountGo", 1320.0f, 0.42f, 0.35f),
-                                 MakeTick(),
-                                 MakeTimeUp(),
-                                 MakeNewBest()};
+    static const UiSounds& sounds = []() -> const UiSounds& {
+        Plan().jobs.Finish();
+        return Plan().sounds;
+    }();
     return sounds;
 }
 

@@ -1,6 +1,7 @@
 #include "Game/Content/VoterSounds.h"
 
 #include "Instruments.h"
+#include "SoundJobs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,11 +79,13 @@ std::vector<float> Chime() {
 
 constexpr float MUSIC_PEAK = 0.5f;
 
-std::vector<float> TitleMusic() {
+// 112 beats a minute in half notes: G - Em - C - D, a marimba arpeggio under a bell tune. Two layers: the
+// band, and the bell with its echo.
+constexpr Instruments::Song TITLE_SONG{112.0f, 32};
+
+void TitleBand(Synth::Buffer& mix) {
     using namespace Instruments;
-    // 112 beats a minute in half notes: G - Em - C - D, a marimba arpeggio under a bell tune.
-    const Song song{112.0f, 32};
-    Synth::Buffer mix(song.Samples(), true);
+    const Song& song = TITLE_SONG;
     struct Bar {
         float root;
         float notes[4];
@@ -107,7 +110,11 @@ std::vector<float> TitleMusic() {
             Strum(mix, song, b0, chord.notes, 4, 0.6f, 0.12f, 2100u + static_cast<uint32_t>(bar));
         }
     }
-    Synth::Buffer bell(song.Samples(), true);
+}
+
+void TitleBell(Synth::Buffer& bell) {
+    using namespace Instruments;
+    const Song& song = TITLE_SONG;
     const Note tune[] = {{0, 2, 83},  {2, 2, 86},  {4, 2, 83},  {6, 2, 79},  {8, 2, 84},  {10, 1, 83},
                          {11, 1, 81}, {12, 3, 78}, {15, 1, 81}, {16, 2, 83}, {18, 2, 79}, {20, 2, 76},
                          {22, 2, 79}, {24, 2, 76}, {26, 1, 79}, {27, 1, 81}, {28, 4, 79}};
@@ -117,20 +124,15 @@ std::vector<float> TitleMusic() {
             [voice = Bell(Synth::MidiToHz(n.midi), 2.5f)](float t) mutable { return 0.4f * voice(t); });
     }
     bell.Echo(song.Seconds(1.5f), 0.3f, 0.35f);
-    for (int i = 0; i < mix.Size(); ++i) {
-        mix[i] += bell[i];
-    }
-    mix.Normalize(MUSIC_PEAK);
-    return mix.Take();
 }
 
-std::vector<float> PlayMusic() {
+// 152 beats a minute, 64 beats (25 s): a bouncy tune over G - D - Em - C twice, then a second section over
+// C - D - Bm - Em - C - D - G. Two layers: the band, and the lead with its echo.
+constexpr Instruments::Song PLAY_SONG{152.0f, 64};
+
+void PlayLead(Synth::Buffer& lead) {
     using namespace Instruments;
-    // 152 beats a minute, 64 beats (25 s): a bouncy tune over G - D - Em - C twice, then a second
-    // section over C - D - Bm - Em - C - D - G.
-    const Song song{152.0f, 64};
-    Synth::Buffer mix(song.Samples(), true);
-    Synth::Buffer lead(song.Samples(), true);
+    const Song& song = PLAY_SONG;
     const Note tune[] = {
         {0, .5f, 79},     {.5f, .5f, 83},   {1, 1, 86},       {2, .5f, 83},     {2.5f, .5f, 79},
         {3, 1, 83},       {4, .5f, 81},     {4.5f, .5f, 78},  {5, 1, 81},       {6, 1, 86},
@@ -153,6 +155,11 @@ std::vector<float> PlayMusic() {
         Marimba(lead, song, n, 0.5f);
     }
     lead.Echo(song.Seconds(0.75f), 0.25f, 0.3f);
+}
+
+void PlayBand(Synth::Buffer& mix) {
+    using namespace Instruments;
+    const Song& song = PLAY_SONG;
     const float G[] = {55, 59, 62, 67};
     const float D[] = {54, 57, 62, 66};
     const float EM[] = {55, 59, 64, 67};
@@ -169,22 +176,39 @@ std::vector<float> PlayMusic() {
     };
     Accompany(mix, song, chords, static_cast<int>(std::size(chords)), 3100);
     Drums(mix, song, 0, 64, 1.0f, 4000);
-    for (int i = 0; i < mix.Size(); ++i) {
-        mix[i] += lead[i];
+}
+
+// The music's layers first, the longest jobs, then one job a clip.
+struct VoterPlan {
+    VoterSounds sounds;
+    SoundJobs jobs;
+    LayeredTune play{sounds.playMusic, "VoterPlayMusic", PLAY_SONG.Samples(), MUSIC_PEAK, PlayBand, PlayLead};
+    LayeredTune title{sounds.titleMusic, "VoterTitleMusic", TITLE_SONG.Samples(),
+                      MUSIC_PEAK,        TitleBand,         TitleBell};
+    VoterPlan() {
+        play.AddJobs(jobs);
+        title.AddJobs(jobs);
+        jobs.Add([this] { sounds.engaged = Engine::AudioClip::FromSamples("Engaged", Boop()); });
+        jobs.Add([this] { sounds.converted = Engine::AudioClip::FromSamples("Converted", Chime()); });
     }
-    mix.Normalize(MUSIC_PEAK);
-    return mix.Take();
+};
+
+VoterPlan& Plan() {
+    static VoterPlan* plan = new VoterPlan(); // never freed: helper threads may use it until the end
+    return *plan;
 }
 
 } // namespace
 
+SoundJobs& VoterSoundJobs() {
+    return Plan().jobs;
+}
+
 const VoterSounds& GetVoterSounds() {
-    static const VoterSounds sounds{
-        Engine::AudioClip::FromSamples("Engaged", Boop()),
-        Engine::AudioClip::FromSamples("Converted", Chime()),
-        Engine::AudioClip::FromSamples("VoterTitleMusic", TitleMusic()),
-        Engine::AudioClip::FromSamples("VoterPlayMusic", PlayMusic()),
-    };
+    static const VoterSounds& sounds = []() -> const VoterSounds& {
+        Plan().jobs.Finish();
+        return Plan().sounds;
+    }();
     return sounds;
 }
 
