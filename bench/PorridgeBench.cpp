@@ -36,6 +36,7 @@ void BM_PorridgeFullPlay(benchmark::State& state) {
     double cpuSeconds = 0.0;
     for (auto _ : state) {
         Engine::HeadlessPlatform platform;
+        platform.SetMixing(false); // as the app's headless runs: nothing listens
         UsePlayedSaveFolder();
         Engine::Runtime runtime(platform);
         App::BootScene::Register(runtime, {"Porridge", false, std::nullopt});
@@ -60,11 +61,14 @@ void BM_PorridgeFullPlay(benchmark::State& state) {
 BENCHMARK(BM_PorridgeFullPlay)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // One frame of play once everything is warm: a customer walking or waiting, the timer running, the
-// input layers (world, HUD, pause menu) on their stack and the world's input processor driven. With
-// argument 1 those are taken out of the scene first: the frame as it was before the play had them.
+// input layers (world, HUD, pause menu) on their stack and the world's input processor driven, its sound
+// played on but not mixed, as nothing listens to a headless run. With argument 1 the input layers are taken
+// out of the scene first: the frame as it was before the play had them; with argument 2 the sound is mixed
+// as for a device (the window mixes each frame's sound as it shows the frame).
 void BM_PorridgeSteadyFrame(benchmark::State& state) {
     Game::RegisterStartupHooks();
     Engine::HeadlessPlatform platform;
+    platform.SetMixing(state.range(0) == 2);
     UsePlayedSaveFolder();
     Engine::Runtime runtime(platform);
     App::BootScene::Register(runtime, {"Porridge", false, std::nullopt});
@@ -100,9 +104,11 @@ void BM_PorridgeSteadyFrame(benchmark::State& state) {
         allocations += Bench::AllocationCount() - before;
         ++frames;
     }
-    state.SetLabel(withoutLayers ? "without input layers" : "with input layers and processors");
+    state.SetLabel(withoutLayers         ? "without input layers"
+                   : state.range(0) == 2 ? "with input layers and processors, sound mixed"
+                                         : "with input layers and processors");
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
-BENCHMARK(BM_PorridgeSteadyFrame)->Arg(0)->Arg(1)->Iterations(3000);
+BENCHMARK(BM_PorridgeSteadyFrame)->Arg(0)->Arg(1)->Arg(2)->Iterations(3000);
 
 } // namespace

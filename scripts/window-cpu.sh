@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The windowed game's share of one core under Xvfb (a machine without a GPU): on the chooser, on each
-# game's title screen and in each game's play (Start clicked, then a tap a second), its user and system
-# time from /proc/PID/stat over the wall time.
+# game's title screen and in each game's play (Start clicked, the countdown over, then a tap a second),
+# its user and system time from /proc/PID/stat over the wall time. Both games count as played in the
+# save folder, so that no first-play hint stands over a title and Start starts the play.
 # Usage: scripts/window-cpu.sh [SECONDS]; LUGAW=PATH measures another build of the game, WARMUP=S
 # waits S seconds (default 4) before measuring so that start-up (art, sound) is not counted.
+# SHOTS=DIR keeps a screenshot (F12) of the end of each measurement there, to see what was measured.
 # The environment reaches the game: SDL_RENDER_DRIVER=opengl, say, measures that renderer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,6 +28,9 @@ fi
 
 save="$(mktemp -d)"
 trap 'rm -rf "$save"' EXIT
+printf 'LugawPlayed 1\nPorridge\nVoter\n' >"$save/Played.txt"
+# From the Start click to the end of the countdown ("3", "2", "1", "Go!").
+countdown=5
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 ticks=$(getconf CLK_TCK)
 
@@ -54,7 +59,7 @@ measure() { # label, start button ("" for none), game arguments...
     if [ -n "$start" ]; then
         # shellcheck disable=SC2086
         click "$window" $start
-        sleep 1
+        sleep "$countdown"
     fi
     local t0 c0 t1 c1 i
     t0=$(date +%s.%N)
@@ -68,6 +73,17 @@ measure() { # label, start button ("" for none), game arguments...
     done
     c1=$(cpu_ticks "$pid")
     t1=$(date +%s.%N)
+    if [ -n "${SHOTS:-}" ]; then
+        mkdir -p "$SHOTS"
+        rm -f "$save"/screenshot-*.png
+        xdotool mousemove --window "$window" 270 20 key F12
+        sleep 1
+        local shot
+        shot=$(find "$save" -maxdepth 1 -name 'screenshot-*.png' | head -1)
+        if [ -n "$shot" ]; then
+            cp "$shot" "$SHOTS/${label// /-}.png"
+        fi
+    fi
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     printf '%-16s %5.1f%% of a core\n' "$label:" "$(echo "100 * ($c1 - $c0) / $ticks / ($t1 - $t0)" | bc -l)"

@@ -224,6 +224,8 @@ int RunHeadless(const Options& options, StartupNotes& notes) {
 
     Engine::HeadlessPlatform platform;
     platform.SetFrameTime(options.frameTime);
+    // Nothing hears a headless run: its sounds start and end as they would, but are not mixed.
+    platform.SetMixing(false);
     Engine::Runtime runtime(platform);
     // A headless platform logs the addresses it is asked to open, unless the command line asks for them.
     if (options.openLinks) {

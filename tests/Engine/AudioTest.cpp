@@ -161,4 +161,61 @@ TEST_F(AudioTest, PlayCrossFadesFromTheOldClipToTheNewOneFromItsStart) {
     EXPECT_EQ(Peak(MixFor(0.1f)), 0.0f);
 }
 
+// Where nothing listens the mixer only moves its voices on: they must start, wrap, fade and end at the same
+// sample as when they are mixed, over steps of any length.
+TEST_F(AudioTest, AdvancingMovesVoicesOnExactlyAsMixing) {
+    const struct {
+        const char* what;
+        void (*start)(Engine::AudioSource&);
+    } cases[] = {
+        {"one-shots of different lengths",
+         [](Engine::AudioSource& s) {
+             s.PlayOneShot(Tone("Short", 0.05f, 0.2f));
+             s.PlayOneShot(Tone("Long", 0.3f, 0.2f));
+         }},
+        {"a loop that wraps inside a step",
+         [](Engine::AudioSource& s) {
+             s.loop = true;
+             s.clip = Tone("Loop", 0.07f, 0.2f);
+             s.Play();
+         }},
+        {"a cross-fade from one loop to another",
+         [](Engine::AudioSource& s) {
+             s.loop = true;
+             s.crossFadeSeconds = 0.2f;
+             s.clip = Tone("Old", 0.5f, 0.2f);
+             s.Play();
+             Engine::AudioMixer::Advance(1000);
+             s.clip = Tone("New", 0.4f, 0.2f);
+             s.Play();
+         }},
+        {"a clip without samples, only a length",
+         [](Engine::AudioSource& s) {
+             auto silent = std::make_shared<Engine::AudioClip>();
+             silent->length = 0.1f;
+             s.PlayOneShot(silent);
+         }},
+    };
+    const int steps[] = {0, 1, 997, 4801, 2400, 24000, 333, 48000};
+    for (const auto& c : cases) {
+        std::vector<std::pair<size_t, float>> seen[2];
+        for (int mixing = 0; mixing < 2; ++mixing) {
+            Engine::AudioMixer::Reset();
+            source->loop = false;
+            source->crossFadeSeconds = 0.0f;
+            c.start(*source);
+            for (int frames : steps) {
+                if (mixing == 1) {
+                    std::vector<float> out(static_cast<size_t>(frames) * 2 + 2, 0.0f);
+                    Engine::AudioMixer::Mix(out.data(), frames);
+                } else {
+                    Engine::AudioMixer::Advance(frames);
+                }
+                seen[mixing].emplace_back(Engine::AudioMixer::ActiveVoiceCount(), source->PlaybackTime());
+            }
+        }
+        EXPECT_EQ(seen[0], seen[1]) << c.what;
+    }
+}
+
 } // namespace

@@ -268,6 +268,56 @@ TEST_F(Lifecycle, InactiveObjectIsCreatedOnlyWhenFirstActivated) {
                 ElementsAre("c.created", "c.enabled", "c.disabled", "c.enabled", "c.first", "c.frame"));
 }
 
+// The flag is kept, not worked out from the parents on each ask: every change of a flag or a parent
+// anywhere above an object must reach it, and only the change that matters may switch its components.
+TEST_F(Lifecycle, ActiveInHierarchyFollowsEveryFlagAndParentAbove) {
+    StartScene([](Engine::Scene&) {});
+    Engine::SceneObject& root = Engine::CreateObject("Root");
+    Engine::SceneObject& mid = Engine::CreateObject("Mid");
+    Engine::SceneObject& leaf = Engine::CreateObject("Leaf");
+    Engine::SceneObject& other = Engine::CreateObject("Other");
+    mid.GetTransform().SetParent(&root.GetTransform());
+    leaf.GetTransform().SetParent(&mid.GetTransform());
+    leaf.AddComponent<Recorder>("leaf");
+    journal.clear();
+    const struct {
+        const char* step;
+        void (*apply)(Engine::SceneObject& root, Engine::SceneObject& mid, Engine::SceneObject& leaf,
+                      Engine::SceneObject& other);
+        bool midActive;
+        bool leafActive;
+    } steps[] = {
+        {"the root off", [](auto& r, auto&, auto&, auto&) { r.SetActive(false); }, false, false},
+        {"the leaf off under an inactive root", [](auto&, auto&, auto& l, auto&) { l.SetActive(false); },
+         false, false},
+        {"the root on again, the leaf still off", [](auto& r, auto&, auto&, auto&) { r.SetActive(true); },
+         true, false},
+        {"the leaf on", [](auto&, auto&, auto& l, auto&) { l.SetActive(true); }, true, true},
+        {"the other root off", [](auto&, auto&, auto&, auto& o) { o.SetActive(false); }, true, true},
+        {"the middle moved under the inactive root",
+         [](auto&, auto& m, auto&, auto& o) { m.GetTransform().SetParent(&o.GetTransform()); }, false, false},
+        {"the leaf moved back under the root",
+         [](auto& r, auto&, auto& l, auto&) { l.GetTransform().SetParent(&r.GetTransform()); }, false, true},
+        {"the middle made a root", [](auto&, auto& m, auto&, auto&) { m.GetTransform().SetParent(nullptr); },
+         true, true},
+        {"the root off as the middle leaves it",
+         [](auto& r, auto& m, auto&, auto&) {
+             m.GetTransform().SetParent(&r.GetTransform());
+             r.SetActive(false);
+             m.GetTransform().SetParent(nullptr);
+         },
+         true, false},
+    };
+    for (const auto& s : steps) {
+        s.apply(root, mid, leaf, other);
+        EXPECT_EQ(mid.ActiveInHierarchy(), s.midActive) << s.step;
+        EXPECT_EQ(leaf.ActiveInHierarchy(), s.leafActive) << s.step;
+    }
+    // The leaf's component was switched each time its flag changed, and never else.
+    EXPECT_THAT(journal, ElementsAre("leaf.disabled", "leaf.enabled", "leaf.disabled", "leaf.enabled",
+                                     "leaf.disabled"));
+}
+
 TEST_F(Lifecycle, DestroyAtOnceTakesChildrenAndStaleHandlesReadMissing) {
     StartScene([](Engine::Scene&) {});
     Engine::SceneObject& parent = Engine::CreateObject("Parent");

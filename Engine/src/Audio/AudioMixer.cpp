@@ -184,6 +184,49 @@ void AudioMixer::Mix(float* out, int frameCount) {
     Limit(out, frameCount);
 }
 
+void AudioMixer::Advance(int frameCount) {
+    MixerState& s = State();
+    const auto frames = static_cast<size_t>(std::max(frameCount, 0));
+    for (Voice& v : s.voices) {
+        const AudioSource* source = v.source.Get();
+        if (!source || !v.clip) {
+            v.clip = nullptr;
+            continue;
+        }
+        const size_t size = v.clip->samples.size();
+        const bool loop = !v.oneShot && source->loop;
+        if (size == 0) {
+            if (v.fading) {
+                v.clip = nullptr;
+                continue;
+            }
+            v.position += frames;
+            if (static_cast<float>(v.position) >= v.clip->length * AudioClip::SAMPLE_RATE && !loop) {
+                v.clip = nullptr;
+            }
+            continue;
+        }
+        // As Mix: a voice plays until the frames or (unless it loops) its samples run out; a fading one
+        // also until its fade is over, and ends at the next frame it would have played.
+        size_t played = loop ? frames : std::min(frames, size - std::min(v.position, size));
+        bool faded = false;
+        if (v.fading) {
+            const size_t left = v.fadeOut - std::min(v.fadeOutDone, v.fadeOut);
+            if (left < played) {
+                played = left;
+                faded = true;
+            }
+            v.fadeOutDone += played;
+        }
+        v.fadeInDone = std::max(v.fadeInDone, std::min(v.fadeIn, v.fadeInDone + played));
+        v.position = loop ? (v.position + played) % size : v.position + played;
+        if (faded || v.position >= size) {
+            v.clip = nullptr;
+        }
+    }
+    std::erase_if(s.voices, [](const Voice& v) { return !v.clip; });
+}
+
 void AudioMixer::Limit(float* out, int frameCount) {
     // A peak limiter on the master: the envelope jumps up to any louder sample at once and falls back
     // slowly, and the gain keeps envelope × gain at LIMIT. Below LIMIT nothing changes.

@@ -173,7 +173,9 @@ void Lifecycle::FreeObject(SceneObject& o) {
     }
     o.GetTransform().DetachFromParent();
     for (size_t ch = 0; ch < o.GetTransform().ChildCount(); ++ch) {
-        o.GetTransform().GetChild(ch).parent = nullptr;
+        Transform& child = o.GetTransform().GetChild(ch);
+        child.parent = nullptr;
+        child.Owner().RefreshActivity();
     }
     Scene* scene = o.scene;
     auto it = std::find_if(scene->objects.begin(), scene->objects.end(),

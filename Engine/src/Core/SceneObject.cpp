@@ -10,13 +10,18 @@ SceneObject::SceneObject(std::string objectName, Scene* owningScene)
 
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::ActiveInHierarchy() const {
-    for (const Transform* t = &transform; t; t = t->Parent()) {
-        if (!t->Owner().activeSelf) {
-            return false;
+void SceneObject::RefreshActivity() {
+    const Transform* parent = transform.Parent();
+    const bool now = activeSelf && (parent == nullptr || parent->Owner().activeInHierarchy);
+    if (now == activeInHierarchy) {
+        return; // the children's flags follow this one, so they are right too
+    }
+    activeInHierarchy = now;
+    for (Transform* child : transform.children) {
+        if (child) {
+            child->Owner().RefreshActivity();
         }
     }
-    return true;
 }
 
 void SceneObject::SetActive(bool value) {
@@ -25,6 +30,7 @@ void SceneObject::SetActive(bool value) {
     }
     bool wasActive = ActiveInHierarchy();
     activeSelf = value;
+    RefreshActivity();
     if (value) {
         activationStamp = Runtime::NextActivationStamp();
     }

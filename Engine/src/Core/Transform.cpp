@@ -69,6 +69,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPlacement) {
         localScale = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                       divide(worldScale.z, parentScale.z)};
     }
+    owner->RefreshActivity();
     owner->OnHierarchyActivityMayHaveChanged(wasActive);
 }
 

@@ -97,11 +97,15 @@ bool HeadlessPlatform::PollEvents(std::vector<PointerEvent>& events) {
 
 void HeadlessPlatform::Present(Runtime&) {
     ++framesPresented;
-    // Sound is mixed as on a real device, into a buffer nobody hears.
     int frames = AudioMixer::FramesFor(frameTime);
+    lastPeak = 0.0f;
+    if (!mixing) {
+        AudioMixer::Advance(frames);
+        return;
+    }
+    // Sound is mixed as on a real device, into a buffer nobody hears.
     mixBuffer.assign(static_cast<size_t>(frames) * 2, 0.0f);
     AudioMixer::Mix(mixBuffer.data(), frames);
-    lastPeak = 0.0f;
     for (float s : mixBuffer) {
         lastPeak = std::max(lastPeak, std::fabs(s));
     }

@@ -24,6 +24,9 @@ public:
     // Adds the next frameCount stereo frames (left, right interleaved) into out, which the caller zeroes.
     // The sum goes through a limiter: it never comes out louder than 0.9 and is never clipped flat.
     static void Mix(float* out, int frameCount);
+    // Plays the next frameCount frames on where nobody listens: every voice moves on, fades and ends
+    // exactly as Mix would move it, but no sample is read or summed.
+    static void Advance(int frameCount);
     // Samples for one frame of seconds; keeps the fraction for the next frame so no time is lost.
     static int FramesFor(float seconds);
 

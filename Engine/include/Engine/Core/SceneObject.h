@@ -29,7 +29,7 @@ public:
     std::string Describe() const override;
 
     bool ActiveSelf() const { return activeSelf; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return activeInHierarchy; }
     void SetActive(bool value);
 
     Transform& GetTransform() { return transform; }
@@ -99,12 +99,18 @@ private:
     SceneObject(std::string name, Scene* scene);
     void Attach(std::unique_ptr<Component> component);
     void OnHierarchyActivityMayHaveChanged(bool wasActive);
+    // Works the flag out again from activeSelf and the parent's, and so on down the children whose flag
+    // changes with it.
+    void RefreshActivity();
 
     std::string name;
     Transform transform{*this};
     std::vector<std::unique_ptr<Component>> components;
     Scene* scene;
     bool activeSelf = true;
+    // Active and so are all its parents: kept up to date as flags and parents change, so that the many
+    // asks of a frame walk no parents.
+    bool activeInHierarchy = true;
     bool survivesSceneLoads = false;
     bool destroyPending = false;
     uint64_t activationStamp;

@@ -52,7 +52,10 @@ public:
     void LoseFocus() { WindowFocus::NoteLost(); }
 
     long FramesPresented() const { return framesPresented; }
-    // Peak of the last frame's mixed sound, 0..1: what a listener would have heard.
+    // Each frame's sound is mixed as on a device (the default), or, where nothing listens to it, only
+    // played on: sounds start, move on and end at the same frames, but none is summed.
+    void SetMixing(bool value) { mixing = value; }
+    // Peak of the last frame's mixed sound, 0..1: what a listener would have heard (0 when not mixing).
     float LastPeak() const { return lastPeak; }
 
     void Attached(Runtime& runtime) override;
@@ -72,6 +75,7 @@ private:
     std::vector<KeyboardEvent> queuedKeys;
     bool quit = false;
     long framesPresented = 0;
+    bool mixing = true;
     std::vector<float> mixBuffer;
     float lastPeak = 0.0f;
 };
