@@ -1,5 +1,6 @@
 #include "App/BootScene.h"
 
+#include "App/AboutPanel.h"
 #include "App/DeveloperOverlay.h"
 #include "App/QuitConfirm.h"
 #include "App/ShellKeys.h"
@@ -15,7 +16,6 @@
 #include "Common.Components/Input/InputLayerStack.h"
 #include "Common.Components/Logger/LoggerComponent.h"
 #include "Common.Components/SceneLoading/SceneLoadingSystem.h"
-#include "Common.Components/UrlOpener.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/ReferenceLayout.h"
@@ -183,8 +183,9 @@ constexpr ChooserButton SMALL_BUTTONS[] = {{"ScoresButton", "High scores", {-112
                                            {"QuitGameButton", "Quit", {92, -395}, Palette::BRICK}};
 // Beside High scores, as wide.
 constexpr ChooserButton SETTINGS_BUTTON{"SettingsButton", "Settings", {112, -300}, Palette::ORANGE};
-// The settings panel stands over the chooser, below the quit dialog.
+// The settings and About panels stand over the chooser, below the quit dialog.
 constexpr int32_t SETTINGS_SORT_ORDER = 12;
+constexpr int32_t ABOUT_SORT_ORDER = 13;
 constexpr float SCORES_BUTTON_WIDTH = 200;
 constexpr Engine::Vector2 SMALL_BUTTON_SIZE{160, 70};
 constexpr Game::PlayScreenKit::Box SMALL_CAPTION{{0, 4}, {200, 70}};
@@ -372,8 +373,7 @@ Chooser& BuildChooser(Engine::Scene& scene, Engine::SceneObject& chooserObject, 
     return chooser;
 }
 
-// High scores, About and Quit, below the games; About goes through the engine's address check, as the
-// voter game's web-site button does.
+// High scores, About and Quit, below the games.
 std::array<Engine::UiButton*, 3> BuildChooserButtons(Engine::Scene& scene,
                                                      Engine::SceneObject& chooserObject) {
     std::array<Engine::UiButton*, 3> buttons{};
@@ -445,12 +445,6 @@ protected:
 private:
     int64_t firstFrame = 0;
 };
-
-void BindAbout(Engine::UiButton& aboutButton) {
-    auto& about = aboutButton.Owner().AddComponent<Common::UrlOpener>();
-    about.url = std::string(BootScene::ABOUT_URL);
-    aboutButton.Bind<&Common::UrlOpener::Open>(about);
-}
 
 // The board of both games' best plays, over the chooser while it is open, on the game last run.
 void BuildScorePanel(Engine::Scene& scene, Engine::SceneObject& chooserObject, Chooser& chooser,
@@ -538,7 +532,7 @@ void BuildBoot(Engine::Scene& scene) {
         buttons[2]->Owner().SetActive(false);
         boot.GetComponent<QuitConfirm>()->asks = false;
     }
-    BindAbout(*buttons[1]);
+    BuildAboutPanel(scene, chooserObject, *buttons[1], ABOUT_SORT_ORDER);
     BuildChooserSettings(scene, chooserObject);
     // Last, so that it stands over every button of the chooser.
     BuildScorePanel(scene, chooserObject, chooser, *buttons[0]);

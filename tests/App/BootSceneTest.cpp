@@ -1,4 +1,5 @@
 #include "App/BootScene.h"
+#include "App/CommandLine.h"
 #include "App/Monkey.h"
 #include "App/Script.h"
 #include "Common.Components/Comment.h"
@@ -20,11 +21,14 @@
 #include "Game/Shared/ScoreTable.h"
 #include "Game/StartupHooks.h"
 #include "Game/Voter/QuorlanController.h"
+#include "LogCapture.h"
 #include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,10 +40,13 @@ protected:
     Engine::HeadlessPlatform platform;
     std::unique_ptr<Engine::Runtime> runtime;
 
+    // Where the game reads its data; the checkout's unless a test gives the game a web site.
+    std::string dataFolder = LUGAW_SOURCE_DATA_DIR;
+
     void Start(const std::string& profile, std::optional<std::string> variablesOverride = std::nullopt,
                bool canQuit = true) {
         Engine::Log::SetEchoLevel(Engine::LogType::Warning);
-        Engine::DataFolders::SetReadOnly(LUGAW_SOURCE_DATA_DIR);
+        Engine::DataFolders::SetReadOnly(dataFolder);
         Engine::DataFolders::SetPersistent(ScratchFolder::NewFolder("boot-save"));
         // Both games have been played there: no first-play hint stands over their titles.
         Game::PlayedGames::MarkPlayed("Porridge");
@@ -87,6 +94,22 @@ protected:
         runtime->Step();
     }
 };
+
+// A copy of the game's data whose game variables give the game a web site at `address`.
+std::string DataWithWebsite(const std::string& address) {
+    const std::filesystem::path folder = ScratchFolder::NewFolder("website-data");
+    std::filesystem::copy(LUGAW_SOURCE_DATA_DIR, folder, std::filesystem::copy_options::recursive);
+    std::ifstream in(folder / "GameVariables.xml");
+    std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string empty = "<Entry key=\"WebsiteAddress\" value=\"\"/>";
+    const size_t at = xml.find(empty);
+    EXPECT_NE(at, std::string::npos);
+    if (at != std::string::npos) {
+        xml.replace(at, empty.size(), "<Entry key=\"WebsiteAddress\" value=\"" + address + "\"/>");
+    }
+    std::ofstream(folder / "GameVariables.xml", std::ios::trunc) << xml;
+    return folder.string();
+}
 
 bool CountLaunch(void* context, std::string_view) {
     ++*static_cast<int*>(context);
@@ -142,6 +165,7 @@ TEST_F(BootSceneTest, ServingsSoundAsTheyShould) {
 }
 
 TEST_F(BootSceneTest, GameVariablesSwitchTheScenesAndAnOverrideSetChangesThem) {
+    dataFolder = DataWithWebsite("https://lugaw.example/");
     const struct {
         std::optional<std::string> variablesOverride;
         bool websiteButton;
@@ -186,27 +210,88 @@ TEST_F(BootSceneTest, NotesAndPlaceholdersOfTheScenesAreGoneOnceTheyRun) {
     }
 }
 
-TEST_F(BootSceneTest, TheAboutButtonOpensItsAddressThroughTheAddressCheck) {
-    static std::vector<std::string> opened;
-    opened.clear();
+TEST_F(BootSceneTest, AboutShowsTheGamesAndTheVersionAndClosesByButtonShadeOrEsc) {
     Start("");
-    Engine::Browser::SetLauncher([](void*, std::string_view url) {
-        opened.emplace_back(url);
-        return true;
-    });
-    Play("tap AboutButton\n");
-    Engine::Browser::SetLauncher(nullptr);
-    EXPECT_EQ(opened, std::vector<std::string>{std::string(App::BootScene::ABOUT_URL)});
+    int launches = 0;
+    Engine::Browser::SetLauncher(&CountLaunch, &launches);
+    Play("tap AboutButton\nexpect AboutPanel active true\n"
+         "expect AboutVersion text " +
+         App::VersionText() +
+         "\n"
+         // The card rises into place and stays open under a tap on it.
+         "wait 0.5\ntap AboutMaking\nexpect AboutPanel active true\n"
+         "tap CloseAboutButton\nexpect AboutPanel active false\n"
+         // A tap on the shade beside the card closes it too.
+         "tap AboutButton\npress 20 20\nrelease 20 20\nexpect AboutPanel active false\n"
+         // Esc closes it and asks nothing; the next Esc asks.
+         "tap AboutButton\nkey Escape\nwait 0.2\nexpect AboutPanel active false\nexpect QuitConfirm active "
+         "false\n"
+         "key Escape\nwait 0.2\nexpect QuitConfirm active true\nkey Escape\nwait 0.2\n"
+         // By keys: the ring starts on Done, and Enter closes the panel.
+         "tap AboutButton\nkey Tab\nexpect CloseAboutButton focus true\nkey Return\nwait 0.2\n"
+         "expect AboutPanel active false\n");
+    // Without a web site configured the panel has no link, and nothing opened an address.
+    EXPECT_FALSE(App::ScriptRunner::Find("AboutWebsiteButton", false)->ActiveSelf());
+    EXPECT_EQ(launches, 0);
 }
 
-// Whatever opens a web address follows ShowWebsiteButton: every tappable thing on the title screen
-// (each in a fresh game, since one of them leaves the title) and then on the end screen is tapped.
-TEST_F(BootSceneTest, NothingOnTheVoterScreensOpensAWebAddressUnderTheKioskOverride) {
+// A configured https address shows the web-site links and they open it; an address that is not https is
+// refused once, with a message naming the game variable, and shows none.
+TEST_F(BootSceneTest, WebSiteLinksShowOnlyForAConfiguredHttpsAddress) {
     const struct {
+        const char* address;
+        bool shown;
+    } cases[] = {
+        {"https://lugaw.example/play", true}, {"http://lugaw.example/", false}, {"javascript:x", false}};
+    for (const auto& c : cases) {
+        dataFolder = DataWithWebsite(c.address);
+        std::vector<std::string> opened;
+        LogCapture log;
+        Start("");
+        Engine::Browser::SetLauncher(
+            [](void* list, std::string_view url) {
+                static_cast<std::vector<std::string>*>(list)->emplace_back(url);
+                return true;
+            },
+            &opened);
+        Play("tap AboutButton\nexpect AboutWebsiteButton active " + std::string(c.shown ? "true" : "false") +
+             "\n");
+        if (c.shown) {
+            Play("tap AboutWebsiteButton\ntap CloseAboutButton\ntap Choose.Voter\nframes 2\ntap "
+                 "WebsiteLink\n");
+            const Engine::Transform* caption =
+                App::ScriptRunner::Find("WebsiteLink")->GetTransform().FindChild("Caption");
+            ASSERT_NE(caption, nullptr);
+            EXPECT_EQ(caption->Owner().GetComponent<Engine::UiText>()->text, "lugaw.example");
+            EXPECT_EQ(opened, (std::vector<std::string>{c.address, c.address})) << c.address;
+        } else {
+            Play("tap CloseAboutButton\ntap Choose.Voter\nframes 2\nexpect WebsiteLink active false\n"
+                 "expect WebsiteButton active false\n");
+            EXPECT_TRUE(opened.empty()) << c.address;
+            // Read once by About and once by the voter game.
+            EXPECT_EQ(log.Count(Engine::LogType::Error,
+                                "The game variable WebsiteAddress is not a well-formed "
+                                "https address: no web-site link is shown."),
+                      2)
+                << c.address;
+        }
+        runtime.reset();
+    }
+}
+
+// Whatever opens a web address follows ShowWebsiteButton and the configured address: every tappable thing on
+// the title screen (each in a fresh game, since one of them leaves the title) and then on the end screen is
+// tapped.
+TEST_F(BootSceneTest, NothingOnTheVoterScreensOpensAWebAddressUnderTheKioskOverrideOrWithoutASite) {
+    const struct {
+        const char* address;
         std::optional<std::string> variablesOverride;
         bool opens;
-    } cases[] = {{std::nullopt, true}, {"Kiosk", false}};
+    } cases[] = {{"https://lugaw.example/", std::nullopt, true},
+                 {"https://lugaw.example/", "Kiosk", false},
+                 {"", std::nullopt, false}};
     for (const auto& c : cases) {
+        dataFolder = DataWithWebsite(c.address);
         int launches = 0;
         // Each runtime has its launcher; a headless one logs unless told otherwise.
         auto start = [&] {

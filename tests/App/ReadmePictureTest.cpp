@@ -222,6 +222,12 @@ TEST_F(ReadmePictures, Chooser) {
         EXPECT_GT(Colours(RectOf("QuitGameButton")), 20u);
         open = Brightness(CORNER);
     };
+    checks["chooser-about"] = [&] {
+        // The heading and the version in the dark text colour, on a card over the shaded chooser.
+        EXPECT_GT(Near(RectOf("AboutHeading"), 61, 36, 20), 300);
+        EXPECT_GT(Colours(RectOf("AboutVersion")), 10u);
+        EXPECT_LT(Brightness(CORNER), open - 40);
+    };
     checks["chooser-quit"] = [&] {
         EXPECT_GT(Near(RectOf("QuitQuestion"), 61, 36, 20), 300);
         EXPECT_LT(Brightness(CORNER), open - 40); // the chooser is shaded behind the question

@@ -39,9 +39,6 @@ public:
     static bool IsGameRunning();
     // Runs the load profile in place of the running game (or of the chooser).
     static void RunProfile(const std::string& profile);
-
-    // The address the chooser's About button opens.
-    static constexpr std::string_view ABOUT_URL = "https://example.org/lugaw/about";
 };
 
 } // namespace App

@@ -122,33 +122,60 @@ void EggHalf(Canvas& c, Vector2 at, float scale, float angle) {
            Hex(0xFFFFFF, 0.85f));
 }
 
+void ChiliPepper(Canvas& c, Vector2 at, float scale, float angle) {
+    float s = scale;
+    // The centre line runs from the stem end (left) to the curled tip (right); the body tapers along it.
+    const int steps = 10;
+    std::vector<Vector2> top;
+    std::vector<Vector2> bottom;
+    for (int i = 0; i <= steps; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(steps);
+        Vector2 centre{(-11.0f + 23.0f * t) * s, (2.5f * std::sin(t * PI * 1.1f) - 1.0f) * s};
+        float half = (4.6f * (1.0f - t * t) + 0.6f) * s;
+        top.push_back(at + Turn(centre + Vector2{0.0f, -half}, angle));
+        bottom.push_back(at + Turn(centre + Vector2{0.0f, half}, angle));
+    }
+    Polygon body;
+    Append(body.points, top);
+    body.points.insert(body.points.end(), bottom.rbegin(), bottom.rend());
+    c.Shadow(body, {1.0f * s, 2.0f * s}, 1.5f * s, SHADOW);
+    c.Outline(body, Line(s, 2.0f), OUTLINE);
+    c.Fill(body,
+           Linear{at + Vector2{0.0f, -5.0f * s}, at + Vector2{0.0f, 5.0f * s}, Hex(0xFF6236), Hex(0xC0200E)});
+    // A long glint along its back: the pepper is glossy, whatever its colour looks like.
+    c.Fill(Capsule{at + Turn(Vector2{-7.0f, -2.6f} * s, angle), at + Turn(Vector2{4.0f, -1.4f} * s, angle),
+                   1.2f * s},
+           Hex(0xFFF0E6));
+    // The green cap and stem at the wide end.
+    Vector2 capAt = at + Turn(Vector2{-11.5f, -1.0f} * s, angle);
+    Toon(c, Ellipse{capAt, 2.4f * s, 4.4f * s, angle}, Hex(0x4E9A30), Line(s, 1.4f));
+    Toon(c, Capsule{capAt, capAt + Turn(Vector2{-4.5f, -2.5f} * s, angle), 1.1f * s}, Hex(0x3C7A24),
+         Line(s, 1.2f));
+}
+
 void ChiliOilDrizzle(Canvas& c, Vector2 at, float scale, uint32_t seed) {
     float s = scale;
     Scatter rnd(seed);
+    // A thin pool of oil, with a whole chili lying in it: the pepper's shape tells it from the other
+    // toppings where its red does not (to a colour-blind player red, brown and gold look alike).
     struct Blob {
         Vector2 at;
         float rx;
         float ry;
     };
-    const Blob blobs[] = {{{-9.0f, 1.0f}, 5.0f, 2.8f},
-                          {{-1.0f, 2.5f}, 6.0f, 3.2f},
-                          {{8.0f, 0.5f}, 5.0f, 2.7f},
-                          {{2.0f, -2.0f}, 4.5f, 2.4f},
-                          {{-4.0f, -1.5f}, 3.5f, 2.0f}};
+    const Blob blobs[] = {
+        {{-9.0f, 2.0f}, 5.0f, 2.4f}, {{0.0f, 3.0f}, 7.0f, 2.6f}, {{9.0f, 1.5f}, 5.0f, 2.3f}};
     for (const Blob& b : blobs) {
-        c.Fill(Ellipse{at + b.at * s, (b.rx + 1.6f) * s, (b.ry + 1.3f) * s}, Hex(0x8E1E0C, 0.95f));
+        c.Fill(Ellipse{at + b.at * s, (b.rx + 1.2f) * s, (b.ry + 1.0f) * s}, Hex(0x8E1E0C, 0.85f));
     }
     for (const Blob& b : blobs) {
-        c.Fill(Ellipse{at + b.at * s, b.rx * s, b.ry * s},
-               Radial{at + b.at * s + Vector2{-1.0f, -1.0f} * s, b.rx * s, Hex(0xF7742A), Hex(0xD8361A)});
+        c.Fill(Ellipse{at + b.at * s, b.rx * s, b.ry * s}, Hex(0xE8501E, 0.9f));
     }
-    // Chili flakes in the oil, and glints on top.
-    for (int i = 0; i < 9; ++i) {
-        Vector2 p = at + Vector2{rnd.Range(-12.0f, 12.0f), rnd.Range(-2.5f, 3.5f)} * s;
-        c.Fill(Ellipse{p, 1.2f * s, 0.8f * s, rnd.Range(0.0f, PI)}, Hex(0x8A1208));
+    for (int i = 0; i < 6; ++i) {
+        Vector2 p = at + Vector2{rnd.Range(-13.0f, 13.0f), rnd.Range(1.5f, 4.5f)} * s;
+        c.Fill(Ellipse{p, 1.0f * s, 0.7f * s, rnd.Range(0.0f, PI)}, Hex(0x6A0E06));
     }
-    c.Fill(Ellipse{at + Vector2{-3.0f, 1.0f} * s, 2.0f * s, 0.9f * s}, Hex(0xFFE3B0, 0.9f));
-    c.Fill(Ellipse{at + Vector2{7.0f, -0.5f} * s, 1.4f * s, 0.7f * s}, Hex(0xFFE3B0, 0.9f));
+    ChiliPepper(c, at + Vector2{0.5f, -1.5f} * s, s, -0.12f);
 }
 
 void GarlicBits(Canvas& c, Vector2 at, float rx, float ry, float bitSize, int count, uint32_t seed) {
@@ -160,17 +187,19 @@ void GarlicBits(Canvas& c, Vector2 at, float rx, float ry, float bitSize, int co
         Vector2 p = at + Vector2{std::cos(a) * r * rx, std::sin(a) * r * ry};
         bits.push_back(Lump(p, bitSize * rnd.Range(0.8f, 1.15f), 6, 0.35f, rnd));
     }
-    float line = std::max(1.0f, bitSize * 0.42f);
+    // Pale flakes with thin dark edges, the lightest topping in the bowl: a speckle that reads by its
+    // lightness and its many small bits, not by its gold.
+    float line = std::max(1.0f, bitSize * 0.36f);
     for (const Polygon& b : bits) {
-        c.Outline(b, line, Hex(0x5E3A12));
+        c.Outline(b, line, Hex(0x6A4418));
     }
     for (size_t i = 0; i < bits.size(); ++i) {
         Box box = bits[i].Bounds();
-        bool toasty = i % 3 == 0;
+        bool toasty = i % 4 == 0;
         c.Fill(bits[i], Linear{{box.x0, box.y0},
                                {box.x1, box.y1},
-                               toasty ? Hex(0xF1C15E) : Hex(0xFAD884),
-                               toasty ? Hex(0xB86E1E) : Hex(0xD9962E)});
+                               toasty ? Hex(0xFBE3A2) : Hex(0xFFFAE6),
+                               toasty ? Hex(0xD9A040) : Hex(0xF2D58E)});
     }
 }
 
@@ -232,9 +261,14 @@ void MeatPieces(Canvas& c, Vector2 at, float scale, int pieces, uint32_t seed) {
     }
     for (const RoundRect& r : chunks) {
         c.Outline(r, Line(s, 1.9f), OUTLINE);
-        c.Fill(r, Linear{r.c + Vector2{0.0f, -5.0f * s}, r.c + Vector2{0.0f, 5.0f * s}, Hex(0xB8693B),
-                         Hex(0x7A3A1C)});
-        c.InnerShade(r, {0.0f, -2.0f * s}, 1.5f * s, Hex(0x4E2410, 0.5f));
+        c.Fill(r, Linear{r.c + Vector2{0.0f, -5.0f * s}, r.c + Vector2{0.0f, 5.0f * s}, Hex(0x8E4622),
+                         Hex(0x5A2610)});
+        // A light cut face on top of a dark seared side: two-tone cubes, a shape no other topping has.
+        float co0 = std::cos(r.angle);
+        float si0 = std::sin(r.angle);
+        c.Fill(Intersect{r, HalfPlane{r.c + Vector2{si0, -co0} * (-0.4f * s), {-si0, co0}}},
+               Linear{r.c + Vector2{0.0f, -5.0f * s}, r.c, Hex(0xFCE2BE), Hex(0xE8B482)});
+        c.InnerShade(r, {0.0f, -2.0f * s}, 1.5f * s, Hex(0x4E2410, 0.35f));
         // Seared marks across the top, and a glint.
         Strokes marks;
         marks.r = std::max(0.5f, 0.6f * s);
@@ -258,7 +292,7 @@ void Topping(Canvas& c, int ingredient, Vector2 rim, float s) {
         EggHalf(c, rim + Vector2{-28.0f, -6.0f} * s, 1.05f * s, -0.15f);
         break;
     case 3:
-        ChiliOilDrizzle(c, rim + Vector2{-6.0f, 8.0f} * s, s, 3u);
+        ChiliOilDrizzle(c, rim + Vector2{-5.0f, 8.0f} * s, s, 3u);
         break;
     case 4:
         GarlicBits(c, rim + Vector2{1.0f, -9.0f} * s, 13.0f * s, 4.5f * s, 3.3f * s, 18, 41u);
@@ -267,7 +301,7 @@ void Topping(Canvas& c, int ingredient, Vector2 rim, float s) {
         KalamansiHalf(c, rim + Vector2{38.0f, -6.0f} * s, 1.05f * s, -0.25f);
         break;
     case 6:
-        MeatPieces(c, rim + Vector2{20.0f, 6.0f} * s, s, 3, 7u);
+        MeatPieces(c, rim + Vector2{21.0f, 6.0f} * s, s, 3, 7u);
         break;
     default:
         break;

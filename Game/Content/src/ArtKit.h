@@ -55,6 +55,8 @@ void PorridgeInCup(Canvas& c, const CupGeometry& cup);
 
 // Toppings, centred on `at`; at scale 1 each is about 20-30 pixels across.
 void EggHalf(Canvas& c, Vector2 at, float scale, float angle);
+// A whole red chili lying on its side, its green stem at the left; about 28 pixels long at scale 1.
+void ChiliPepper(Canvas& c, Vector2 at, float scale, float angle);
 void ChiliOilDrizzle(Canvas& c, Vector2 at, float scale, uint32_t seed);
 void GarlicBits(Canvas& c, Vector2 at, float rx, float ry, float bitSize, int count, uint32_t seed);
 void KalamansiHalf(Canvas& c, Vector2 at, float scale, float angle);

@@ -116,6 +116,8 @@ void ChiliJar(Canvas& c, int level) {
     // Glass glints.
     c.Soft(Capsule{{35.0f, 40.0f}, {35.0f, 74.0f}, 2.5f}, 1.2f, Hex(0xFFFFFF, 0.75f));
     c.Soft(Capsule{{64.0f, 44.0f}, {64.0f, 52.0f}, 1.5f}, 1.0f, Hex(0xFFFFFF, 0.6f));
+    // The pepper the oil is made of leans on the jar, as one lies in the bowl.
+    ChiliPepper(c, {33.0f, 82.0f}, 1.15f, -0.35f);
 }
 
 void GarlicBowl(Canvas& c, int level) {

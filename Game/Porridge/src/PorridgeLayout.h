@@ -35,7 +35,7 @@ constexpr Vector3 TRASH_POSITION{1.95f, -1.35f, 0};
 constexpr Vector2 TRASH_BOX{1.3f, 1.2f};
 constexpr Vector3 ORDER_POSITION{1.35f, 2.05f, 0};
 constexpr Vector3 ORDER_BOWL_OFFSET{0.05f, 0.12f, 0};
-constexpr float ORDER_BOWL_SCALE = 0.8f;
+constexpr float ORDER_BOWL_SCALE = 1.0f;
 constexpr Vector3 SERVE_BURST_POSITION = CUSTOMER_WAIT + Vector3{0, 1.9f, 0};
 constexpr std::array<Vector3, 7> SOURCE_POSITIONS{{{-1.95f, -2.6f, 0},
                                                    {-0.65f, -2.6f, 0},
@@ -90,10 +90,12 @@ enum Order : int32_t {
 };
 
 enum class ViewKind { SpriteSwap, HideShow, Default };
-// Every kind of stock view is used: pictures that empty, rows of level pips, and plain tiles.
-constexpr std::array<ViewKind, 7> SOURCE_VIEWS{ViewKind::SpriteSwap, ViewKind::SpriteSwap, ViewKind::HideShow,
-                                               ViewKind::HideShow,   ViewKind::SpriteSwap, ViewKind::Default,
-                                               ViewKind::HideShow};
+// Sources show their stock in a picture that empties (the badge beside it gives the count); kalamansi
+// keeps its plain tile. A row of level pips (HideShow) said the same as the badge, unexplained, so no
+// source uses one.
+constexpr std::array<ViewKind, 7> SOURCE_VIEWS{
+    ViewKind::SpriteSwap, ViewKind::SpriteSwap, ViewKind::SpriteSwap, ViewKind::SpriteSwap,
+    ViewKind::SpriteSwap, ViewKind::Default,    ViewKind::SpriteSwap};
 
 // ---- the screens, in canvas units ----
 constexpr PlayScreenKit::HudLayout HUD{

@@ -43,6 +43,7 @@
 #include "Game/Shared/SpriteAnimationClips.h"
 #include "Game/Shared/SpriteClipAnimator.h"
 #include "Game/Shared/UrlLinkOpener.h"
+#include "Game/Shared/WebsiteAddress.h"
 #include "Game/Shared/ZoomPunch.h"
 #include "Game/Voter/CrowdRenewal.h"
 #include "Game/Voter/QuorlanController.h"
@@ -210,6 +211,8 @@ struct Parts {
     SceneObject* websiteLink = nullptr;
     PlayScreenKit::EndScreen end;
     Engine::UiButton* websiteButton = nullptr;
+    // The game's web site, empty when it has none (or may not show it).
+    std::string websiteAddress;
     Engine::AudioSource* effects = nullptr;
     SceneObject* game = nullptr;
     QuorlanController* controller = nullptr;
@@ -258,14 +261,17 @@ void AddMascot(Engine::Scene& scene, SceneObject& card) {
     cheer.sprites.assign(art.cheerFrames.begin(), art.cheerFrames.end());
 }
 
-// The web-site link under the start button: an all but invisible button that takes the press.
-SceneObject& AddWebsiteLink(Engine::Scene& scene, SceneObject& card) {
+// The web-site link under the start button: an all but invisible button that takes the press, captioned
+// with the site's host.
+SceneObject& AddWebsiteLink(Engine::Scene& scene, SceneObject& card, const std::string& address) {
     SceneObject& link = TitleElement(scene, card, "WebsiteLink", TITLE.link);
     AddImage(link, Content::GetVoterArt().white, {1, 1, 1, 0.01f});
     link.AddComponent<Engine::UiButton>();
-    AddText(UiElement(scene, link, "Caption", {0, 0}, TITLE.link.size), "example.org", 24, TEAL, false);
+    AddText(UiElement(scene, link, "Caption", {0, 0}, TITLE.link.size), WebsiteAddress::Host(address), 24,
+            TEAL, false)
+        .shrinkToFit = true;
     auto& linkOpener = link.AddComponent<UrlLinkOpener>();
-    linkOpener.url = std::string(VoterScene::WEBSITE_URL);
+    linkOpener.url = address;
     link.GetComponent<Engine::UiButton>()->Bind<&UrlLinkOpener::OpenUrl>(linkOpener);
     return link;
 }
@@ -288,7 +294,7 @@ void BuildTitleScreen(Engine::Scene& scene, Parts& parts) {
     parts.startButton = &AddButton(scene, card, "StartButton", "Start", TITLE.start.position,
                                    TITLE.start.size, PINK, Buttons());
     parts.startButton->isDefault = true;
-    parts.websiteLink = &AddWebsiteLink(scene, card);
+    parts.websiteLink = &AddWebsiteLink(scene, card, parts.websiteAddress);
     PlayScreenKit::AddHomeButton(scene, card, TITLE.home, TEAL, Buttons());
     parts.title = &title;
 }
@@ -300,8 +306,15 @@ void BuildEndScreen(Engine::Scene& scene, Parts& parts) {
     parts.websiteButton = &AddButton(scene, *parts.end.panel, "WebsiteButton", "Visit our site",
                                      WEBSITE_BUTTON.position, WEBSITE_BUTTON.size, TEAL, Buttons());
     parts.end.panel->SetActive(false);
-    // The web-site button and the title's web-site link show only where the game variables allow it
-    // (not on kiosks): nothing else opens a web address.
+    // The web-site button and the title's web-site link are always built, and show only where the game
+    // has a web site and the game variables allow it (not on kiosks): nothing else opens a web address.
+    if (parts.websiteAddress.empty()) {
+        parts.websiteButton->Owner().SetActive(false);
+        parts.websiteLink->SetActive(false);
+        // The menu button, alone in its row, stands in the middle.
+        parts.end.home->Owner().GetComponent<Engine::UiRect>()->anchoredPosition.x = 0;
+        return;
+    }
     auto& websiteSwitch = parts.end.root->AddComponent<SetActiveByGameVariable>();
     websiteSwitch.gameVariableId = "ShowWebsiteButton";
     websiteSwitch.active = true;
@@ -321,7 +334,7 @@ void BuildFlow(Engine::Scene& scene, Parts& parts) {
     controller.finalScoreLabel = *parts.end.scoreLabel;
     controller.titleScreen = *parts.title;
     controller.pool = *parts.effectPool;
-    controller.websiteUrl = std::string(VoterScene::WEBSITE_URL);
+    controller.websiteUrl = parts.websiteAddress;
     controller.duration = PLAY_DURATION;
     parts.startButton->Bind<&QuorlanController::StartGame>(controller);
     parts.end.playAgain->Bind<&QuorlanController::PlayAgain>(controller);
@@ -364,6 +377,7 @@ void BuildMusic(Engine::Scene& scene, Parts& parts) {
 
 void VoterScene::Build(Engine::Scene& scene) {
     Parts parts;
+    parts.websiteAddress = WebsiteAddress::Configured();
     BuildCrowd(scene, parts, BuildSquare(scene));
     parts.canvas = &AddCanvas(scene).Owner();
     parts.hud = PlayScreenKit::AddHud(scene, *parts.canvas, HUD, Content::GetVoterArt().white,

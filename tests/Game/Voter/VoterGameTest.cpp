@@ -393,25 +393,33 @@ TEST_F(VoterGame, AConversionReportedWithoutItsVoterScoresWithoutAnEffect) {
     EXPECT_EQ(LiveEffects(), 0u);
 }
 
-TEST_F(VoterGame, TheWebsiteButtonsOpenThePlaceholderAddressThroughTheBrowser) {
-    std::vector<std::string> opened;
-    Engine::Browser::SetLauncher(
-        [](void* list, std::string_view url) {
-            static_cast<std::vector<std::string>*>(list)->emplace_back(url);
-            return true;
-        },
-        &opened);
-    Click("WebsiteLink");
-    controller->GoToWebsite();
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/", "https://example.org/"}));
-    Engine::Browser::SetLauncher(&RefuseLaunch);
+// Without game variables the game has no web site: its links are built but not shown, and nothing opens.
+TEST_F(VoterGame, WithoutAWebSiteTheWebsiteButtonsAreHiddenAndOpenNothing) {
+    Engine::Scene* scene = runtime->FindScene("Test");
+    ASSERT_NE(scene, nullptr);
+    auto find = [scene](std::string_view name) -> SceneObject* {
+        for (size_t i = 0; i < scene->ObjectCount(); ++i) {
+            if (scene->GetObject(i).Name() == name) {
+                return &scene->GetObject(i);
+            }
+        }
+        return nullptr;
+    };
+    SceneObject* link = find("WebsiteLink");
+    SceneObject* button = find("WebsiteButton");
+    ASSERT_NE(link, nullptr);
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(link->ActiveSelf());
+    EXPECT_FALSE(button->ActiveSelf());
 
     LogCapture log;
+    controller->GoToWebsite(); // refused and logged, never launched
+    EXPECT_EQ(log.Messages(Engine::LogType::Error).size(), 1u);
     SceneObject& object = runtime->CreateObject("Link");
     auto& empty = object.AddComponent<Game::UrlLinkOpener>();
     EXPECT_EQ(log.Count(Engine::LogType::Error, "AssertionError"), 1);
     empty.OpenUrl(); // refused and logged, never launched
-    EXPECT_EQ(log.Messages(Engine::LogType::Error).size(), 2u);
+    EXPECT_EQ(log.Messages(Engine::LogType::Error).size(), 3u);
 }
 
 TEST_F(VoterGame, AGoneControllerLeavesItsChannelsEmptyAndTheStartUpResetEmptiesThemToo) {
@@ -459,6 +467,14 @@ TEST_F(VoterGame, TheEndScreenTakesNoTapWhileItSlidesIn) {
             return true;
         },
         &opened);
+    // A game with a web site: its button shows with the end screen.
+    Engine::Scene* scene = runtime->FindScene("Test");
+    for (size_t i = 0; scene && i < scene->ObjectCount(); ++i) {
+        if (scene->GetObject(i).Name() == "WebsiteButton") {
+            scene->GetObject(i).SetActive(true);
+        }
+    }
+    controller->websiteUrl = "https://lugaw.example/";
     StartAndWaitForPlay();
     while (!controller->GameEnded()) {
         StepFrames(1);

@@ -142,7 +142,7 @@ TEST_F(VoterScreenshot, TheEndScreenShowsItsCardTheFinalScoreAndItsButtons) {
     EXPECT_GT(CountNear(card, PANEL), static_cast<int>(card.width * card.height * 0.4f));
     EXPECT_GT(CountNear(ScreenRectOf("FinalScoreLabel"), {0.95f, 0.48f, 0.69f, 1}), 300) << "the pink score";
     EXPECT_GT(CountNear(ScreenRectOf("PlayAgainButton"), {0.55f, 0.35f, 0.75f, 1}), 3000);
-    EXPECT_GT(CountNear(ScreenRectOf("WebsiteButton"), {0.3f, 0.66f, 0.64f, 1}), 2000);
+    EXPECT_GT(CountNear(ScreenRectOf("HomeButton"), {0.3f, 0.66f, 0.64f, 1}), 2000);
     // The crowd is dimmed behind the shade: no shirt shows at full brightness beside the card.
     EXPECT_LT(CountNear({0, 0, 540, card.y}, YELLOW_SHIRT), 30);
 }

@@ -34,7 +34,7 @@ struct PorridgeArt {
     std::array<Engine::SpriteRef, 7> sourceTiles;
     // Stock pictures for sources that swap sprites: [ingredient][level 0..3], level 0 = empty.
     std::array<std::array<Engine::SpriteRef, 4>, 7> sourceLevels;
-    Engine::SpriteRef stockPip;    // one small level marker (~18 x 18) for sources that show levels
+    Engine::SpriteRef stockPip;    // a small gold dot (~18 x 18): level pips, the serving burst's sparks
     Engine::SpriteRef refillBadge; // the refill button's picture (~80 x 36)
     Engine::SpriteRef trashBin;    // ~90 x 110
     Engine::SpriteRef orderBubble; // a speech bubble (~180 x 150) that holds a small bowl picture

@@ -12,8 +12,6 @@ namespace Game {
 class VoterScene {
 public:
     static constexpr std::string_view NAME = "Voter";
-    // The placeholder address of the web-site button.
-    static constexpr std::string_view WEBSITE_URL = "https://example.org/";
     static void Build(Engine::Scene& scene);
 };
 
