@@ -10,6 +10,9 @@ namespace Engine {
 
 namespace {
 constexpr uint64_t TEXT_KEEP_FRAMES = 120;
+// Room for the labels of a busy screen, and as many dropped entries kept for reuse.
+constexpr size_t TEXTS_RESERVED = 256;
+constexpr size_t SPARE_KEPT = 64;
 // Face size the line height per point is measured at.
 constexpr int MEASURE_POINTS = 64;
 constexpr int MAX_POINTS = 512;
@@ -29,6 +32,8 @@ void ReleaseFontLibrary() {
 }
 
 SdlTextCache::SdlTextCache(SDL_Renderer* target, FontFiles fonts) : renderer(target) {
+    texts.reserve(TEXTS_RESERVED);
+    spare.reserve(SPARE_KEPT);
     faces[0].path = std::move(fonts.regular);
     faces[1].path = std::move(fonts.bold);
     fontsReady = RetainFontLibrary();
@@ -58,13 +63,19 @@ void SdlTextCache::Forget() {
 }
 
 void SdlTextCache::DropUnused(uint64_t frame) {
-    std::erase_if(texts, [frame](const auto& item) {
-        if (frame - item.second.lastUsedFrame <= TEXT_KEEP_FRAMES) {
-            return false;
+    for (auto it = texts.begin(); it != texts.end();) {
+        if (frame - it->second.lastUsedFrame <= TEXT_KEEP_FRAMES) {
+            ++it;
+            continue;
         }
-        SDL_DestroyTexture(item.second.texture);
-        return true;
-    });
+        SDL_DestroyTexture(it->second.texture);
+        auto dropped = it++;
+        if (spare.size() < SPARE_KEPT) {
+            spare.push_back(texts.extract(dropped));
+        } else {
+            texts.erase(dropped);
+        }
+    }
 }
 
 bool SdlTextCache::LoadFace(FontFace& face) {
@@ -152,8 +163,8 @@ uint32_t DecodeAt(const std::string& text, size_t at, size_t& length) {
 
 // Characters the font has no glyph for would each draw as an empty box: a run of them draws as one
 // replacement character instead (or "?" where the font lacks that too).
-std::string SdlTextCache::WithReplacements(TTF_Font* font, const std::string& text) {
-    std::string shown;
+void SdlTextCache::WithReplacements(TTF_Font* font, const std::string& text, std::string& shown) {
+    shown.clear();
     bool allProvided = true;
     for (size_t at = 0; at < text.size();) {
         size_t length = 0;
@@ -169,7 +180,8 @@ std::string SdlTextCache::WithReplacements(TTF_Font* font, const std::string& te
         at += length;
     }
     if (allProvided) {
-        return text;
+        shown.assign(text);
+        return;
     }
     const std::string replacement = TTF_GlyphIsProvided32(font, 0xFFFD) ? "\xEF\xBF\xBD" : "?";
     bool inMissingRun = false;
@@ -189,7 +201,6 @@ std::string SdlTextCache::WithReplacements(TTF_Font* font, const std::string& te
         inMissingRun = missing;
         at += length;
     }
-    return shown;
 }
 const SdlTextCache::Text* SdlTextCache::For(const Key& key, uint64_t frame) {
     if (auto it = texts.find(key); it != texts.end()) {
@@ -200,8 +211,9 @@ const SdlTextCache::Text* SdlTextCache::For(const Key& key, uint64_t frame) {
     if (!font) {
         return nullptr;
     }
-    OwnedKey owned{std::string(key.text), key.pixelSize, key.bold, key.alignment};
-    const std::string shown = WithReplacements(font, owned.text);
+    textScratch.assign(key.text);
+    WithReplacements(font, textScratch, shownScratch);
+    const std::string& shown = shownScratch;
     // White, tinted when drawn: the same pixels as rasterising in the label's colour.
     const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* surface = nullptr;
@@ -214,19 +226,31 @@ const SdlTextCache::Text* SdlTextCache::For(const Key& key, uint64_t frame) {
         surface = TTF_RenderUTF8_Blended(font, shown.c_str(), white);
     }
     if (!surface) {
-        Log::Error("Could not draw the text '" + owned.text + "': " + TTF_GetError());
+        Log::Error("Could not draw the text '" + textScratch + "': " + TTF_GetError());
         return nullptr;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     Text entry{texture, surface->w, surface->h, frame};
     SDL_FreeSurface(surface);
     if (!texture) {
-        Log::Error("Could not upload the text '" + owned.text + "': " + SDL_GetError());
+        Log::Error("Could not upload the text '" + textScratch + "': " + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     ++renders;
-    return &texts.emplace(std::move(owned), entry).first->second;
+    if (spare.empty()) {
+        return &texts.emplace(OwnedKey{textScratch, key.pixelSize, key.bold, key.alignment}, entry)
+                    .first->second;
+    }
+    Texts::node_type node = std::move(spare.back());
+    spare.pop_back();
+    // Into the dropped entry's own string, which has room for a label of the same length.
+    node.key().text.assign(textScratch);
+    node.key().pixelSize = key.pixelSize;
+    node.key().bold = key.bold;
+    node.key().alignment = key.alignment;
+    node.mapped() = entry;
+    return &texts.insert(std::move(node)).position->second;
 }
 
 } // namespace Engine

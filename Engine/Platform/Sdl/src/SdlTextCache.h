@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace Engine {
 
@@ -49,7 +50,8 @@ public:
     uint64_t Renders() const { return renders; }
 
 private:
-    static std::string WithReplacements(TTF_Font* font, const std::string& text);
+    // The text as drawn, into shown.
+    static void WithReplacements(TTF_Font* font, const std::string& text, std::string& shown);
     struct OwnedKey {
         std::string text;
         int pixelSize;
@@ -89,7 +91,14 @@ private:
     SDL_Renderer* renderer;
     FontFace faces[2]; // regular, bold
     bool fontsReady = false;
-    std::unordered_map<OwnedKey, Text, KeyHash, KeyEqual> texts;
+    using Texts = std::unordered_map<OwnedKey, Text, KeyHash, KeyEqual>;
+    Texts texts;
+    // Entries of dropped labels, kept to hold new ones: a label whose text changes every second (a
+    // clock, a score counting up) then costs no allocation of ours once the cache is warm.
+    std::vector<Texts::node_type> spare;
+    // Kept between labels, so that rasterising one builds no string of its own.
+    std::string textScratch;
+    std::string shownScratch;
     uint64_t renders = 0;
 };
 
