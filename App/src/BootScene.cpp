@@ -302,8 +302,8 @@ void BuildQuitConfirm(Engine::Scene& scene, Engine::SceneObject& boot, Engine::S
     dialogCanvas.clickClip = Game::Content::GetUiSounds().click;
     dialogCanvas.clickSource = clickSource;
     Engine::SceneObject& dialog = UiElement(scene, canvas, "QuitConfirm", {0, 0}, Layout::SIZE);
-    // The shade takes every press that misses the dialog's buttons.
-    AddImage(dialog, {}, Palette::WithAlpha(Palette::UMBER, 0.55f));
+    // The shade takes every press that misses the dialog's buttons, and darkens the bars beside it too.
+    AddImage(dialog, {}, Palette::WithAlpha(Palette::UMBER, 0.55f)).coversScreen = true;
     dialog.AddComponent<Common::InputLayer>().modal = true;
     Engine::SceneObject& panel = Element(scene, dialog, "QuitPanel", QUIT_PANEL);
     AddImage(panel, porridge.panel);
@@ -350,7 +350,10 @@ Engine::SceneObject& BuildBootObject(Engine::Scene& scene) {
 // `sound`, a source outside the chooser, which hides itself on a choice.
 Chooser& BuildChooser(Engine::Scene& scene, Engine::SceneObject& chooserObject, Engine::AudioSource*& sound) {
     chooserObject.AddComponent<Engine::UiCanvas>();
-    chooserObject.AddComponent<Engine::UiImage>().color = Palette::CREAM;
+    // On a screen of another shape the chooser's cream runs on to the screen's edges.
+    auto& backdrop = chooserObject.AddComponent<Engine::UiImage>();
+    backdrop.color = Palette::CREAM;
+    backdrop.coversScreen = true;
     AddText(Element(scene, chooserObject, "Title", TITLE), "Lugaw", 84, Palette::RUST);
     AddText(Element(scene, chooserObject, "Heading", HEADING), "Pick a game", 40, DARK);
     chooserObject.AddComponent<Common::Comment>().SetText(

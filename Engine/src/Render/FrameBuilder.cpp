@@ -154,7 +154,9 @@ void AddUiElement(DrawList& list, const SceneObject& object, float scale, const 
             color = color * (button->IsHeld() ? button->pressedColor : button->normalColor);
         }
         DrawCommand c;
-        c.screenRect = screen;
+        c.screenRect = image->coversScreen ? Rect{0, 0, static_cast<float>(Screen::Width()),
+                                                  static_cast<float>(Screen::Height())}
+                                           : screen;
         c.color = color;
         if (image->sprite && image->sprite->texture) {
             c.kind = DrawCommand::Kind::Sprite;

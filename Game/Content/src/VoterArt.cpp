@@ -247,8 +247,9 @@ void DrawGroundShadow(Canvas& c) {
            3.0f, SHADOW);
 }
 
-Engine::TextureRef DrawVoter(size_t look, int type, int pose) {
-    Canvas c(VoterArt::VOTER_WIDTH, VoterArt::VOTER_HEIGHT);
+// At `size` times the art scale's texture pixels to each layout pixel: larger for a picture shown larger.
+Engine::TextureRef DrawVoter(size_t look, int type, int pose, float size = 1.0f) {
+    Canvas c(VoterArt::VOTER_WIDTH, VoterArt::VOTER_HEIGHT, ArtScale() * size);
     const Look& l = LOOKS[look];
     const Color shirt = SHIRTS[type];
     const Pose at = PoseOf(type, pose);
@@ -490,8 +491,17 @@ const VoterArt& GetVoterArt() {
         add(made.heart, "VoterHeart", DrawHeart);
         add(made.spark, "VoterSpark", DrawSpark);
         add(made.countdownPlate, "VoterCountdownPlate", DrawCountdownPlate);
+        // Drawn at the size the title shows them, not scaled up from a crowd voter's picture. Named
+        // as the crowd's pink voters are, so that a script tells them by the same name.
+        std::array<Engine::SpriteRef, VoterArt::POSES> cheer;
+        const std::string cheerName = std::string(VoterArt::LOOK_NAMES[0]) + "." + VoterArt::TYPE_NAMES[PINK];
+        for (size_t pose = 0; pose < VoterArt::POSES; ++pose) {
+            jobs.Add([&cheer, &cheerName, pose, pixelsPerUnit] {
+                cheer[pose] = Named(DrawVoter(0, PINK, static_cast<int>(pose), VoterArt::CHEER_SIZE),
+                                    cheerName, pixelsPerUnit * VoterArt::CHEER_SIZE);
+            });
+        }
         jobs.Run();
-        const auto& cheer = made.voters[0][PINK];
         made.cheerFrames = {cheer[0], cheer[1], cheer[2], cheer[1]};
         auto white = std::make_shared<Engine::Texture>("VoterWhite", 4, 4);
         white->Fill(Engine::Texture::Pack({1, 1, 1, 1}));

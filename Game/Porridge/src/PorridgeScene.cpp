@@ -205,8 +205,8 @@ struct Parts {
 void BuildStall(Engine::Scene& scene, Parts& parts) {
     const auto& art = Content::GetPorridgeArt();
     // A correct serving punches the picture in a little.
-    parts.camera =
-        &PlayScreenKit::AddGameCamera(scene, Palette::STALL_SKY, LugawSignals::CUSTOMER_CORRECTLY_SERVED);
+    parts.camera = &PlayScreenKit::AddGameCamera(scene, Palette::STALL_SKY,
+                                                 LugawSignals::CUSTOMER_CORRECTLY_SERVED, *art.background);
     AddSprite(scene.CreateObject("Background"), art.background, BACKGROUND);
     AddSprite(Placed(scene, "Counter", COUNTER_POSITION), art.counter, COUNTER);
     BuildStallScenery(scene, SCENERY);

@@ -5,8 +5,10 @@
 #include "Engine/Core/ReferenceLayout.h"
 #include "Engine/Ui/UiAnimation.h"
 #include "Engine/Ui/UiCanvas.h"
+#include "Game/Content/BarBackdrop.h"
 #include "Game/Content/UiArt.h"
 #include "Game/Content/UiSounds.h"
+#include "Game/Shared/LetterboxFill.h"
 #include "Game/Shared/MusicSettings.h"
 #include "Game/Shared/MuteButton.h"
 #include "Game/Shared/Palette.h"
@@ -85,12 +87,18 @@ Engine::AnimationClipRef EndSlideClip(const char* clipName, const EndScreenLayou
 } // namespace
 
 Engine::Camera& AddGameCamera(Engine::Scene& scene, Engine::Color background,
-                              Common::Signal::Signal& punchTrigger) {
+                              Common::Signal::Signal& punchTrigger, const Engine::Sprite& backdrop) {
     auto& camera = AddMainCamera(scene, background);
     auto& punch = camera.Owner().AddComponent<ZoomPunch>();
     punch.orthoCamera = *camera.Owner().GetComponent<OrthographicCamera>();
     punch.trigger = &punchTrigger;
     punch.restSize = MAIN_CAMERA_SIZE;
+    // After the camera's fitting, so that the bars are drawn where this frame's fit leaves them.
+    const Content::BarBackdrop& bars = Content::GetBarBackdrop(backdrop);
+    auto& fill = camera.Owner().AddComponent<LetterboxFill>();
+    fill.camera = camera;
+    fill.sides = bars.sides;
+    fill.ends = bars.ends;
     return camera;
 }
 

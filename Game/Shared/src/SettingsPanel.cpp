@@ -155,8 +155,9 @@ SettingsPanel& AddSettingsPanel(Engine::Scene& scene, int32_t sortOrder, const S
     canvas.AddComponent<Engine::UiCanvas>().sortOrder = sortOrder;
     Engine::SceneObject& root =
         UiElement(scene, canvas, "SettingsPanel", {0, 0}, Engine::ReferenceLayout::SIZE);
-    // The shade takes every press that misses the panel's controls.
-    AddImage(root, look.white, look.shadeColor);
+    // The shade takes every press that misses the panel's controls; over the chooser it darkens the bars
+    // beside it too (in a game the camera's picture bounds it).
+    AddImage(root, look.white, look.shadeColor).coversScreen = true;
     Engine::SceneObject& card = UiElement(scene, root, "SettingsCard", {0, 0}, CARD_SIZE);
     AddImage(card, look.panel);
     AddText(UiElement(scene, card, "SettingsHeading", {0, HEADING_Y}, {400, 60}), "Settings", 44,

@@ -97,7 +97,9 @@ constexpr TitleLayout TITLE{
     .card = {{0, 10}, {460, 720}},
     .title = {{0, 285}, {380, 80}}, // inside the card's frame, with room at the ends
     .megaphone = {{-95, 150}, {200, 145}},
-    .mascot = {{105, 150}, {135, 165}},
+    .mascot = {{105, 150},
+               {Content::VoterArt::VOTER_WIDTH * Content::VoterArt::CHEER_SIZE,
+                Content::VoterArt::VOTER_HEIGHT* Content::VoterArt::CHEER_SIZE}},
     .hint = {{0, 25}, {420, 44}},
     .rules = {{0, -25}, {420, 40}},
     .start = {{0, -140}, {280, 90}},

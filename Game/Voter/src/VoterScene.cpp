@@ -221,7 +221,8 @@ struct Parts {
 // The town square, its sky and bunting; gives the crowd's placement area.
 Engine::Camera& BuildSquare(Engine::Scene& scene) {
     // A conversion punches the picture in a little.
-    auto& camera = PlayScreenKit::AddGameCamera(scene, Palette::SQUARE_SKY, QuorlanController::VOTER_ENGAGED);
+    auto& camera = PlayScreenKit::AddGameCamera(scene, Palette::SQUARE_SKY, QuorlanController::VOTER_ENGAGED,
+                                                *Content::GetVoterArt().background);
     Engine::Camera& placement = AddPlacementArea(scene, PLACEMENT_HALF_HEIGHT);
     auto& background = scene.CreateObject("Background").AddComponent<Engine::SpriteRenderer>();
     background.sprite = Content::GetVoterArt().background;

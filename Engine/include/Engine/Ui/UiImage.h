@@ -14,6 +14,10 @@ public:
     SpriteRef sprite;
     // Whether it takes pointer presses (and so hides what lies beneath it from them).
     bool raycastTarget = true;
+    // Drawn over the whole screen instead of its rect (presses still land only inside the rect): a
+    // canvas's backdrop or shade that reaches into the bars a screen of another shape leaves beside the
+    // canvas's area. A canvas of a camera still draws nothing outside that camera's picture.
+    bool coversScreen = false;
 };
 
 } // namespace Engine

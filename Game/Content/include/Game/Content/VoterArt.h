@@ -34,7 +34,9 @@ struct VoterArt {
     Engine::SpriteRef heart;          // 32 x 32, white: the conversion burst's particle, tinted
     Engine::SpriteRef spark;          // 16 x 16, a soft white dot
     Engine::SpriteRef countdownPlate; // 200 x 200, the round plate the start countdown stands on
-    // The title's cheering voter: a pink voter's poses 0, 1, 2, 1, for the image animation.
+    // The title's cheering voter: a pink voter's poses 0, 1, 2, 1, for the image animation, drawn at
+    // CHEER_SIZE times a voter's size (so as sharp as the rest where the title shows it that large).
+    static constexpr float CHEER_SIZE = 1.5f;
     std::array<Engine::SpriteRef, 4> cheerFrames;
     Engine::SpriteRef white; // 4 x 4 white, for plain tinted rectangles
 };

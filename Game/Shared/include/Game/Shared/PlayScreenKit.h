@@ -37,9 +37,11 @@ struct Box {
     Engine::Vector2 size;
 };
 
-// The games' camera (SceneBuilding::AddMainCamera) with a zoom punch each time `punchTrigger` fires.
+// The games' camera (SceneBuilding::AddMainCamera) with a zoom punch each time `punchTrigger` fires, and
+// the bars a screen of another shape leaves beside its picture filled with `backdrop` (the scene's
+// background picture) out of focus.
 Engine::Camera& AddGameCamera(Engine::Scene& scene, Engine::Color background,
-                              Common::Signal::Signal& punchTrigger);
+                              Common::Signal::Signal& punchTrigger, const Engine::Sprite& backdrop);
 
 // A screen-sized UI element under `parent`, centred.
 Engine::SceneObject& AddScreen(Engine::Scene& scene, Engine::SceneObject& parent, std::string name);
