@@ -6,7 +6,8 @@
 // allocations per frame once the scene is warm.
 //
 // Beside them, the cost of one frame on that screen drawn whole (as a GPU renderer and the browser draw
-// every frame) and as the window draws it, for the chooser and a play of each game.
+// every frame) and as the window draws it, for the chooser and a play of each game, with the bars
+// filled by the scene's backdrop beside the same frame with black bars.
 #include "AllocationCounter.h"
 #include "PlayedSaveFolder.h"
 
@@ -19,6 +20,8 @@
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/FrameBuilder.h"
 #include "Engine/Render/OffscreenRenderer.h"
+#include "Engine/Ui/UiImage.h"
+#include "Game/Shared/LetterboxFill.h"
 #include "Game/StartupHooks.h"
 #include "Game/Voter/CrowdRenewal.h"
 #include "Game/Voter/QuorlanController.h"
@@ -230,11 +233,13 @@ void BM_ScreenSteadyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ScreenSteadyFrame)->DenseRange(0, 5)->Iterations(900)->Unit(benchmark::kMicrosecond);
 
-// The time of one frame on the wide screen: stepped and drawn whole (state.range(1) == 1) or as the
-// window draws it. state.range(0): 0 the chooser, 1 a porridge play, 2 a voter play.
+// The time of one frame on the wide screen: stepped and drawn whole (as a GPU renderer and the browser
+// draw every frame) or as the window draws it, with the bars filled by the scene's backdrop or, the
+// peer, left black as before. state.range(0): 0 the chooser, 1 a porridge play, 2 a voter play.
 void BM_WideScreenFrame(benchmark::State& state) {
     const int64_t scene = state.range(0);
     const bool whole = state.range(1) == 1;
+    const bool filled = state.range(2) == 1;
     ScreenRun run(scene == 0 ? nullptr : scene == 1 ? "Porridge" : "Voter");
     run.platform.drawWhole = whole;
     std::string error;
@@ -242,14 +247,24 @@ void BM_WideScreenFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
+    if (!filled) {
+        if (Engine::SceneObject* camera = Engine::FindActiveObject("Main Camera")) {
+            camera->GetComponent<Game::LetterboxFill>()->SetEnabled(false);
+        }
+        if (Engine::SceneObject* chooser = Engine::FindActiveObject("Chooser")) {
+            chooser->GetComponent<Engine::UiImage>()->coversScreen = false;
+        }
+        run.Play("frames 5\n", error);
+    }
     for (auto _ : state) {
         run.Frame();
     }
-    state.SetLabel(whole ? "drawn whole" : "drawn where it changed");
+    state.SetLabel(std::string(whole ? "drawn whole" : "drawn where it changed") +
+                   (filled ? ", bars filled" : ", bars black"));
 }
 BENCHMARK(BM_WideScreenFrame)
-    ->ArgNames({"scene", "whole"})
-    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->ArgNames({"scene", "whole", "filled"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(300);
 

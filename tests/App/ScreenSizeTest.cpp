@@ -94,7 +94,7 @@ protected:
     }
 };
 
-TEST_P(ScreenSizes, ThePictureFitsWholeWithBlackBarsAndATapOnTheShownStartButtonPressesIt) {
+TEST_P(ScreenSizes, ThePictureFitsWholeWithTheBackdropInTheBarsAndATapOnTheShownStartButtonPressesIt) {
     for (const SizeCase& size : SIZES) {
         const std::string name = std::string(GetParam()) + "-" + std::to_string(size.width) + "x" +
                                  std::to_string(size.height) + ".png";
@@ -112,16 +112,21 @@ TEST_P(ScreenSizes, ThePictureFitsWholeWithBlackBarsAndATapOnTheShownStartButton
         std::filesystem::create_directories("screen-sizes");
         EXPECT_TRUE(renderer.SavePng(std::filesystem::path("screen-sizes") / name));
         const std::vector<uint32_t> shown = renderer.Pixels();
-        // Bars are black and the picture reaches them: two pixels either side of each edge.
+        // The bars show the scene's backdrop, not black, out to the screen's edges, and the picture
+        // reaches them: two pixels either side of each edge.
         const int midX = size.width / 2;
         const int midY = size.height / 2;
         if (size.y > 0) {
-            EXPECT_EQ(renderer.PixelAt(midX, static_cast<int>(size.y) - 2), BLACK);
-            EXPECT_EQ(renderer.PixelAt(midX, static_cast<int>(size.y + size.h) + 1), BLACK);
+            EXPECT_NE(renderer.PixelAt(midX, static_cast<int>(size.y) - 2), BLACK);
+            EXPECT_NE(renderer.PixelAt(midX, static_cast<int>(size.y + size.h) + 1), BLACK);
+            EXPECT_NE(renderer.PixelAt(midX, 0), BLACK);
+            EXPECT_NE(renderer.PixelAt(midX, size.height - 1), BLACK);
         }
         if (size.x > 0) {
-            EXPECT_EQ(renderer.PixelAt(static_cast<int>(size.x) - 2, midY), BLACK);
-            EXPECT_EQ(renderer.PixelAt(static_cast<int>(size.x + size.w) + 1, midY), BLACK);
+            EXPECT_NE(renderer.PixelAt(static_cast<int>(size.x) - 2, midY), BLACK);
+            EXPECT_NE(renderer.PixelAt(static_cast<int>(size.x + size.w) + 1, midY), BLACK);
+            EXPECT_NE(renderer.PixelAt(0, midY), BLACK);
+            EXPECT_NE(renderer.PixelAt(size.width - 1, midY), BLACK);
         }
         EXPECT_NE(renderer.PixelAt(static_cast<int>(size.x) + 2, static_cast<int>(size.y) + 2), BLACK);
         EXPECT_NE(

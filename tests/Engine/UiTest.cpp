@@ -98,6 +98,23 @@ TEST_F(UiTest, ACanvasLiesInItsCamerasPictureOrElseInTheLargestAreaOfItsShapeOnT
     platform.SetScreenSize(540, 960);
 }
 
+TEST_F(UiTest, AnImageThatCoversTheScreenReachesIntoTheBarsWhilePressesStayInsideItsRect) {
+    Engine::Camera::Main()->Owner().SetActive(false);
+    Engine::SceneObject& backdrop = AddElement("Backdrop", *canvas, {0, 0}, {540, 960});
+    auto& image = backdrop.AddComponent<Engine::UiImage>();
+    image.color = {0.9f, 0.8f, 0.6f, 1};
+    image.coversScreen = true;
+    platform.SetScreenSize(1920, 1080);
+    StepFrames(1);
+    Engine::DrawList list;
+    Engine::FrameBuilder::Build(list);
+    ASSERT_EQ(list.commands.size(), 1u);
+    EXPECT_EQ(list.commands[0].screenRect, Engine::Rect(0, 0, 1920, 1080));
+    EXPECT_EQ(Engine::UiCanvas::PickAtScreenPoint(nullptr, {960, 540}), &backdrop);
+    EXPECT_EQ(Engine::UiCanvas::PickAtScreenPoint(nullptr, {100, 540}), nullptr);
+    platform.SetScreenSize(540, 960);
+}
+
 TEST_F(UiTest, ButtonClickNeedsPressAndReleaseOnItAndTakesThePointerBeforeTheWorld) {
     // A world collider right under the button must not get the press.
     Engine::SceneObject& world = Engine::CreateObject("World");

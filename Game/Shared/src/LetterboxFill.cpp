@@ -42,16 +42,20 @@ void LetterboxFill::BeforeCameraRenders(Engine::Component& self, const Engine::C
     const Engine::Rect picture = rendering.PixelRect();
     // Less than a pixel is no bar.
     constexpr float SLACK = 0.5f;
+    // Each copy reaches into the picture (which is drawn over it) and past the screen's edge, so that
+    // no pixel is left black between them where the edges fall between pixels (a copy's place and size
+    // are cut to whole pixels).
+    constexpr float OVERLAP = 2.0f;
     if (fill->sides && (picture.x > SLACK || picture.XMax() < screenW - SLACK)) {
-        const float left = std::max(picture.width, picture.x);
-        const float right = std::max(picture.width, screenW - picture.XMax());
-        AddTile(list, *fill->sides, {picture.x - left, picture.y, left, picture.height});
-        AddTile(list, *fill->sides, {picture.XMax(), picture.y, right, picture.height});
+        const float left = std::max(picture.width, picture.x + 2.0f * OVERLAP);
+        const float right = std::max(picture.width, screenW - picture.XMax() + 2.0f * OVERLAP);
+        AddTile(list, *fill->sides, {picture.x + OVERLAP - left, picture.y, left, picture.height});
+        AddTile(list, *fill->sides, {picture.XMax() - OVERLAP, picture.y, right, picture.height});
     } else if (fill->ends && (picture.y > SLACK || picture.YMax() < screenH - SLACK)) {
-        const float below = std::max(picture.height, picture.y);
-        const float above = std::max(picture.height, screenH - picture.YMax());
-        AddTile(list, *fill->ends, {picture.x, picture.y - below, picture.width, below});
-        AddTile(list, *fill->ends, {picture.x, picture.YMax(), picture.width, above});
+        const float below = std::max(picture.height, picture.y + 2.0f * OVERLAP);
+        const float above = std::max(picture.height, screenH - picture.YMax() + 2.0f * OVERLAP);
+        AddTile(list, *fill->ends, {picture.x, picture.y + OVERLAP - below, picture.width, below});
+        AddTile(list, *fill->ends, {picture.x, picture.YMax() - OVERLAP, picture.width, above});
     }
 }
 
