@@ -121,16 +121,21 @@ def check_layout(page):
     width, height, css_w, css_h, ratio = crisp
     check(abs(width - css_w * ratio) <= 2 and abs(height - css_h * ratio) <= 2,
           f"the canvas has a pixel per screen pixel ({width}x{height} for {css_w:.0f}x{css_h:.0f} at {ratio}x)")
-    check(abs(css_w / css_h - 9 / 16) < 0.01, "the canvas keeps 9:16")
-    # Landscape: the game stays 9:16 between bars, and a portrait phone is filled again afterwards.
+    page_w, page_h = browser.evaluate("[innerWidth, innerHeight]")
+    check(abs(css_w - page_w) <= 1 and abs(css_h - page_h) <= 1, f"the canvas fills the page ({css_w:.0f}x{css_h:.0f})")
+    # Landscape: the game's 9:16 picture stands whole between bars that show the scene's own backdrop
+    # (the chooser's cream here), not black; a portrait phone is filled again afterwards.
     browser.set_viewport(800, 500, 1.0, mobile=False)
-    browser.wait_for("document.getElementById('canvas').getBoundingClientRect().height == 500",
-                     what="the page to follow the landscape size")
-    left, top, css_w, css_h = page.box()
-    check(abs(css_w / css_h - 9 / 16) < 0.01 and css_h >= 499 and left > 100,
-          f"in landscape the game is 9:16 between bars ({css_w:.0f}x{css_h:.0f} at x {left:.0f})")
+    browser.wait_for("document.getElementById('canvas').width == 800 && document.getElementById('canvas').height == 500",
+                     what="the canvas to follow the landscape size")
+    page.wait_frames(5)
+    bar = browser.screenshot({"x": 20, "y": 200, "width": 40, "height": 100})
+    darkest = min(sum(bar.pixel(x, y)) for y in range(bar.height) for x in range(bar.width))
+    check(darkest > 300, f"in landscape the bar beside the game shows the chooser's backdrop (darkest {darkest})")
     browser.set_viewport(360, 640, 2.0)
-    browser.wait_for("document.getElementById('canvas').width >= 700", what="the canvas to follow the new size")
+    browser.wait_for("document.getElementById('canvas').width >= 700 && document.getElementById('canvas').height >= 1270",
+                     what="the canvas to follow the new size")
+    page.wait_frames(5)
 
 
 def dismiss_hint(page, game):

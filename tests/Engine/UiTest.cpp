@@ -99,7 +99,8 @@ TEST_F(UiTest, ACanvasLiesInItsCamerasPictureOrElseInTheLargestAreaOfItsShapeOnT
 }
 
 TEST_F(UiTest, AnImageThatCoversTheScreenReachesIntoTheBarsWhilePressesStayInsideItsRect) {
-    Engine::Camera::Main()->Owner().SetActive(false);
+    Engine::Camera& camera = *Engine::Camera::Main();
+    camera.Owner().SetActive(false);
     Engine::SceneObject& backdrop = AddElement("Backdrop", *canvas, {0, 0}, {540, 960});
     auto& image = backdrop.AddComponent<Engine::UiImage>();
     image.color = {0.9f, 0.8f, 0.6f, 1};
@@ -112,6 +113,22 @@ TEST_F(UiTest, AnImageThatCoversTheScreenReachesIntoTheBarsWhilePressesStayInsid
     EXPECT_EQ(list.commands[0].screenRect, Engine::Rect(0, 0, 1920, 1080));
     EXPECT_EQ(Engine::UiCanvas::PickAtScreenPoint(nullptr, {960, 540}), &backdrop);
     EXPECT_EQ(Engine::UiCanvas::PickAtScreenPoint(nullptr, {100, 540}), nullptr);
+
+    // In a canvas kept inside its camera's picture, the clip is lifted for it alone.
+    camera.Owner().SetActive(true);
+    canvas->GetComponent<Engine::UiCanvas>()->camera = camera;
+    Engine::FrameBuilder::Build(list);
+    using Kind = Engine::DrawCommand::Kind;
+    size_t at = 0;
+    while (at < list.commands.size() && list.commands[at].color != image.color) {
+        ++at;
+    }
+    ASSERT_TRUE(at > 0 && at + 1 < list.commands.size());
+    EXPECT_EQ(list.commands[at].screenRect, Engine::Rect(0, 0, 1920, 1080));
+    EXPECT_EQ(list.commands[at - 1].kind, Kind::Clip);
+    EXPECT_EQ(list.commands[at - 1].screenRect, Engine::Rect());
+    EXPECT_EQ(list.commands[at + 1].kind, Kind::Clip);
+    EXPECT_EQ(list.commands[at + 1].screenRect, camera.PixelRect());
     platform.SetScreenSize(540, 960);
 }
 

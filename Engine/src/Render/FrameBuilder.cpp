@@ -141,7 +141,24 @@ struct PressShrink {
     }
 };
 
-void AddUiElement(DrawList& list, const SceneObject& object, float scale, const PressShrink& press) {
+// Draws the command over the whole screen; inside a canvas clipped to its camera's picture (`clip`), the
+// clip is lifted for it and put back after.
+void AddOverScreen(DrawList& list, DrawCommand c, const Rect* clip) {
+    c.screenRect = {0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    DrawCommand lift;
+    lift.kind = DrawCommand::Kind::Clip;
+    if (clip) {
+        list.commands.push_back(lift);
+    }
+    list.commands.push_back(c);
+    if (clip) {
+        lift.screenRect = *clip;
+        list.commands.push_back(lift);
+    }
+}
+
+void AddUiElement(DrawList& list, const SceneObject& object, float scale, const PressShrink& press,
+                  const Rect* clip) {
     const UiRect* rect = object.GetComponent<UiRect>();
     if (!rect) {
         return;
@@ -154,16 +171,16 @@ void AddUiElement(DrawList& list, const SceneObject& object, float scale, const 
             color = color * (button->IsHeld() ? button->pressedColor : button->normalColor);
         }
         DrawCommand c;
-        c.screenRect = image->coversScreen ? Rect{0, 0, static_cast<float>(Screen::Width()),
-                                                  static_cast<float>(Screen::Height())}
-                                           : screen;
+        c.screenRect = screen;
         c.color = color;
         if (image->sprite && image->sprite->texture) {
             c.kind = DrawCommand::Kind::Sprite;
             c.texture = image->sprite->texture.get();
             c.sourceRect = image->sprite->textureRect;
         }
-        if (c.color.a > 0.0f) {
+        if (c.color.a > 0.0f && image->coversScreen) {
+            AddOverScreen(list, c, clip);
+        } else if (c.color.a > 0.0f) {
             list.commands.push_back(c);
         }
     }
@@ -222,7 +239,7 @@ void AddFocusRing(DrawList& list, const Rect& around, float scale) {
 }
 
 void AddUiTree(DrawList& list, const SceneObject& object, float scale, PressShrink press,
-               const SceneObject* ring) {
+               const SceneObject* ring, const Rect* clip) {
     if (!object.ActiveSelf()) {
         return;
     }
@@ -233,10 +250,10 @@ void AddUiTree(DrawList& list, const SceneObject& object, float scale, PressShri
             press = {{r.x + r.width * 0.5f, r.y + r.height * 0.5f}, button->pressedScale};
         }
     }
-    AddUiElement(list, object, scale, press);
+    AddUiElement(list, object, scale, press, clip);
     const Transform& t = object.GetTransform();
     for (size_t i = 0; i < t.ChildCount(); ++i) {
-        AddUiTree(list, t.GetChild(i).Owner(), scale, press, ring);
+        AddUiTree(list, t.GetChild(i).Owner(), scale, press, ring, clip);
     }
     if (&object == ring) {
         const UiButton* button = object.GetComponent<UiButton>();
@@ -293,13 +310,14 @@ void FrameBuilder::Build(DrawList& list) {
     for (const UiCanvas* canvas : UiCanvas::EnabledInDrawOrder()) {
         // A canvas of a camera draws nothing on the bars beside that camera's picture.
         const bool clip = canvas->camera.Get() != nullptr;
+        const Rect area = canvas->PixelRect();
         if (clip) {
             DrawCommand c;
             c.kind = DrawCommand::Kind::Clip;
-            c.screenRect = canvas->PixelRect();
+            c.screenRect = area;
             list.commands.push_back(c);
         }
-        AddUiTree(list, canvas->Owner(), canvas->Scale(), {}, ring);
+        AddUiTree(list, canvas->Owner(), canvas->Scale(), {}, ring, clip ? &area : nullptr);
         if (clip) {
             DrawCommand c;
             c.kind = DrawCommand::Kind::Clip;

@@ -58,8 +58,10 @@ PauseMenu& BuildPauseMenu(Engine::Scene& scene, Engine::SceneObject& titleScreen
     canvas.AddComponent<Engine::UiCanvas>().sortOrder = 5;
     Engine::SceneObject& menu =
         UiElement(scene, canvas, std::string(PauseMenu::LAYER_NAME), {0, 0}, Layout::SIZE);
-    // The shade takes every press that misses the panel's buttons. A plain fill: no picture to stretch.
+    // The shade takes every press that misses the panel's buttons, and dims the bars beside the picture
+    // too. A plain fill: no picture to stretch.
     auto& shade = AddImage(menu, {}, look.shadeColor);
+    shade.coversScreen = true;
     auto& layer = menu.AddComponent<Common::InputLayer>();
     layer.modal = true;
 

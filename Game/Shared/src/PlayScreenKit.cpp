@@ -150,8 +150,11 @@ EndScreen AddEndScreen(Engine::Scene& scene, SceneObject& canvas, const EndScree
                        const ButtonStyle& buttons) {
     EndScreen end;
     end.root = &AddScreen(scene, canvas, layout.rootName);
-    AddImage(AddScreen(scene, *end.root, "Shade"), white, Palette::WithAlpha(layout.shadeColor, 0.0f))
-        .raycastTarget = false;
+    // Over the bars beside the picture too, so that the whole screen dims as the card comes in.
+    auto& shade =
+        AddImage(AddScreen(scene, *end.root, "Shade"), white, Palette::WithAlpha(layout.shadeColor, 0.0f));
+    shade.raycastTarget = false;
+    shade.coversScreen = true;
     // The panel holds the score, the name entry and the game's high-score board.
     end.panel = &UiElement(scene, *end.root, layout.panelName,
                            {0, layout.panelY + Engine::ReferenceLayout::SIZE.y}, layout.panelSize);

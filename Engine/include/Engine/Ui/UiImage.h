@@ -16,7 +16,7 @@ public:
     bool raycastTarget = true;
     // Drawn over the whole screen instead of its rect (presses still land only inside the rect): a
     // canvas's backdrop or shade that reaches into the bars a screen of another shape leaves beside the
-    // canvas's area. A canvas of a camera still draws nothing outside that camera's picture.
+    // canvas's area, also where the canvas is otherwise kept inside its camera's picture.
     bool coversScreen = false;
 };
 
