@@ -27,8 +27,9 @@ FirstPlayHint& BuildFirstPlayHint(Engine::Scene& scene, Engine::SceneObject& tit
     canvas.AddComponent<Engine::UiCanvas>().sortOrder = 4;
     Engine::SceneObject& root = UiElement(scene, canvas, std::string(FirstPlayHint::LAYER_NAME), {0, 0},
                                           Engine::ReferenceLayout::SIZE);
-    // The shade takes every tap that misses the card, so the whole screen puts the hint away.
-    AddImage(root, look.white, look.shadeColor);
+    // The shade takes every tap that misses the card, so the whole screen puts the hint away; it dims
+    // the bars beside the picture too.
+    AddImage(root, look.white, look.shadeColor).coversScreen = true;
     auto& button = root.AddComponent<Engine::UiButton>();
     button.playsCanvasClick = false; // the hint plays its own click as it goes
     button.isDefault = true;         // Enter puts it away too
