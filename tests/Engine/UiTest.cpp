@@ -98,7 +98,7 @@ TEST_F(UiTest, ACanvasLiesInItsCamerasPictureOrElseInTheLargestAreaOfItsShapeOnT
     platform.SetScreenSize(540, 960);
 }
 
-TEST_F(UiTest, AnImageThatCoversTheScreenReachesIntoTheBarsWhilePressesStayInsideItsRect) {
+TEST_F(UiTest, AnImageThatCoversTheScreenReachesIntoTheBarsAndTakesPressesThere) {
     Engine::Camera& camera = *Engine::Camera::Main();
     camera.Owner().SetActive(false);
     Engine::SceneObject& backdrop = AddElement("Backdrop", *canvas, {0, 0}, {540, 960});
@@ -112,6 +112,8 @@ TEST_F(UiTest, AnImageThatCoversTheScreenReachesIntoTheBarsWhilePressesStayInsid
     ASSERT_EQ(list.commands.size(), 1u);
     EXPECT_EQ(list.commands[0].screenRect, Engine::Rect(0, 0, 1920, 1080));
     EXPECT_EQ(Engine::UiCanvas::PickAtScreenPoint(nullptr, {960, 540}), &backdrop);
+    EXPECT_EQ(Engine::UiCanvas::PickAtScreenPoint(nullptr, {100, 540}), &backdrop);
+    image.raycastTarget = false;
     EXPECT_EQ(Engine::UiCanvas::PickAtScreenPoint(nullptr, {100, 540}), nullptr);
 
     // In a canvas kept inside its camera's picture, the clip is lifted for it alone.

@@ -41,13 +41,20 @@ bool TakesPointer(const SceneObject& object) {
            (button && button->IsActiveAndEnabled());
 }
 
+// An image drawn over the whole screen takes the pointer over the whole screen.
+bool CoversScreen(const SceneObject& object) {
+    const UiImage* image = object.GetComponent<UiImage>();
+    return image && image->IsActiveAndEnabled() && image->coversScreen;
+}
+
 // The last element drawn under the point, in the subtree.
 void FindTopmost(const SceneObject& object, Vector2 point, const SceneObject*& found) {
     if (!object.ActiveSelf()) {
         return;
     }
     if (const UiRect* rect = object.GetComponent<UiRect>();
-        rect && TakesPointer(object) && UiCanvas::ScreenRect(*rect).Contains(point)) {
+        rect && TakesPointer(object) &&
+        (CoversScreen(object) || UiCanvas::ScreenRect(*rect).Contains(point))) {
         found = &object;
     }
     const Transform& t = object.GetTransform();

@@ -14,9 +14,9 @@ public:
     SpriteRef sprite;
     // Whether it takes pointer presses (and so hides what lies beneath it from them).
     bool raycastTarget = true;
-    // Drawn over the whole screen instead of its rect (presses still land only inside the rect): a
-    // canvas's backdrop or shade that reaches into the bars a screen of another shape leaves beside the
-    // canvas's area, also where the canvas is otherwise kept inside its camera's picture.
+    // Drawn over the whole screen instead of its rect, and where it takes presses, taking them there
+    // too: a canvas's backdrop or shade that reaches into the bars a screen of another shape leaves
+    // beside the canvas's area, also where the canvas is otherwise kept inside its camera's picture.
     bool coversScreen = false;
 };
 
