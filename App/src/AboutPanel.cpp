@@ -152,6 +152,8 @@ AboutPanel& BuildAboutPanel(Engine::Scene& scene, Engine::SceneObject& chooser, 
         UiElement(scene, root, "AboutShade", {0, 0}, Engine::ReferenceLayout::SIZE);
     auto& shade = Game::SceneBuilding::AddImage(shadeObject, art.white,
                                                 Palette::WithAlpha(Palette::UMBER, AboutPanel::SHADE_ALPHA));
+    // Over the bars beside the chooser too, where a press closes the panel as well.
+    shade.coversScreen = true;
     shadeObject.AddComponent<Engine::UiButton>().Bind<&AboutPanel::Close>(about);
     Engine::SceneObject& card = UiElement(scene, root, "AboutCard", {0, 0}, CARD_SIZE);
     Game::SceneBuilding::AddImage(card, art.panel);
