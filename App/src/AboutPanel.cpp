@@ -50,6 +50,11 @@ void AboutPanel::Open() {
     if (!root || !shown || !shown->ActiveSelf() || root->ActiveSelf()) {
         return;
     }
+    // Written only now: the version names the build's commit, which no digest of a play that never
+    // opens the panel may depend on.
+    if (Engine::UiText* label = versionLabel.Get()) {
+        label->SetText(VersionText());
+    }
     root->SetActive(true);
     shownFor = Game::PlayerSettings::ReducedMotion() ? SLIDE_TIME : 0.0f;
     Show(shownFor / SLIDE_TIME);
@@ -167,9 +172,9 @@ AboutPanel& BuildAboutPanel(Engine::Scene& scene, Engine::SceneObject& chooser, 
                     row.lines, LINES_FONT, dark, false);
         lines.shrinkToFit = true;
     }
-    AddText(UiElement(scene, card, "AboutVersion", {0, VERSION_Y}, {CONTENT_WIDTH, 30}), VersionText(), 20,
-            Palette::WithAlpha(dark, 0.7f), false)
-        .shrinkToFit = true;
+    auto& version = AddText(UiElement(scene, card, "AboutVersion", {0, VERSION_Y}, {CONTENT_WIDTH, 30}), "",
+                            20, Palette::WithAlpha(dark, 0.7f), false);
+    version.shrinkToFit = true;
 
     auto& website = Game::SceneBuilding::AddButton(scene, card, "AboutWebsiteButton", "Visit our site",
                                                    WEBSITE_AT, WEBSITE_SIZE, Palette::STEEL, style);
@@ -185,6 +190,7 @@ AboutPanel& BuildAboutPanel(Engine::Scene& scene, Engine::SceneObject& chooser, 
     about.panel = root;
     about.card = *card.GetComponent<Engine::UiRect>();
     about.shade = shade;
+    about.versionLabel = version;
     about.websiteButton = website.Owner();
     about.closeButton = *close.Owner().GetComponent<Engine::UiRect>();
     aboutButton.Bind<&AboutPanel::Open>(about);

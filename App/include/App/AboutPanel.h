@@ -7,6 +7,7 @@
 #include "Engine/Ui/UiButton.h"
 #include "Engine/Ui/UiImage.h"
 #include "Engine/Ui/UiRect.h"
+#include "Engine/Ui/UiText.h"
 
 namespace App {
 
@@ -26,6 +27,7 @@ public:
     Engine::Weak<Engine::SceneObject> panel; // the shade, with the card inside
     Engine::Weak<Engine::UiRect> card;
     Engine::Weak<Engine::UiImage> shade;
+    Engine::Weak<Engine::UiText> versionLabel;
     Engine::Weak<Engine::SceneObject> websiteButton;
     Engine::Weak<Engine::UiRect> closeButton;
 
