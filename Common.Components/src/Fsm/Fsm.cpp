@@ -67,8 +67,8 @@ void Fsm::Update() {
     if (currentState == nullptr) {
         return;
     }
-    if (delayedTransitionState != nullptr) {
-        ChangeState(std::exchange(delayedTransitionState, nullptr));
+    if (delayedTransitionState != nullptr) [[unlikely]] {
+        ApplyPendingTransition();
         if (currentState == nullptr) {
             return;
         }
@@ -76,19 +76,28 @@ void Fsm::Update() {
     RunUpdatePass(*currentState);
 }
 
+void Fsm::ApplyPendingTransition() {
+    ChangeState(std::exchange(delayedTransitionState, nullptr));
+}
+
 void Fsm::SendEvent(std::string_view eventId) {
-    if (!Assertion::IsTrue(!eventId.empty(), EMPTY_EVENT_MESSAGE)) {
+    if (eventId.empty()) {
+        Assertion::IsTrue(false, EMPTY_EVENT_MESSAGE);
         return;
     }
     if (currentState == nullptr) {
         return;
     }
-    currentState->GetTransition(eventId).Match(changeStateMatcher);
+    // The matcher's own type is final: its call is direct.
+    if (FsmState* const* found = currentState->transitionMap.Find(eventId); found != nullptr) {
+        changeStateMatcher.OnSome(*found);
+    }
 }
 
 void Fsm::ApplyTransition(FsmState* const& destination) {
     if (delayTransitionToNextFrame) {
         delayedTransitionState = destination;
+        ++stateChanges;
         return;
     }
     ChangeState(destination);
@@ -114,10 +123,17 @@ void Fsm::ChangeState(FsmState* destination) {
 void Fsm::RunEnterPass(FsmState& state) {
     const uint32_t changesAtStart = stateChanges;
     // The count is taken once: actions added by an action during the pass wait for the next enter.
-    const SimpleList<FsmAction*>& actions = state.ActionList();
-    const int32_t count = actions.Count();
+    // Actions that do nothing on enter are not in the list (see FsmAction::CalledSteps).
+    const SimpleList<FsmState::StepCall>& calls = state.enterCalls;
+    const int32_t count = calls.Count();
     for (int32_t i = 0; i < count; ++i) {
-        actions[i]->OnEnter();
+        // Read before the call: the call may add actions, and the list may grow.
+        FsmAction* const action = calls[i].action;
+        if (const FsmActionRoutine routine = calls[i].routine) {
+            routine(*calls[i].routineState);
+        } else {
+            action->OnEnter();
+        }
         if (PassInterrupted(changesAtStart)) {
             return;
         }
@@ -125,11 +141,19 @@ void Fsm::RunEnterPass(FsmState& state) {
 }
 
 void Fsm::RunUpdatePass(FsmState& state) {
-    const uint32_t changesAtStart = stateChanges;
-    const SimpleList<FsmAction*>& actions = state.ActionList();
-    const int32_t count = actions.Count();
+    // The enter pass of a transition applied just before may have left a new one pending: then the pass
+    // stops after its first action.
+    const uint32_t changesAtStart = delayedTransitionState == nullptr ? stateChanges : stateChanges - 1;
+    const SimpleList<FsmState::StepCall>& calls = state.updateCalls;
+    const int32_t count = calls.Count();
     for (int32_t i = 0; i < count; ++i) {
-        actions[i]->OnUpdate();
+        // Read before the call: the call may add actions, and the list may grow.
+        FsmAction* const action = calls[i].action;
+        if (const FsmActionRoutine routine = calls[i].routine) {
+            routine(*calls[i].routineState);
+        } else {
+            action->OnUpdate();
+        }
         if (PassInterrupted(changesAtStart)) {
             return;
         }
@@ -138,12 +162,18 @@ void Fsm::RunUpdatePass(FsmState& state) {
 
 void Fsm::RunExitPass(FsmState& state) {
     ExitPassScope scope(exiting);
-    const SimpleList<FsmAction*>& actions = state.ActionList();
-    const int32_t count = actions.Count();
+    const SimpleList<FsmState::StepCall>& calls = state.exitCalls;
+    const int32_t count = calls.Count();
     for (int32_t i = 0; i < count; ++i) {
         const uint32_t changesAtStart = stateChanges;
         changeRefusedOnExit = false;
-        actions[i]->OnExit();
+        // Read before the call: the call may add actions, and the list may grow.
+        FsmAction* const action = calls[i].action;
+        if (const FsmActionRoutine routine = calls[i].routine) {
+            routine(*calls[i].routineState);
+        } else {
+            action->OnExit();
+        }
         if (PassInterrupted(changesAtStart) || changeRefusedOnExit) {
             // The refused change is dropped, so that the next Update does not try the same exit again.
             delayedTransitionState = nullptr;

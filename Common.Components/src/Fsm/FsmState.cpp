@@ -15,19 +15,13 @@ void FsmState::AddTransition(std::string_view eventId, FsmState& destinationStat
     if (!Assertion::IsTrue(&destinationState.GetOwner() == owner)) {
         return;
     }
-    auto found = transitionMap.find(eventId);
-    if (found != transitionMap.end()) {
+    if (FsmState** found = transitionMap.Find(eventId); found != nullptr) {
         Assertion::IsTrue(false, "The state " + name + " already contains a transition for event " +
                                      std::string(eventId) + ".");
-        found->second = &destinationState;
+        *found = &destinationState;
         return;
     }
-    transitionMap.emplace(std::string(eventId), &destinationState);
-}
-
-Option<FsmState*> FsmState::GetTransition(std::string_view eventId) const {
-    auto found = transitionMap.find(eventId);
-    return found == transitionMap.end() ? Option<FsmState*>::NONE : Option<FsmState*>::Some(found->second);
+    transitionMap.Add(eventId, &destinationState);
 }
 
 void FsmState::Adopt(std::unique_ptr<FsmAction> action) {
@@ -41,6 +35,16 @@ void FsmState::Adopt(std::unique_ptr<FsmAction> action) {
         ownedActions.push_back(std::move(action));
     }
     actionList.Add(added);
+    const auto* const delegate = dynamic_cast<const FsmDelegateAction*>(added);
+    auto call = [&](FsmAction::Steps step, SimpleList<StepCall>& calls) {
+        if ((added->CalledSteps() & step) != 0) {
+            calls.Add(StepCall{added, delegate != nullptr ? delegate->RoutineOf(step) : FsmActionRoutine(),
+                               &added->GetOwner()});
+        }
+    };
+    call(FsmAction::ENTER, enterCalls);
+    call(FsmAction::UPDATE, updateCalls);
+    call(FsmAction::EXIT, exitCalls);
 }
 
 void FsmState::SendEvent(std::string_view eventId) {

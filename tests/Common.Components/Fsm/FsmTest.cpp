@@ -257,6 +257,19 @@ TEST_F(DeferredFsmTest, AnEventFromOnEnterStopsThePassAfterTheSender) {
     EXPECT_THAT(journal, ElementsAre("a1.exit", "a2.exit", "b1.enter", "b2.enter", "b1.update", "b2.update"));
 }
 
+TEST_F(DeferredFsmTest, ATransitionLeftPendingByTheEnterPassOfUpdateStopsItsUpdatePassAfterTheFirstAction) {
+    b1->onEnter = [&] { fsm.SendEvent("Back"); };
+    fsm.Start("A");
+    fsm.SendEvent("Go");
+    journal.clear();
+    fsm.Update();
+    EXPECT_THAT(journal, ElementsAre("a1.exit", "a2.exit", "b1.enter", "b1.update"));
+    EXPECT_EQ(fsm.GetPendingState(), a);
+    journal.clear();
+    fsm.Update();
+    EXPECT_THAT(journal, ElementsAre("b1.exit", "b2.exit", "a1.enter", "a2.enter", "a1.update", "a2.update"));
+}
+
 TEST_F(DeferredFsmTest, StartAndStopDropAPendingTransition) {
     const struct {
         const char* label;
@@ -310,6 +323,29 @@ TEST(FsmBuilding, TransitionsLookUpByEventId) {
     EXPECT_EQ(found, &b);
     EXPECT_FALSE(a.GetTransition("Back").IsSome());
     EXPECT_FALSE(b.GetTransition("Go").IsSome());
+}
+
+TEST(FsmBuilding, EachOfManyEventsLeadsToItsOwnState) {
+    Fsm fsm("Machine");
+    FsmState& hub = fsm.AddState("Hub");
+    std::vector<FsmState*> spokes;
+    for (int i = 0; i < 40; ++i) {
+        spokes.push_back(&fsm.AddState("Spoke" + std::to_string(i)));
+        hub.AddTransition("Event" + std::to_string(i) + (i % 2 == 0 ? "" : " with a longer name"),
+                          *spokes.back());
+        spokes.back()->AddTransition("Home", hub);
+    }
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE(i);
+        fsm.Start("Hub");
+        fsm.SendEvent("Event" + std::to_string(i) + (i % 2 == 0 ? "" : " with a longer name"));
+        EXPECT_EQ(fsm.GetCurrentState(), spokes[static_cast<size_t>(i)]);
+    }
+    fsm.Start("Hub");
+    for (const char* unknown : {"Event", "Event1", "Event0 with a longer name", "Home", "event2"}) {
+        fsm.SendEvent(unknown);
+        EXPECT_EQ(fsm.GetCurrentState(), &hub) << unknown;
+    }
 }
 
 TEST(FsmBuilding, ATransitionToAnotherMachinesStateIsRefused) {
@@ -433,4 +469,26 @@ TEST(FsmDelegateAction, RunsTheRoutinesItHasWithItsOwnerState) {
     fsm.SendEvent("Next");
     EXPECT_THAT(journal.calls,
                 ElementsAre("enter Full", "update Full", "exit Full", "enter EnterOnly", "enter Full"));
+}
+
+TEST(FsmDelegateAction, RoutinesRunInTheirPlaceAmongOtherActions) {
+    using Common::Fsm::FsmActionRoutine;
+    using Common::Fsm::FsmDelegateAction;
+    ProbeAction::Journal journal;
+    Fsm fsm("Machine");
+    FsmState& a = fsm.AddState("A");
+    auto note = [&journal](FsmState& state) { journal.push_back("routine " + state.GetName()); };
+    const auto routine = FsmActionRoutine::FromCallable(&note);
+    ProbeAction::AddTo(a, journal, "p1");
+    a.AddAction(std::make_unique<FsmDelegateAction>(a, routine, nullptr, routine));
+    ProbeAction::AddTo(a, journal, "p2");
+    a.AddAction(std::make_unique<FsmDelegateAction>(a, nullptr, routine, nullptr));
+    a.AddTransition("Again", a);
+    fsm.Start("A");
+    fsm.Update();
+    fsm.SendEvent("Again");
+    EXPECT_THAT(journal, ElementsAre("p1.enter", "routine A", "p2.enter",   // enter
+                                     "p1.update", "p2.update", "routine A", // update
+                                     "p1.exit", "routine A", "p2.exit",     // exit
+                                     "p1.enter", "routine A", "p2.enter")); // enter again
 }

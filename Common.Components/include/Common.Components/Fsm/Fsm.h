@@ -58,16 +58,16 @@ public:
 
 private:
     void ApplyTransition(FsmState* const& destination);
+    // Out of line: a frame without a pending transition keeps Update short.
+    [[gnu::noinline]] void ApplyPendingTransition();
     void ChangeState(FsmState* destination);
     void RunEnterPass(FsmState& state);
     void RunUpdatePass(FsmState& state);
     void RunExitPass(FsmState& state);
     // True once the state changed, or a transition became pending, since the pass that noted
-    // changesAtStart began. Counted rather than compared by state, so that a self-transition also ends
-    // the interrupted pass.
-    bool PassInterrupted(uint32_t changesAtStart) const {
-        return stateChanges != changesAtStart || delayedTransitionState != nullptr;
-    }
+    // changesAtStart began: both are counted in stateChanges. Counted rather than compared by state, so that
+    // a self-transition also ends the interrupted pass.
+    bool PassInterrupted(uint32_t changesAtStart) const { return stateChanges != changesAtStart; }
 
     std::string name;
     bool delayTransitionToNextFrame;
@@ -77,7 +77,7 @@ private:
     // States replaced by a later AddState of the same name, kept until the machine goes.
     std::vector<std::unique_ptr<FsmState>> replacedStates;
     DelegateOptionMatcher<FsmState*> changeStateMatcher;
-    uint32_t stateChanges = 0;
+    uint32_t stateChanges = 0; // changes of state and transitions made pending
     // Set while an exit pass runs: a change of state asked for then is refused and reported.
     bool exiting = false;
     bool changeRefusedOnExit = false;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Common.Components/Fsm/FsmAction.h"
-#include "Common.Components/Fsm/NameHash.h"
+#include "Common.Components/Fsm/FsmDelegateAction.h"
+#include "Common.Components/Fsm/NameTable.h"
 #include "CommonCore/CantBeNullException.h"
 #include "CommonCore/Option.h"
 #include "CommonCore/SimpleList.h"
@@ -10,7 +11,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace Common::Fsm {
@@ -34,7 +34,10 @@ public:
     // another machine is refused (logged): the machine could not enter a state it does not own.
     void AddTransition(std::string_view eventId, FsmState& destinationState);
     // Some(destination) when the event has a transition here, None otherwise.
-    Option<FsmState*> GetTransition(std::string_view eventId) const;
+    Option<FsmState*> GetTransition(std::string_view eventId) const {
+        FsmState* const* found = transitionMap.Find(eventId);
+        return found == nullptr ? Option<FsmState*>::NONE : Option<FsmState*>::Some(*found);
+    }
 
     // Appends the action and takes ownership of it; returns it so that the builder can keep a
     // reference to configure it later. An action already in the list, or made for another state, is
@@ -54,12 +57,25 @@ public:
     void SendEvent(std::string_view eventId);
 
 private:
+    friend class Fsm;
+
+    // One call of a pass: the action's step, or, for a delegate action, its routine called directly.
+    struct StepCall {
+        FsmAction* action = nullptr;
+        FsmActionRoutine routine;
+        FsmState* routineState = nullptr; // the action's owner, handed to the routine
+    };
+
     void Adopt(std::unique_ptr<FsmAction> action);
 
     std::string name;
     Fsm* owner;
-    std::unordered_map<std::string, FsmState*, NameHash, std::equal_to<>> transitionMap;
+    NameTable<FsmState*> transitionMap;
     SimpleList<FsmAction*> actionList{1};
+    // The actions in the order of actionList, each in the passes of the steps it does something in.
+    SimpleList<StepCall> enterCalls;
+    SimpleList<StepCall> updateCalls;
+    SimpleList<StepCall> exitCalls;
     std::vector<std::unique_ptr<FsmAction>> ownedActions;
 };
 

@@ -21,6 +21,8 @@ public:
     CountdownTimer(float countdownTime, std::string_view timeReferenceName);
 
     void Update();
+    // Update, then HasElapsed, in one call.
+    bool Advance();
     void Reset() { polledTime = 0.0f; }
     void Reset(float newCountdownTime) {
         polledTime = 0.0f;

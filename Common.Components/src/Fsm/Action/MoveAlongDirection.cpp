@@ -8,7 +8,8 @@
 namespace Common::Fsm::Action {
 
 MoveAlongDirection::MoveAlongDirection(FsmState& newOwner, std::string_view timeReferenceName)
-    : FsmAction(newOwner), timeReference(ActionTimeReference::Named(timeReferenceName)) {}
+    : FsmAction(newOwner, static_cast<Steps>(ENTER | UPDATE)),
+      timeReference(ActionTimeReference::Named(timeReferenceName)) {}
 
 void MoveAlongDirection::Init(Engine::Transform& newActor, Engine::Vector3 newDirection, float newVelocity) {
     actor = TransformTarget(newActor);

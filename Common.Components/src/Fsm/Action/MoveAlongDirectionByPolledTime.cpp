@@ -9,7 +9,8 @@ namespace Common::Fsm::Action {
 
 MoveAlongDirectionByPolledTime::MoveAlongDirectionByPolledTime(FsmState& newOwner,
                                                                std::string_view timeReferenceName)
-    : FsmAction(newOwner), timeReference(ActionTimeReference::Named(timeReferenceName)) {}
+    : FsmAction(newOwner, static_cast<Steps>(ENTER | UPDATE)),
+      timeReference(ActionTimeReference::Named(timeReferenceName)) {}
 
 void MoveAlongDirectionByPolledTime::Init(Engine::Transform& newActor, Engine::Vector3 newDirection,
                                           float newVelocity) {

@@ -7,8 +7,8 @@ namespace Common::Fsm::Action {
 
 NonResettingTimedWait::NonResettingTimedWait(FsmState& newOwner, std::string_view timeReferenceName,
                                              std::string_view newFinishEvent)
-    : FsmAction(newOwner), timer(1.0f, ActionTimeReference::NamedOrDefault(timeReferenceName)),
-      finishEvent(newFinishEvent) {}
+    : FsmAction(newOwner, static_cast<Steps>(ENTER | UPDATE)),
+      timer(1.0f, ActionTimeReference::NamedOrDefault(timeReferenceName)), finishEvent(newFinishEvent) {}
 
 void NonResettingTimedWait::Init(float newWaitTime) {
     waitTime = newWaitTime;
@@ -26,8 +26,7 @@ void NonResettingTimedWait::Finish() {
 }
 
 void NonResettingTimedWait::OnUpdate() {
-    timer.Update();
-    if (timer.HasElapsed()) {
+    if (timer.Advance()) {
         Finish();
     }
 }

@@ -5,7 +5,7 @@
 namespace Common::Fsm::Action {
 
 RotateByEulerRotationSpeed::RotateByEulerRotationSpeed(FsmState& newOwner, std::string_view timeReferenceName)
-    : FsmAction(newOwner), timeReference(ActionTimeReference::Named(timeReferenceName)) {}
+    : FsmAction(newOwner, UPDATE), timeReference(ActionTimeReference::Named(timeReferenceName)) {}
 
 void RotateByEulerRotationSpeed::Init(Engine::Transform& target, Engine::Vector3 velocity) {
     transform = TransformTarget(target);

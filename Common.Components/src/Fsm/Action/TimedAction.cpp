@@ -8,7 +8,7 @@
 namespace Common::Fsm::Action {
 
 TimedAction::TimedAction(FsmState& newOwner, std::shared_ptr<Time::TimeReference> timeReference)
-    : FsmAction(newOwner), timer(1.0f, std::move(timeReference)) {}
+    : FsmAction(newOwner, static_cast<Steps>(ENTER | UPDATE)), timer(1.0f, std::move(timeReference)) {}
 
 void TimedAction::SetTiming(float newDuration, std::string_view newFinishEvent) {
     duration = newDuration;
@@ -33,8 +33,7 @@ void TimedAction::OnEnter() {
 }
 
 void TimedAction::OnUpdate() {
-    timer.Update();
-    if (timer.HasElapsed()) {
+    if (timer.Advance()) {
         Finish();
         return;
     }

@@ -8,8 +8,8 @@ namespace Common::Fsm::Action {
 
 TimedWaitAction::TimedWaitAction(FsmState& newOwner, std::string_view timeReferenceName,
                                  std::string_view newFinishEvent)
-    : FsmAction(newOwner), timer(1.0f, ActionTimeReference::NamedOrDefault(timeReferenceName)),
-      finishEvent(newFinishEvent) {}
+    : FsmAction(newOwner, static_cast<Steps>(ENTER | UPDATE)),
+      timer(1.0f, ActionTimeReference::NamedOrDefault(timeReferenceName)), finishEvent(newFinishEvent) {}
 
 void TimedWaitAction::OnEnter() {
     // Re-armed before finishing: a finish may change the state, and nothing of this action should be
@@ -21,8 +21,7 @@ void TimedWaitAction::OnEnter() {
 }
 
 void TimedWaitAction::OnUpdate() {
-    timer.Update();
-    if (timer.HasElapsed()) {
+    if (timer.Advance()) {
         Finish();
     }
 }

@@ -26,6 +26,8 @@ public:
 
     void OnEnter() override;
     void OnUpdate() override;
+    // Nothing to do in these steps; final, so that the machine may leave them out.
+    void OnExit() final {}
 
     Engine::Vector3 GetDirection() const { return direction; }
     // Scaled seconds since the enter.

@@ -20,6 +20,9 @@ public:
     void Init(Engine::Transform& transform, Engine::Vector3 eulerRotationVelocity);
 
     void OnUpdate() override;
+    // Nothing to do in these steps; final, so that the machine may leave them out.
+    void OnEnter() final {}
+    void OnExit() final {}
 
 private:
     std::shared_ptr<Time::TimeReference> timeReference;

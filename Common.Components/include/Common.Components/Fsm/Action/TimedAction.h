@@ -24,6 +24,8 @@ class TimedAction : public FsmAction {
 public:
     void OnEnter() final;
     void OnUpdate() final;
+    // Nothing to do in these steps; final, so that the machine may leave them out.
+    void OnExit() final {}
 
     float GetDuration() const { return duration; }
     const std::string& GetFinishEvent() const { return finishEvent; }

@@ -20,6 +20,8 @@ public:
 
     void OnEnter() override;
     void OnUpdate() override;
+    // Nothing to do in these steps; final, so that the machine may leave them out.
+    void OnExit() final {}
 
     float GetWaitTime() const { return waitTime; }
     // Waited part of the wait, in [0, 1].
