@@ -51,11 +51,6 @@ void CountdownTimer::Update() {
     polledTime += timeReference->DeltaTime();
 }
 
-bool CountdownTimer::Advance() {
-    Update();
-    return HasElapsed();
-}
-
 bool CountdownTimer::HasElapsed() const {
     return FloatExtensions::TolerantGreaterThanOrEquals(polledTime, countdownTime);
 }

@@ -26,12 +26,17 @@ inline uint64_t HashName(std::string_view name) noexcept {
         std::memcpy(&word, p, sizeof word);
         fold(word);
     }
-    if (left != 0) {
-        uint64_t word = 0;
-        for (size_t i = 0; i < left; ++i) {
-            word |= static_cast<uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
-        }
-        fold(word);
+    // The last one to seven bytes, each of them in the word: two overlapping halves, or for fewer than
+    // four the first, middle and last byte.
+    auto byte = [p](size_t i) { return static_cast<uint64_t>(static_cast<unsigned char>(p[i])); };
+    if (left >= 4) {
+        uint32_t low;
+        uint32_t high;
+        std::memcpy(&low, p, sizeof low);
+        std::memcpy(&high, p + left - 4, sizeof high);
+        fold(static_cast<uint64_t>(high) << 32 | low);
+    } else if (left != 0) {
+        fold(byte(0) | byte(left / 2) << 8 | byte(left - 1) << 16);
     }
     return hash;
 }

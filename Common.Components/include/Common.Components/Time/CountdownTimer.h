@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common.Components/Time/TimeReference.h"
+#include "CommonCore/FloatExtensions.h"
 
 #include <memory>
 #include <string>
@@ -21,8 +22,11 @@ public:
     CountdownTimer(float countdownTime, std::string_view timeReferenceName);
 
     void Update();
-    // Update, then HasElapsed, in one call.
-    bool Advance();
+    // Update, then HasElapsed, in one step (the timed actions' per-frame work).
+    bool Advance() {
+        polledTime += timeReference->DeltaTime();
+        return FloatExtensions::TolerantGreaterThanOrEquals(polledTime, countdownTime);
+    }
     void Reset() { polledTime = 0.0f; }
     void Reset(float newCountdownTime) {
         polledTime = 0.0f;
