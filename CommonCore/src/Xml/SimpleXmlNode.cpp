@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <limits>
 #include <new>
+#include <ostream>
 #include <vector>
 
 namespace Common::Xml {
@@ -50,23 +51,26 @@ Arena::Arena(size_t textBytes)
     : nextByteBlock(std::max(SMALLEST_BYTE_BLOCK, textBytes + BLOCK_HEADER)),
       nextNodeBlock(std::max(SMALLEST_NODE_BLOCK, textBytes / TEXT_BYTES_PER_NODE)) {}
 
+struct Arena::HandParent {
+    SimpleXmlNode* node;
+    HandParent* next;
+};
+
 Arena::~Arena() {
-    // Nodes first (one may hold children added by hand, or a name too long for the string's own
-    // buffer), then the kept texts, then the memory.
-    for (NodeBlock* block = nodeBlock; block != nullptr;) {
-        SimpleXmlNode* const first = block->Nodes();
-        const size_t count = block == nodeBlock ? nodeUsed : block->capacity;
-        for (size_t i = 0; i < count; ++i) {
-            first[i].~SimpleXmlNode();
-        }
-        NodeBlock* const previous = block->previous;
-        ::operator delete(block);
-        block = previous;
+    // The children added by hand first (their parents' lists are in the blocks), then the kept texts,
+    // then the memory.
+    for (HandParent* parent = handParents; parent != nullptr; parent = parent->next) {
+        parent->node->Release();
     }
     for (TextSlot* slot = texts; slot != nullptr;) {
         TextSlot* const next = slot->next;
         slot->~TextSlot();
         slot = next;
+    }
+    for (NodeBlock* block = nodeBlock; block != nullptr;) {
+        NodeBlock* const previous = block->previous;
+        ::operator delete(block);
+        block = previous;
     }
     for (char* block = byteBlock; block != nullptr;) {
         char* previous;
@@ -74,6 +78,10 @@ Arena::~Arena() {
         ::operator delete(block);
         block = previous;
     }
+}
+
+void Arena::HoldsHandChildren(SimpleXmlNode& node) {
+    handParents = new (Allocate(sizeof(HandParent), alignof(HandParent))) HandParent{&node, handParents};
 }
 
 void Arena::GrowBytes(size_t atLeast) {
@@ -124,6 +132,10 @@ void Arena::Track(TextSlot& slot) {
     }
 }
 
+std::ostream& operator<<(std::ostream& out, const Name& name) {
+    return out << name.View();
+}
+
 void ChildDeleter::operator()(SimpleXmlNode* node) const noexcept {
     if (!node->Has(SimpleXmlNode::IN_ARENA)) {
         delete node;
@@ -158,15 +170,35 @@ void SimpleXmlNode::Release() noexcept {
     }
     if (Has(OWNS_ARENA)) {
         delete Arena();
-        arenaAndFlags = 0;
+        tagName.home = 0;
     }
 }
 
-XmlStorage::Arena& SimpleXmlNode::Storage() {
-    if (Arena() == nullptr) {
-        Own(new XmlStorage::Arena(0));
+XmlStorage::Arena& XmlStorage::Name::Storage() {
+    if (Home() == nullptr) {
+        home = reinterpret_cast<uintptr_t>(new Arena(0)) | (home & HOME_FLAGS) | OWNS_ARENA;
     }
-    return *Arena();
+    return *Home();
+}
+
+XmlStorage::Name& XmlStorage::Name::operator=(std::string_view text) {
+    if (text.size() > std::numeric_limits<uint32_t>::max()) {
+        throw std::length_error("SimpleXmlNode name too long");
+    }
+    const char* kept = "";
+    if (!text.empty()) {
+        char* const copy = static_cast<char*>(Storage().Allocate(text.size(), 1));
+        std::memcpy(copy, text.data(), text.size());
+        kept = copy;
+    }
+    chars = kept;
+    length = static_cast<uint32_t>(text.size());
+    return *this;
+}
+
+
+XmlStorage::Arena& SimpleXmlNode::Storage() {
+    return tagName.Storage();
 }
 
 template <typename List, typename T>
@@ -203,7 +235,10 @@ SimpleXmlNode& SimpleXmlNode::AddChild(std::unique_ptr<SimpleXmlNode> child) {
         throw;
     }
     (void)child.release();
-    if (!added->Has(IN_ARENA)) {
+    if (!added->Has(IN_ARENA) && !Has(HAND_CHILDREN)) {
+        if (Has(IN_ARENA)) {
+            Arena()->HoldsHandChildren(*this); // the arena frees its nodes without visiting them
+        }
         Set(HAND_CHILDREN);
     }
     return *added;

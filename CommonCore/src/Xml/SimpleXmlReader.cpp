@@ -121,8 +121,8 @@ template <typename T> uint32_t Count(T value) {
 // The state of one reading: the text, the open elements and the lists being gathered. Every byte of the
 // text is looked at once, except the few bytes a comment's end is checked against: the search for a
 // tag's ">" also finds the end of its name and its attributes, and the search for the "<" after a tag
-// also delimits the tag's text. The tree keeps copies of what it needs of the text: names and inner
-// texts in its strings, and each tag's attributes in one piece of the arena.
+// also delimits the tag's text. The tree keeps copies of what it needs of the text: each tag's name and
+// attributes in one piece of the arena, and inner texts in its strings.
 class SimpleXmlReader::Scan {
 public:
     Scan(std::string_view xml, SimpleXmlNode& document)
@@ -196,6 +196,18 @@ private:
         return NPOS;
     }
 
+    // The first position in [from, to) whose byte is not white space, or to. Sixteen bytes at a time:
+    // the text between two tags is mostly a line break and an indent.
+    size_t SkipWhiteSpace(size_t from, size_t to) const {
+        for (size_t base = from; base < to; base += CHUNK) {
+            const uint32_t blank = Matches<' ', '\t', '\n', '\v', '\f', '\r'>(text, size, base);
+            if (const uint32_t other = ~blank & 0xFFFFu; other != 0) {
+                return std::min(to, base + LowestBit(other));
+            }
+        }
+        return to;
+    }
+
     // Reads the element whose "<" is at tagStart and returns the next "<" after it, or NPOS.
     size_t Element(size_t tagStart) {
         const size_t nameStart = tagStart + 1;
@@ -216,24 +228,42 @@ private:
         const size_t nextTag = Find<'<'>(tagEnd + 1);
         const std::optional<std::string>* innerText = &SimpleXmlNode::EMPTY_TEXT;
         if (nextTag != NPOS) {
-            size_t begin = tagEnd + 1;
+            size_t begin = SkipWhiteSpace(tagEnd + 1, nextTag);
             size_t end = nextTag;
-            while (begin < end && StringExtensions::IsWhiteSpace(text[begin])) {
-                ++begin;
-            }
-            while (end > begin && StringExtensions::IsWhiteSpace(text[end - 1])) {
-                --end;
-            }
             if (begin != end) {
+                while (StringExtensions::IsWhiteSpace(text[end - 1])) {
+                    --end;
+                }
                 innerText = &arena.KeepInnerText(std::string_view(text + begin, end - begin));
             }
         }
 
-        auto* const node = new (arena.NodeSlot())
-            SimpleXmlNode({text + nameStart, nameEnd - nameStart}, current, arena, *innerText);
+        // The name and the attributes lie in one stretch of the tag, from the name to the end of the
+        // last value: it is kept whole, with the attribute list before it, and both look into it.
+        using Entry = XmlStorage::AttributeList::Entry;
+        const uint32_t nameLength = Count(nameEnd - nameStart);
+        const uint32_t attributeCount = Count(gatheredCount);
+        const size_t stretch = (attributeCount != 0 ? gatheredTo : nameEnd) - nameStart;
+        const size_t listBytes = attributeCount * sizeof(Entry);
+        auto* const entries = static_cast<Entry*>(
+            arena.Allocate(listBytes + stretch, alignof(Entry), listBytes + std::max(stretch, WINDOW)));
+        char* const kept = reinterpret_cast<char*>(entries) + listBytes;
+        if (stretch <= WINDOW && nameStart + WINDOW <= size) {
+            std::memcpy(kept, text + nameStart, WINDOW); // one fixed copy, the bytes after it unused
+        } else {
+            std::memcpy(kept, text + nameStart, stretch);
+        }
+
+        auto* const node = new (arena.NodeSlot()) SimpleXmlNode(kept, nameLength, current, arena, *innerText);
         arena.CommitNode();
-        if (gatheredCount != 0) {
-            KeepAttributes(node->attributes);
+        if (attributeCount != 0) {
+            for (uint32_t i = 0; i < attributeCount; ++i) {
+                const Gathered& attribute = gathered[i];
+                new (entries + i) Entry{kept + (attribute.name - nameStart), Count(attribute.nameLength),
+                                        Count(attribute.valueLength)};
+            }
+            node->attributes.items = entries;
+            node->attributes.count = node->attributes.capacity = attributeCount;
         }
         openChildren.push_back(node);
         if (descend) {
@@ -364,10 +394,7 @@ private:
 
     void Gather(const Gathered& attribute) {
         // Names start after the last space before their equals sign, so they come in the order of the
-        // text: the first one starts the stretch, the last one ends it.
-        if (gatheredCount == 0) {
-            gatheredFrom = attribute.name;
-        }
+        // text: the last one ends the stretch the attributes lie in.
         gatheredTo = attribute.name + attribute.nameLength + BEGIN_QUOTE.size() + attribute.valueLength;
         const std::string_view name(text + attribute.name, attribute.nameLength);
         for (Gathered& earlier : std::span(gathered, gatheredCount)) {
@@ -384,26 +411,6 @@ private:
             gatheredCapacity *= 2;
         }
         gathered[gatheredCount++] = attribute;
-    }
-
-    // The tag's attributes lie in one stretch of the text, from the first name to the end of the last
-    // value: it is kept whole behind the list, which looks into it.
-    void KeepAttributes(XmlStorage::AttributeList& list) {
-        using Entry = XmlStorage::AttributeList::Entry;
-        const size_t first = gatheredFrom;
-        const size_t last = gatheredTo;
-        const uint32_t count = Count(gatheredCount);
-        auto* const entries =
-            static_cast<Entry*>(arena.Allocate(count * sizeof(Entry) + (last - first), alignof(Entry)));
-        char* const kept = reinterpret_cast<char*>(entries + count);
-        std::memcpy(kept, text + first, last - first);
-        for (uint32_t i = 0; i < count; ++i) {
-            const Gathered& attribute = gathered[i];
-            new (entries + i) Entry{kept + (attribute.name - first), Count(attribute.nameLength),
-                                    Count(attribute.valueLength)};
-        }
-        list.items = entries;
-        list.count = list.capacity = count;
     }
 
     void CloseElement(size_t tagStart, size_t tagEnd) {
@@ -454,8 +461,7 @@ private:
     size_t gatheredCount = 0;
     size_t gatheredCapacity = GATHERED_IN_PLACE;
     std::unique_ptr<Gathered[]> gatheredSpill;
-    size_t gatheredFrom = 0; // the stretch of the text they lie in
-    size_t gatheredTo = 0;
+    size_t gatheredTo = 0; // the end of the stretch of the text they lie in
 };
 
 std::unique_ptr<SimpleXmlNode> SimpleXmlReader::Read(const char* xml) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iosfwd>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -24,7 +25,8 @@ namespace XmlStorage {
 // text the attributes look into, inner texts) is cut from byte blocks. All of it is freed with the document,
 // so reading makes a handful of allocations per document rather than a few per element.
 // Aligned to 8 so that a node can keep three flags in the low bits of its arena's address (32-bit builds
-// too).
+// too). Nodes, lists and kept texts hold nothing the arena has to destroy one by one, but long inner
+// texts and the children added by hand to read nodes, which it tracks.
 class alignas(8) Arena {
 public:
     // textBytes sizes the first blocks, so that most documents need one of each.
@@ -33,10 +35,13 @@ public:
     Arena& operator=(const Arena&) = delete;
     ~Arena();
 
-    void* Allocate(size_t bytes, size_t alignment) {
+    void* Allocate(size_t bytes, size_t alignment) { return Allocate(bytes, alignment, bytes); }
+    // The same, with room bytes (at least bytes) writable from the start: a copy may write a whole
+    // stretch of fixed length and keep only the first bytes, the rest is taken by later allocations.
+    void* Allocate(size_t bytes, size_t alignment, size_t room) {
         size_t start = (byteUsed + alignment - 1) & ~(alignment - 1);
-        if (start + bytes > byteCapacity) {
-            GrowBytes(bytes + alignment);
+        if (start + room > byteCapacity) {
+            GrowBytes(room + alignment);
             start = (byteUsed + alignment - 1) & ~(alignment - 1);
         }
         byteUsed = start + bytes;
@@ -47,14 +52,18 @@ public:
     const std::optional<std::string>& KeepInnerText(std::string_view text);
     const std::optional<std::string>& KeepInnerText(std::string&& text);
 
-    // Memory for the next node; the node counts as made (and is destroyed with the arena) once
-    // CommitNode is called after its construction succeeded.
+    // Memory for the next node; the node counts as made once CommitNode is called after its
+    // construction succeeded. Nodes hold nothing to free of their own, so the arena frees their blocks
+    // without visiting them, except those that took children added by hand (HoldsHandChildren).
     void* NodeSlot();
     void CommitNode() { ++nodeUsed; }
+    // A node of this arena that now holds a child added by hand, which it deletes with the arena.
+    void HoldsHandChildren(SimpleXmlNode& node);
 
 private:
     struct NodeBlock;
     struct TextSlot;
+    struct HandParent;
 
     void GrowBytes(size_t atLeast);
     void GrowNodes();
@@ -72,10 +81,63 @@ private:
     size_t nodeCapacity = 0;
     size_t nextNodeBlock;
 
-    TextSlot* texts = nullptr; // kept inner texts that may own memory, newest first
+    TextSlot* texts = nullptr;         // kept inner texts that may own memory, newest first
+    HandParent* handParents = nullptr; // nodes holding children added by hand, newest first
 };
 // A node keeps its flags in the low bits of its arena's address.
 static_assert(alignof(Arena) >= 8);
+
+// What a node keeps in the low bits of its arena's address.
+enum HomeFlag : uintptr_t {
+    IN_ARENA = 1,      // made by the reader in its document's arena (its deleter leaves it alone)
+    OWNS_ARENA = 2,    // the arena is this node's own: a root made by the reader, or a node made by hand
+    HAND_CHILDREN = 4, // holds at least one child added by hand, which it deletes
+    HOME_FLAGS = 7,
+};
+
+// A node's tag name, read as a std::string_view. Its characters are kept by the node's arena: for a
+// read node, next to its attributes, copied from the text once. Assigning copies the new name there
+// too, so a name never looks into memory that its node does not keep.
+class Name {
+public:
+    Name(const Name&) = delete;
+    Name& operator=(const Name& other) { return *this = other.View(); }
+    Name& operator=(std::string_view text);
+
+    std::string_view View() const noexcept { return {chars, length}; }
+    operator std::string_view() const noexcept { return View(); } // NOLINT: read like a string_view
+    operator std::string() const { return std::string(View()); }  // NOLINT: and copied like a string
+
+    const char* data() const noexcept { return chars; }
+    size_t size() const noexcept { return length; }
+    bool empty() const noexcept { return length == 0; }
+    size_t find(std::string_view part, size_t from = 0) const noexcept { return View().find(part, from); }
+    size_t find(char c, size_t from = 0) const noexcept { return View().find(c, from); }
+
+    friend bool operator==(const Name& name, std::string_view other) noexcept { return name.View() == other; }
+    friend std::ostream& operator<<(std::ostream& out, const Name& name);
+
+private:
+    friend class Common::Xml::SimpleXmlNode;
+    friend class Common::Xml::SimpleXmlReader;
+
+    static constexpr std::string_view DEFAULT = "NONE";
+
+    Name() noexcept = default;
+    Name(const char* kept, uint32_t keptLength, uintptr_t newHome) noexcept
+        : chars(kept), length(keptLength), home(newHome) {}
+
+    bool Has(HomeFlag flag) const noexcept { return (home & flag) != 0; }
+    Arena* Home() const noexcept { return reinterpret_cast<Arena*>(home & ~uintptr_t{HOME_FLAGS}); }
+    // The node's arena, made (and owned by the node) on first need.
+    Arena& Storage();
+
+    const char* chars = DEFAULT.data();
+    uint32_t length = static_cast<uint32_t>(DEFAULT.size());
+    // The arena of the node the name belongs to, and the node's flags (HomeFlag); kept here, so that an
+    // assignment to the name finds where to keep it.
+    uintptr_t home = 0;
+};
 
 // Deletes a child that was added by hand; a child read from a text belongs to its document's arena.
 struct ChildDeleter {
@@ -216,7 +278,7 @@ public:
     SimpleXmlNode& operator=(const SimpleXmlNode&) = delete;
     // Frees the subtree without recursion: a deeply nested text must not exhaust the stack.
     ~SimpleXmlNode() {
-        if ((arenaAndFlags & (OWNS_ARENA | HAND_CHILDREN)) != 0) {
+        if (Has(XmlStorage::OWNS_ARENA) || Has(XmlStorage::HAND_CHILDREN)) {
             Release();
         }
     }
@@ -249,7 +311,8 @@ public:
     const std::optional<std::string>& InnerText() const { return *innerText; }
     void SetInnerText(std::optional<std::string> text);
 
-    std::string tagName = "NONE";
+    // The element's name; "NONE" on a node made by hand until set. Assigning copies the name.
+    XmlStorage::Name tagName;
     SimpleXmlNode* parentNode = nullptr; // the enclosing element; none for the root
 
 private:
@@ -257,30 +320,25 @@ private:
     friend class XmlStorage::Arena;
     friend struct XmlStorage::ChildDeleter;
 
-    // Kept in the low bits of the arena's address; they tell what the destructor has to do beyond
-    // freeing the name.
-    enum Flag : uintptr_t {
-        IN_ARENA = 1,      // made by the reader in its document's arena (its deleter leaves it alone)
-        OWNS_ARENA = 2,    // the arena is this node's own: a root made by the reader, or a node made by hand
-        HAND_CHILDREN = 4, // holds at least one child added by hand, which it deletes
-        FLAGS = 7,
-    };
+    using Flag = XmlStorage::HomeFlag;
+    static constexpr Flag IN_ARENA = XmlStorage::IN_ARENA;
+    static constexpr Flag OWNS_ARENA = XmlStorage::OWNS_ARENA;
+    static constexpr Flag HAND_CHILDREN = XmlStorage::HAND_CHILDREN;
 
-    // A node read from a text: a name that looks into the text, a parent, and the document's arena.
-    SimpleXmlNode(std::string_view name, SimpleXmlNode* parent, XmlStorage::Arena& arena,
+    // A node read from a text: a name kept in the document's arena, a parent, and the arena.
+    SimpleXmlNode(const char* name, uint32_t nameLength, SimpleXmlNode* parent, XmlStorage::Arena& arena,
                   const std::optional<std::string>& text)
-        : tagName(name), parentNode(parent), arenaAndFlags(reinterpret_cast<uintptr_t>(&arena) | IN_ARENA),
+        : tagName(name, nameLength, reinterpret_cast<uintptr_t>(&arena) | IN_ARENA), parentNode(parent),
           innerText(&text) {}
 
-    bool Has(Flag flag) const noexcept { return (arenaAndFlags & flag) != 0; }
-    void Set(Flag flag) noexcept { arenaAndFlags |= flag; }
-    void Clear(Flag flag) noexcept { arenaAndFlags &= ~uintptr_t{flag}; }
-    XmlStorage::Arena* Arena() const noexcept {
-        return reinterpret_cast<XmlStorage::Arena*>(arenaAndFlags & ~uintptr_t{FLAGS});
-    }
+    bool Has(Flag flag) const noexcept { return tagName.Has(flag); }
+    void Set(Flag flag) noexcept { tagName.home |= flag; }
+    void Clear(Flag flag) noexcept { tagName.home &= ~uintptr_t{flag}; }
+    XmlStorage::Arena* Arena() const noexcept { return tagName.Home(); }
     // Gives the node an arena of its own (a root, or a node made by hand that keeps a text).
     void Own(XmlStorage::Arena* arena) noexcept {
-        arenaAndFlags = reinterpret_cast<uintptr_t>(arena) | (arenaAndFlags & FLAGS) | OWNS_ARENA;
+        tagName.home =
+            reinterpret_cast<uintptr_t>(arena) | (tagName.home & XmlStorage::HOME_FLAGS) | OWNS_ARENA;
     }
 
     XmlStorage::Arena& Storage();
@@ -291,7 +349,6 @@ private:
     static const std::optional<std::string> NO_TEXT;
     static const std::optional<std::string> EMPTY_TEXT;
 
-    uintptr_t arenaAndFlags = 0; // where this node's lists and texts are kept, and the flags
     ChildList children;
     AttributeList attributes;
     const std::optional<std::string>* innerText = &NO_TEXT; // shared for no text and for an empty one
