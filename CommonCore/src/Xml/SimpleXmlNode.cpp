@@ -20,25 +20,13 @@ namespace XmlStorage {
 
 namespace {
 constexpr size_t SMALLEST_BYTE_BLOCK = 1024;
-constexpr size_t SMALLEST_NODE_BLOCK = 16; // nodes
-// Our configuration texts hold about one element per this many bytes, and their lists, kept attributes
-// and inner texts take about as many bytes as the text; the first blocks are sized from these. A large
-// block that is not filled costs little more than its address space: untouched pages are never mapped.
-constexpr size_t TEXT_BYTES_PER_NODE = 48;
+// Our configuration texts take about this many times their size in nodes, lists, kept names,
+// attributes and inner texts; the first block is sized from it. A large block that is not filled costs
+// little more than its address space: untouched pages are never mapped.
+constexpr size_t TREE_BYTES_PER_TEXT_BYTE = 3;
 constexpr size_t BLOCK_HEADER = 16; // the previous block, in the first word of every block
 
 } // namespace
-
-struct Arena::NodeBlock {
-    NodeBlock* previous;
-    size_t capacity;
-
-    static constexpr size_t HEADER =
-        (sizeof(void*) * 2 + alignof(SimpleXmlNode) - 1) & ~(alignof(SimpleXmlNode) - 1);
-    SimpleXmlNode* Nodes() {
-        return reinterpret_cast<SimpleXmlNode*>(reinterpret_cast<char*>(this) + HEADER);
-    }
-};
 
 struct Arena::TextSlot {
     template <typename Text> explicit TextSlot(Text&& made) : text(std::in_place, std::forward<Text>(made)) {}
@@ -47,9 +35,30 @@ struct Arena::TextSlot {
     TextSlot* next = nullptr;
 };
 
-Arena::Arena(size_t textBytes)
-    : nextByteBlock(std::max(SMALLEST_BYTE_BLOCK, textBytes + BLOCK_HEADER)),
-      nextNodeBlock(std::max(SMALLEST_NODE_BLOCK, textBytes / TEXT_BYTES_PER_NODE)) {}
+Arena* Arena::Make(size_t textBytes) {
+    constexpr size_t SELF =
+        (sizeof(Arena) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+    const size_t tree = textBytes > (SIZE_MAX - SMALLEST_BYTE_BLOCK) / TREE_BYTES_PER_TEXT_BYTE
+                            ? textBytes
+                            : textBytes * TREE_BYTES_PER_TEXT_BYTE;
+    const size_t size = std::max(SMALLEST_BYTE_BLOCK, BLOCK_HEADER + SELF + tree);
+    char* const block = static_cast<char*>(::operator new(size));
+    char* const noEarlierBlock = nullptr;
+    std::memcpy(block, &noEarlierBlock, sizeof noEarlierBlock);
+    auto* const arena = new (block + BLOCK_HEADER) Arena();
+    arena->firstBlock = block;
+    arena->byteBlock = block;
+    arena->byteUsed = BLOCK_HEADER + SELF;
+    arena->byteCapacity = size;
+    arena->nextByteBlock = size * 2;
+    return arena;
+}
+
+void Arena::Free(Arena* arena) noexcept {
+    char* const block = arena->firstBlock;
+    arena->~Arena();
+    ::operator delete(block);
+}
 
 struct Arena::HandParent {
     SimpleXmlNode* node;
@@ -58,7 +67,7 @@ struct Arena::HandParent {
 
 Arena::~Arena() {
     // The children added by hand first (their parents' lists are in the blocks), then the kept texts,
-    // then the memory.
+    // then the blocks but the first, which Free gives back once the arena is gone.
     for (HandParent* parent = handParents; parent != nullptr; parent = parent->next) {
         parent->node->Release();
     }
@@ -67,12 +76,7 @@ Arena::~Arena() {
         slot->~TextSlot();
         slot = next;
     }
-    for (NodeBlock* block = nodeBlock; block != nullptr;) {
-        NodeBlock* const previous = block->previous;
-        ::operator delete(block);
-        block = previous;
-    }
-    for (char* block = byteBlock; block != nullptr;) {
+    for (char* block = byteBlock; block != firstBlock;) {
         char* previous;
         std::memcpy(&previous, block, sizeof previous);
         ::operator delete(block);
@@ -92,22 +96,6 @@ void Arena::GrowBytes(size_t atLeast) {
     byteUsed = BLOCK_HEADER;
     byteCapacity = size;
     nextByteBlock = size * 2;
-}
-
-void Arena::GrowNodes() {
-    const size_t capacity = nextNodeBlock;
-    auto* const block =
-        static_cast<NodeBlock*>(::operator new(NodeBlock::HEADER + capacity * sizeof(SimpleXmlNode)));
-    if (nodeBlock != nullptr) {
-        nodeBlock->capacity = nodeUsed; // full
-    }
-    block->previous = nodeBlock;
-    block->capacity = capacity;
-    nodeBlock = block;
-    nodes = block->Nodes();
-    nodeUsed = 0;
-    nodeCapacity = capacity;
-    nextNodeBlock = capacity * 2;
 }
 
 const std::optional<std::string>& Arena::KeepInnerText(std::string_view text) {
@@ -169,14 +157,14 @@ void SimpleXmlNode::Release() noexcept {
         }
     }
     if (Has(OWNS_ARENA)) {
-        delete Arena();
+        XmlStorage::Arena::Free(Arena());
         tagName.home = 0;
     }
 }
 
 XmlStorage::Arena& XmlStorage::Name::Storage() {
     if (Home() == nullptr) {
-        home = reinterpret_cast<uintptr_t>(new Arena(0)) | (home & HOME_FLAGS) | OWNS_ARENA;
+        home = reinterpret_cast<uintptr_t>(Arena::Make(0)) | (home & HOME_FLAGS) | OWNS_ARENA;
     }
     return *Home();
 }
@@ -195,7 +183,6 @@ XmlStorage::Name& XmlStorage::Name::operator=(std::string_view text) {
     length = static_cast<uint32_t>(text.size());
     return *this;
 }
-
 
 XmlStorage::Arena& SimpleXmlNode::Storage() {
     return tagName.Storage();

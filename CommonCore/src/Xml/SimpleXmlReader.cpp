@@ -73,18 +73,23 @@ inline uint64_t Below(size_t n) {
     return (uint64_t{1} << n) - 1;
 }
 
-// What a tag's reading looks for in sixty-four bytes at once, one bit per byte.
+// What a tag's reading looks for in up to sixty-four bytes at once, one bit per byte, and how many bytes
+// were looked at.
 struct Window {
     uint64_t space;
     uint64_t end; // ">"
     uint64_t equals;
     uint64_t quote;
+    uint64_t open;  // "<", for the next tag
+    uint64_t blank; // white space, for the text after the tag
+    size_t loaded;
 };
 constexpr size_t WINDOW = 64;
 
-// The window at p; all sixty-four bytes must lie inside the text.
+// The window at p, sixteen bytes at a time up to the stretch that holds a ">" (what a tag's reading
+// needs lies before it); all sixty-four bytes must lie inside the text.
 inline Window LoadWindow(const char* p) {
-    Window w{0, 0, 0, 0};
+    Window w{0, 0, 0, 0, 0, 0, WINDOW};
 #if defined(__SSE2__)
     for (size_t k = 0; k < WINDOW; k += CHUNK) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
@@ -93,9 +98,19 @@ inline Window LoadWindow(const char* p) {
                 static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)))));
         };
         w.space |= bits(' ') << k;
-        w.end |= bits('>') << k;
         w.equals |= bits('=') << k;
         w.quote |= bits('"') << k;
+        w.open |= bits('<') << k;
+        // A blank is a space, or a byte from 9 (tab) to 13 (carriage return): those less 9 are at most 4.
+        const __m128i fromTab = _mm_sub_epi8(bytes, _mm_set1_epi8(9));
+        const __m128i controls = _mm_cmpeq_epi8(_mm_max_epu8(fromTab, _mm_set1_epi8(4)), _mm_set1_epi8(4));
+        w.blank |= (bits(' ') | static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(controls))))
+                   << k;
+        if (const uint64_t end = bits('>'); end != 0) {
+            w.end = end << k;
+            w.loaded = k + CHUNK;
+            break;
+        }
     }
 #else
     for (size_t k = 0; k < WINDOW; ++k) {
@@ -103,10 +118,49 @@ inline Window LoadWindow(const char* p) {
         w.end |= static_cast<uint64_t>(p[k] == '>') << k;
         w.equals |= static_cast<uint64_t>(p[k] == '=') << k;
         w.quote |= static_cast<uint64_t>(p[k] == '"') << k;
+        w.open |= static_cast<uint64_t>(p[k] == '<') << k;
+        w.blank |= static_cast<uint64_t>(StringExtensions::IsWhiteSpace(p[k])) << k;
     }
 #endif
     return w;
 }
+
+// A stack that keeps its first N items in place and moves to the heap beyond them, so that reading a
+// small text allocates nothing for it.
+template <typename T, size_t N> class InlineStack {
+public:
+    InlineStack() = default;
+    InlineStack(const InlineStack&) = delete;
+    InlineStack& operator=(const InlineStack&) = delete;
+
+    void push_back(T item) {
+        if (count == capacity) {
+            Grow();
+        }
+        items[count++] = item;
+    }
+    T& back() { return items[count - 1]; }
+    void pop_back() { --count; }
+    // Drops the items from newSize on.
+    void shrink(size_t newSize) { count = newSize; }
+    size_t size() const { return count; }
+    const T& operator[](size_t index) const { return items[index]; }
+
+private:
+    void Grow() {
+        auto larger = std::make_unique<T[]>(capacity * 2);
+        std::copy_n(items, count, larger.get());
+        spill = std::move(larger);
+        items = spill.get();
+        capacity *= 2;
+    }
+
+    T inPlace[N];
+    T* items = inPlace;
+    size_t count = 0;
+    size_t capacity = N;
+    std::unique_ptr<T[]> spill;
+};
 
 // A limit of the node's lists and attribute lengths, far beyond any configuration text.
 template <typename T> uint32_t Count(T value) {
@@ -128,10 +182,6 @@ public:
     Scan(std::string_view xml, SimpleXmlNode& document)
         : text(xml.data()), size(xml.size()), arena(*document.Arena()), root(document), current(&document),
           lines(xml) {
-        // Room for a small text's open elements and their children at once, so that the lists do not
-        // grow one doubling at a time: a short configuration text then reads with a few allocations.
-        openChildren.reserve(OPEN_ROOM);
-        openMarks.reserve(OPEN_ROOM / 4);
         openMarks.push_back(0);
     }
 
@@ -149,12 +199,7 @@ public:
             }
             const char next = tagStart + 1 < size ? text[tagStart + 1] : '\0';
             if (next == '/') {
-                const size_t tagEnd = Find<'>'>(tagStart + 1);
-                if (tagEnd == NPOS) {
-                    break;
-                }
-                CloseElement(tagStart, tagEnd);
-                tagStart = Find<'<'>(tagEnd + 1);
+                tagStart = ClosingTag(tagStart);
                 continue;
             }
             if (next == '>') {
@@ -196,6 +241,37 @@ private:
         return NPOS;
     }
 
+    // Reads the closing tag whose "<" is at tagStart and returns the next "<" after it, or NPOS. Its ">"
+    // and the next "<" mostly lie in the thirty-two bytes from its start, looked at once.
+    size_t ClosingTag(size_t tagStart) {
+        size_t tagEnd = NPOS;
+        size_t searchFrom = 0;
+        if (tagStart + 2 * CHUNK <= size) {
+            const uint32_t ends =
+                Matches<'>'>(text, size, tagStart) | Matches<'>'>(text, size, tagStart + CHUNK) << 16;
+            if (ends != 0) {
+                tagEnd = tagStart + LowestBit(ends);
+                CloseElement(tagStart, tagEnd);
+                const uint32_t opens =
+                    (Matches<'<'>(text, size, tagStart) | Matches<'<'>(text, size, tagStart + CHUNK) << 16) &
+                    ~((2u << LowestBit(ends)) - 1);
+                if (opens != 0) {
+                    return tagStart + LowestBit(opens);
+                }
+                searchFrom = tagStart + 2 * CHUNK;
+            }
+        }
+        if (tagEnd == NPOS) {
+            tagEnd = Find<'>'>(tagStart + 1);
+            if (tagEnd == NPOS) {
+                return NPOS;
+            }
+            CloseElement(tagStart, tagEnd);
+            searchFrom = tagEnd + 1;
+        }
+        return Find<'<'>(searchFrom);
+    }
+
     // The first position in [from, to) whose byte is not white space, or to. Sixteen bytes at a time:
     // the text between two tags is mostly a line break and an indent.
     size_t SkipWhiteSpace(size_t from, size_t to) const {
@@ -225,9 +301,17 @@ private:
 
         // Only the text up to the next tag of any kind belongs to this element; without a next tag the
         // element has none.
-        const size_t nextTag = Find<'<'>(tagEnd + 1);
+        const size_t nextTag = nextOpen != NPOS ? nextOpen : Find<'<'>(openSearchFrom);
         const std::optional<std::string>* innerText = &SimpleXmlNode::EMPTY_TEXT;
-        if (nextTag != NPOS) {
+        if (nextOpen != NPOS) {
+            // All of it lies in the tag's window: its first and last byte that are not blank, if any.
+            const uint64_t between = Below(nextOpen - windowFrom) & ~Below(tagEnd + 1 - windowFrom);
+            if (const uint64_t shown = between & ~windowBlank; shown != 0) {
+                const size_t begin = windowFrom + LowestBit64(shown);
+                const size_t end = windowFrom + HighestBit64(shown) + 1;
+                innerText = &arena.KeepInnerText(std::string_view(text + begin, end - begin));
+            }
+        } else if (nextTag != NPOS) {
             size_t begin = SkipWhiteSpace(tagEnd + 1, nextTag);
             size_t end = nextTag;
             if (begin != end) {
@@ -255,7 +339,6 @@ private:
         }
 
         auto* const node = new (arena.NodeSlot()) SimpleXmlNode(kept, nameLength, current, arena, *innerText);
-        arena.CommitNode();
         if (attributeCount != 0) {
             for (uint32_t i = 0; i < attributeCount; ++i) {
                 const Gathered& attribute = gathered[i];
@@ -294,12 +377,15 @@ private:
     // text ends first.
     size_t ScanTag(size_t from, size_t& nameEnd) {
         gatheredCount = 0;
+        nextOpen = NPOS;
         if (from + WINDOW <= size) {
             if (const size_t tagEnd = ScanShortTag(from, nameEnd); tagEnd != NPOS) {
                 return tagEnd;
             }
         }
-        return ScanLongTag(from, nameEnd);
+        const size_t tagEnd = ScanLongTag(from, nameEnd);
+        openSearchFrom = tagEnd + 1;
+        return tagEnd;
     }
 
     // ScanTag for a tag whose ">" lies in the sixty-four bytes from its first character: every byte
@@ -311,6 +397,12 @@ private:
             return NPOS;
         }
         const size_t tagEnd = LowestBit64(window.end);
+        // The next tag, when it starts in the bytes already looked at; else where to look for it.
+        const uint64_t opensAfter = tagEnd + 1 < WINDOW ? window.open & ~Below(tagEnd + 1) : 0;
+        nextOpen = opensAfter != 0 ? from + LowestBit64(opensAfter) : NPOS;
+        openSearchFrom = from + window.loaded;
+        windowFrom = from;
+        windowBlank = window.blank;
         const uint64_t inside = Below(tagEnd);
         const uint64_t spaces = window.space & inside;
         if (spaces == 0) {
@@ -438,7 +530,7 @@ private:
             }
             current->children.items = items;
             current->children.count = current->children.capacity = Count(count);
-            openChildren.resize(mark);
+            openChildren.shrink(mark);
         }
         current = current->parentNode;
     }
@@ -451,9 +543,11 @@ private:
     LineCounter lines;
     // The elements read but not yet given to their parent's list, children of the open elements in
     // document order; openMarks holds, for each open element from the root down, where its own begin.
+    // Room in place for a small text's open elements and their children, so that a short configuration
+    // text reads with no allocation for them.
     static constexpr size_t OPEN_ROOM = 64;
-    std::vector<SimpleXmlNode*> openChildren;
-    std::vector<size_t> openMarks;
+    InlineStack<SimpleXmlNode*, OPEN_ROOM> openChildren;
+    InlineStack<size_t, OPEN_ROOM / 4> openMarks;
     // The attributes of the tag being read: a few in place, more in a larger array.
     static constexpr size_t GATHERED_IN_PLACE = 16;
     Gathered gatheredInPlace[GATHERED_IN_PLACE];
@@ -462,6 +556,13 @@ private:
     size_t gatheredCapacity = GATHERED_IN_PLACE;
     std::unique_ptr<Gathered[]> gatheredSpill;
     size_t gatheredTo = 0; // the end of the stretch of the text they lie in
+    // Found by the tag's reading: the next "<" after its ">" (NPOS when not seen), and the first
+    // position not looked at for it.
+    size_t nextOpen = NPOS;
+    size_t openSearchFrom = 0;
+    // The window the tag was read from, when nextOpen was found in it: its first position and blanks.
+    size_t windowFrom = 0;
+    uint64_t windowBlank = 0;
 };
 
 std::unique_ptr<SimpleXmlNode> SimpleXmlReader::Read(const char* xml) {
@@ -470,7 +571,7 @@ std::unique_ptr<SimpleXmlNode> SimpleXmlReader::Read(const char* xml) {
 
 std::unique_ptr<SimpleXmlNode> SimpleXmlReader::Read(std::string_view xml) {
     auto root = std::make_unique<SimpleXmlNode>();
-    root->Own(new XmlStorage::Arena(xml.size()));
+    root->Own(XmlStorage::Arena::Make(xml.size()));
     Scan(xml, *root).Run();
     return root;
 }

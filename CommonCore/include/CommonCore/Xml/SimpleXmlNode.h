@@ -29,11 +29,12 @@ namespace XmlStorage {
 // texts and the children added by hand to read nodes, which it tracks.
 class alignas(8) Arena {
 public:
-    // textBytes sizes the first blocks, so that most documents need one of each.
-    explicit Arena(size_t textBytes = 0);
+    // An arena kept at the start of its own first block, so that a small document is one allocation
+    // besides its root. textBytes sizes that block, so that most documents need no other.
+    static Arena* Make(size_t textBytes);
+    static void Free(Arena* arena) noexcept;
     Arena(const Arena&) = delete;
     Arena& operator=(const Arena&) = delete;
-    ~Arena();
 
     void* Allocate(size_t bytes, size_t alignment) { return Allocate(bytes, alignment, bytes); }
     // The same, with room bytes (at least bytes) writable from the start: a copy may write a whole
@@ -52,34 +53,27 @@ public:
     const std::optional<std::string>& KeepInnerText(std::string_view text);
     const std::optional<std::string>& KeepInnerText(std::string&& text);
 
-    // Memory for the next node; the node counts as made once CommitNode is called after its
-    // construction succeeded. Nodes hold nothing to free of their own, so the arena frees their blocks
-    // without visiting them, except those that took children added by hand (HoldsHandChildren).
+    // Memory for a node. Nodes hold nothing to free of their own, so the arena frees them with its
+    // blocks without visiting them, except those that took children added by hand (HoldsHandChildren).
     void* NodeSlot();
-    void CommitNode() { ++nodeUsed; }
     // A node of this arena that now holds a child added by hand, which it deletes with the arena.
     void HoldsHandChildren(SimpleXmlNode& node);
 
 private:
-    struct NodeBlock;
     struct TextSlot;
     struct HandParent;
 
+    Arena() = default;
+    ~Arena();
+
     void GrowBytes(size_t atLeast);
-    void GrowNodes();
     void Track(TextSlot& slot);
 
-    char* byteBlock = nullptr;
+    char* byteBlock = nullptr; // the newest, chained to the earlier ones through its first word
     size_t byteUsed = 0;
     size_t byteCapacity = 0;
-    size_t nextByteBlock;
-    char* fullByteBlocks = nullptr; // earlier byte blocks, chained through their first word
-
-    NodeBlock* nodeBlock = nullptr; // the newest, chained to the earlier ones
-    SimpleXmlNode* nodes = nullptr; // the nodes of the newest block
-    size_t nodeUsed = 0;
-    size_t nodeCapacity = 0;
-    size_t nextNodeBlock;
+    size_t nextByteBlock = 0;
+    char* firstBlock = nullptr; // the one the arena itself lies in
 
     TextSlot* texts = nullptr;         // kept inner texts that may own memory, newest first
     HandParent* handParents = nullptr; // nodes holding children added by hand, newest first
@@ -355,10 +349,7 @@ private:
 };
 
 inline void* XmlStorage::Arena::NodeSlot() {
-    if (nodeUsed == nodeCapacity) {
-        GrowNodes();
-    }
-    return nodes + nodeUsed;
+    return Allocate(sizeof(SimpleXmlNode), alignof(SimpleXmlNode));
 }
 
 } // namespace Common::Xml
