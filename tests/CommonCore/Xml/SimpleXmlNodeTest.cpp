@@ -85,6 +85,33 @@ TEST(SimpleXmlNode, AReadTreeTakesHandMadeChildrenAndNewAttributes) {
     root.reset(); // frees both kinds of node once (the sanitizer build checks)
 }
 
+// A name is copied when assigned, from any string, so it outlives what it was copied from (the
+// sanitizer build checks); a read node taking several hand-made children frees each once.
+TEST(SimpleXmlNode, TagNamesAreCopiedWhenAssigned) {
+    auto root = SimpleXmlReader::Read("<A><B/></A>");
+    SimpleXmlNode& a = *root->Children().at(0);
+    SimpleXmlNode& b = *a.Children().at(0);
+    a.tagName = std::string("a name held only by a temporary string");
+    {
+        auto source = std::make_unique<SimpleXmlNode>();
+        source->tagName = "Source";
+        b.tagName = source->tagName;
+    }
+    a.tagName = a.tagName;
+    SimpleXmlNode made;
+    made.tagName = b.tagName;
+    for (const char* name : {"First", "Second"}) {
+        a.AddChild(std::make_unique<SimpleXmlNode>()).tagName = name;
+    }
+    EXPECT_EQ(a.tagName, "a name held only by a temporary string");
+    EXPECT_EQ(b.tagName, "Source");
+    EXPECT_EQ(made.tagName, "Source");
+    EXPECT_EQ(std::string_view(a.Children().at(2)->tagName), "Second");
+    b.tagName = "";
+    EXPECT_TRUE(b.tagName.empty());
+    EXPECT_EQ(SimpleXmlNode().tagName, "NONE");
+}
+
 // Inner texts of every length, read or set, on read and hand-made nodes; each is freed once with its
 // node (the sanitizer build checks).
 TEST(SimpleXmlNode, InnerTextsReadAndSetKeepTheirValue) {

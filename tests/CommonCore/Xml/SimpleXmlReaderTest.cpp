@@ -99,6 +99,27 @@ INSTANTIATE_TEST_SUITE_P(
                     TreeCase{"EmbeddedNulByte", std::string("<A>\0x<B/>", 9), std::string("A '\0x'{B}", 9)}),
     [](const testing::TestParamInfo<TreeCase>& test) { return std::string(test.param.name); });
 
+// Tags, texts between tags and closing tags of every length around the sixteen-byte stretches the scan
+// reads at once, in a text long enough for its fast paths: the same tree whatever falls where.
+TEST(SimpleXmlReader, TagsAndTextsReadAlikeWhereverTheyFallInTheScan) {
+    const std::string blanks = " \t\n\r\v\f";
+    const std::string padding(80, ' ');
+    for (size_t nameLength = 1; nameLength <= 70; nameLength += 3) {
+        const std::string name(nameLength, 'N');
+        for (size_t gapLength = 0; gapLength <= 70; ++gapLength) {
+            std::string gap;
+            for (size_t i = 0; i < gapLength; ++i) {
+                gap += blanks[i % blanks.size()];
+            }
+            const std::string xml = "<R><" + name + " k=\"v\">" + gap + "t\x01" + gap + "</" + name + ">" +
+                                    gap + "<C/>" + gap + "<D>" + gap + "</D></R>" + padding;
+            SCOPED_TRACE(testing::Message() << "name " << nameLength << ", gap " << gapLength);
+            auto root = SimpleXmlReader::Read(xml);
+            EXPECT_EQ(TopLevel(*root), "R{" + name + "[k=v] 't\x01' C D}");
+        }
+    }
+}
+
 TEST(SimpleXmlReader, RootIsMadeByTheReaderAndChildrenPointBackToTheirParents) {
     auto root = SimpleXmlReader::Read("<A><B/></A>");
     EXPECT_EQ(root->tagName, "NONE");
