@@ -44,7 +44,9 @@ void LayeredTune::AddJobs(SoundJobs& jobs) {
 }
 
 void LayeredTune::Render(size_t layer) {
-    buffers[layer] = std::make_unique<Synth::Buffer>(samples, true);
+    // The first layer's samples become the clip's; the second is added into them and dropped.
+    buffers[layer] = std::make_unique<Synth::Buffer>(
+        samples, true, layer == 0 ? Synth::Buffer::Storage::Heap : Synth::Buffer::Storage::Mapped);
     layers[layer](*buffers[layer]);
     // The other layer's buffer is read only by the job that finishes last, after both have written.
     if (left.fetch_sub(1, std::memory_order_acq_rel) != 1) {

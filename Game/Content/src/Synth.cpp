@@ -1,6 +1,11 @@
 #include "Synth.h"
 
 #include <algorithm>
+#include <new>
+
+#if !defined(__EMSCRIPTEN__)
+#include <sys/mman.h>
+#endif
 
 namespace Game::Content::Synth {
 
@@ -54,10 +59,44 @@ void Svf::Process(float x) {
 }
 
 Buffer::Buffer(float seconds, bool isCircular)
-    : samples(static_cast<size_t>(std::max(1.0f, seconds * RATE)), 0.0f), circular(isCircular) {}
+    : heap(static_cast<size_t>(std::max(1.0f, seconds * RATE)), 0.0f), samples(heap), circular(isCircular) {}
 
-Buffer::Buffer(int count, bool isCircular)
-    : samples(static_cast<size_t>(std::max(1, count)), 0.0f), circular(isCircular) {}
+Buffer::Buffer(int count, bool isCircular, Storage storage) : circular(isCircular) {
+    const auto size = static_cast<size_t>(std::max(1, count));
+#if !defined(__EMSCRIPTEN__)
+    if (storage == Storage::Mapped) {
+        // Mapped pages read as zeros and take memory only once written.
+        const size_t bytes = size * sizeof(float);
+        void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) {
+            throw std::bad_alloc();
+        }
+        mapped = std::unique_ptr<float, Unmap>(static_cast<float*>(p), Unmap{bytes});
+        samples = std::span<float>(mapped.get(), size);
+        return;
+    }
+#else
+    (void)storage; // the browser has no mapping: the heap it is
+#endif
+    heap.assign(size, 0.0f);
+    samples = heap;
+}
+
+void Buffer::Unmap::operator()(float* p) const {
+#if !defined(__EMSCRIPTEN__)
+    munmap(p, bytes);
+#else
+    (void)p;
+#endif
+}
+
+std::vector<float> Buffer::Take() {
+    std::vector<float> taken = mapped ? std::vector<float>(samples.begin(), samples.end()) : std::move(heap);
+    heap = {};
+    mapped.reset();
+    samples = {};
+    return taken;
+}
 
 void Buffer::Normalize(float peak) {
     float loudest = 0.0f;

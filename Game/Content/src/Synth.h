@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
 namespace Game::Content::Synth {
@@ -173,8 +176,15 @@ private:
 
 class Buffer {
 public:
+    // Where the samples live: on the heap, so that Take can hand them to a clip, or mapped from the
+    // system and given back whole when the buffer goes, for one that is added into another and dropped:
+    // made on a helper thread, it leaves no freed pages behind in that thread's heap.
+    enum class Storage { Heap, Mapped };
+
     Buffer(float seconds, bool circular);
-    explicit Buffer(int samples, bool circular);
+    explicit Buffer(int samples, bool circular, Storage storage = Storage::Heap);
+    Buffer(const Buffer&) = delete;
+    Buffer& operator=(const Buffer&) = delete;
 
     int Size() const { return static_cast<int>(samples.size()); }
     // Adds `value(k)` at sample `first + k` for k = 0..count-1, calling it for every k in order; a
@@ -206,10 +216,18 @@ public:
     // A feedback echo; on a circular buffer the echoes of the end come round at the start.
     void Echo(float delaySeconds, float feedback, float mix);
 
-    std::vector<float> Take() { return std::move(samples); }
+    // The samples, for a clip; the buffer is empty afterwards.
+    std::vector<float> Take();
 
 private:
-    std::vector<float> samples;
+    struct Unmap {
+        size_t bytes;
+        void operator()(float* p) const;
+    };
+
+    std::vector<float> heap;
+    std::unique_ptr<float, Unmap> mapped;
+    std::span<float> samples;
     bool circular;
 };
 
