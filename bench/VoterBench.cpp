@@ -20,6 +20,7 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Game/Shared/SpriteClipAnimator.h"
 #include "Game/StartupHooks.h"
+#include "Game/Voter/CrowdRenewal.h"
 #include "Game/Voter/QuorlanController.h"
 #include "Game/Voter/Voter.h"
 #include "Game/Voter/VoterGenerator.h"
@@ -111,6 +112,8 @@ BENCHMARK(BM_VoterPlacementFrame)->Unit(benchmark::kMicrosecond)->Iterations(200
 // the press frame and the release frame. Voters are dressed yellow again between taps, unmeasured.
 void BM_VoterConvertingTap(benchmark::State& state) {
     VoterGameRun run;
+    // The same crowd throughout: a crowd won over whole would be replaced by a new one under the taps.
+    run.controller->Owner().GetComponent<Game::CrowdRenewal>()->SetEnabled(false);
     run.controller->StartGame();
     while (run.Placing() || !run.controller->Started()) {
         run.runtime->Step();

@@ -34,6 +34,12 @@ void ReleaseFontLibrary() {
 SdlTextCache::SdlTextCache(SDL_Renderer* target, FontFiles fonts) : renderer(target) {
     texts.reserve(TEXTS_RESERVED);
     spare.reserve(SPARE_KEPT);
+    // Entries ready from the start: a busy screen's first labels (a score popping, a clock) take them
+    // before any label has gone unused long enough to be dropped.
+    for (size_t i = 0; i < SPARE_KEPT; ++i) {
+        auto made = texts.emplace(OwnedKey{std::string(), -1 - static_cast<int>(i), false, 0}, Text{}).first;
+        spare.push_back(texts.extract(made));
+    }
     faces[0].path = std::move(fonts.regular);
     faces[1].path = std::move(fonts.bold);
     fontsReady = RetainFontLibrary();

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Compat.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -23,6 +24,11 @@ public:
         Compat::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { error = std::current_exception(); }
+
+        // Frames of finished routines are kept for the next ones of their size, so that a routine
+        // started again and again (a new crowd placed, a pool trimmed) allocates nothing once warm.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
     using Handle = Compat::coroutine_handle<promise_type>;
 
