@@ -5,7 +5,11 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Platform/HeadlessPlatform.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/DrawList.h"
+#include "Engine/Render/FrameBuilder.h"
 #include "Engine/Render/OffscreenRenderer.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "Engine/Ui/UiRect.h"
@@ -67,7 +71,16 @@ protected:
         ASSERT_TRUE(script) << error;
         std::ostringstream out, err;
         App::ScriptRunner runner(*runtime, platform, out);
-        runner.SetScreenshot([this](const std::string& path, int32_t, int32_t, std::string&) {
+        runner.SetScreenshot([this](const std::string& path, int32_t width, int32_t height, std::string&) {
+            // As the game takes it: of a screen of the picture's size, fitted to it as it draws.
+            const int screenWidth = Engine::Screen::Width();
+            const int screenHeight = Engine::Screen::Height();
+            const int w = width > 0 ? width : screenWidth;
+            const int h = height > 0 ? height : screenHeight;
+            if (renderer->Width() != w || renderer->Height() != h) {
+                renderer = std::make_unique<Engine::OffscreenRenderer>(w, h);
+            }
+            Engine::Screen::SetSize(w, h);
             renderer->RenderScene();
             const std::string stem = std::filesystem::path(path).stem().string();
             std::filesystem::create_directories("pictures");
@@ -79,11 +92,30 @@ protected:
                 SCOPED_TRACE(stem);
                 check->second();
             }
+            Engine::Screen::SetSize(screenWidth, screenHeight);
+            Engine::DrawList refit;
+            Engine::FrameBuilder::Build(refit);
             return true;
         });
         ASSERT_EQ(runner.Run(*script, err), 0) << err.str();
         for (const auto& [stem, check] : checks) {
             EXPECT_TRUE(taken.count(stem)) << "the script took no picture " << stem;
+        }
+    }
+
+    // On a wide picture: each bar beside the game shows the scene's backdrop, out of focus (a gradient of
+    // many colours), never black.
+    void ExpectBackdropBars() const {
+        const Engine::Rect picture = Engine::Camera::Main()->PixelRect();
+        ASSERT_GT(picture.x, 100.0f);
+        for (const float x : {picture.x / 2, picture.XMax() + picture.x / 2}) {
+            std::set<uint32_t> colours;
+            for (int y = 0; y < renderer->Height(); y += 4) {
+                const uint32_t p = renderer->PixelAt(static_cast<int>(x), y);
+                EXPECT_NE(p & 0xFFFFFFu, 0u) << x << ", " << y;
+                colours.insert(p);
+            }
+            EXPECT_GT(colours.size(), 20u) << x;
         }
     }
 
@@ -168,6 +200,7 @@ TEST_F(ReadmePictures, Porridge) {
         EXPECT_NE(Grab(RectOf("ScoreLabel")), scoreBefore); // 0 became 1
         EXPECT_GT(Colours(RectOf("ScoreLabel")), 10u);
     };
+    checks["porridge-wide"] = [&] { ExpectBackdropBars(); };
     checks["porridge-end"] = [&] {
         EXPECT_GT(Near(RectOf("EndScoreLabel"), 217, 89, 38), 300); // the score in orange on the panel
         EXPECT_GT(Colours(RectOf("PlayAgainButton")), 20u);
@@ -191,6 +224,11 @@ TEST_F(ReadmePictures, Voter) {
         EXPECT_EQ(Engine::FindActiveObject("FirstPlayHint"), nullptr);
         EXPECT_GT(Brightness(CORNER), shaded + 40);
         EXPECT_GT(Colours(RectOf("Megaphone")), 100u);
+    };
+    checks["voter-title-wide"] = [&] {
+        ExpectBackdropBars();
+        // The cheering voter, drawn at its size: as many colours as the megaphone beside it.
+        EXPECT_GT(Colours(RectOf("Mascot")), 100u);
     };
     checks["voter-countdown"] = [&] {
         EXPECT_GT(Near(RectOf("CountdownLabel"), 247, 92, 153), 1500); // the pink "2"
