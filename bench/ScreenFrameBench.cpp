@@ -21,6 +21,7 @@
 #include "Engine/Render/FrameBuilder.h"
 #include "Engine/Render/OffscreenRenderer.h"
 #include "Engine/Ui/UiImage.h"
+#include "Game/Content/BarBackdrop.h"
 #include "Game/Shared/LetterboxFill.h"
 #include "Game/StartupHooks.h"
 #include "Game/Voter/CrowdRenewal.h"
@@ -267,5 +268,25 @@ BENCHMARK(BM_WideScreenFrame)
     ->ArgsProduct({{0, 1, 2}, {0, 1}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(300);
+
+} // namespace
+
+namespace {
+
+// What the bars' backdrop costs once a run for each game, as its scene is first built: the background
+// (at the 1.125 art scale of a 1920 x 1080 window) blurred into one mirrored picture of the layout's size.
+void BM_BarBackdropMade(benchmark::State& state) {
+    Engine::Texture background("Background", 608, 1080);
+    for (int y = 0; y < background.Height(); ++y) {
+        for (int x = 0; x < background.Width(); ++x) {
+            background.SetPixel(x, y, 0xFF000000u | static_cast<uint32_t>((x * 7 + y * 3) & 0xFFFFFF));
+        }
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            Game::Content::BlurredMirror(background, 540, 960, 12, 0.82f, true, "Sides"));
+    }
+}
+BENCHMARK(BM_BarBackdropMade)->Unit(benchmark::kMillisecond);
 
 } // namespace

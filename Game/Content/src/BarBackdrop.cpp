@@ -58,32 +58,61 @@ std::array<Plane, 3> Resample(const Engine::Texture& picture, int width, int hei
 // A box average over 2 * radius + 1 samples along a line of `count` samples `stride` apart; the line
 // is taken as going on with its end values past either end, so that the edges keep their colour.
 void BoxLine(float* line, size_t stride, int count, int radius, std::vector<float>& scratch) {
-    scratch.resize(static_cast<size_t>(count));
-    auto at = [&](int i) { return line[static_cast<size_t>(std::clamp(i, 0, count - 1)) * stride]; };
+    // The line with `radius` copies of its end values on either side, so that the sum runs unchecked.
+    scratch.resize(static_cast<size_t>(count + 2 * radius));
+    for (int i = 0; i < count + 2 * radius; ++i) {
+        scratch[static_cast<size_t>(i)] =
+            line[static_cast<size_t>(std::clamp(i - radius, 0, count - 1)) * stride];
+    }
+    const float* padded = scratch.data();
     float sum = 0.0f;
+    for (int i = 0; i < 2 * radius + 1; ++i) {
+        sum += padded[i];
+    }
+    const float scale = 1.0f / static_cast<float>(2 * radius + 1);
+    for (int i = 0; i < count; ++i) {
+        line[static_cast<size_t>(i) * stride] = sum * scale;
+        if (i + 1 < count) {
+            sum += padded[i + 2 * radius + 1] - padded[i];
+        }
+    }
+}
+
+// The same down the columns, a row at a time (rows lie together in memory, columns do not).
+void BoxColumns(Plane& plane, int width, int height, int radius, Plane& sum, Plane& out) {
+    const size_t w = static_cast<size_t>(width);
+    auto row = [&](int y) { return plane.data() + static_cast<size_t>(std::clamp(y, 0, height - 1)) * w; };
+    sum.assign(w, 0.0f);
+    out.resize(plane.size());
     for (int i = -radius; i <= radius; ++i) {
-        sum += at(i);
+        const float* add = row(i);
+        for (size_t x = 0; x < w; ++x) {
+            sum[x] += add[x];
+        }
     }
-    const float width = static_cast<float>(2 * radius + 1);
-    for (int i = 0; i < count; ++i) {
-        scratch[static_cast<size_t>(i)] = sum / width;
-        sum += at(i + radius + 1) - at(i - radius);
+    const float scale = 1.0f / static_cast<float>(2 * radius + 1);
+    for (int y = 0; y < height; ++y) {
+        float* into = out.data() + static_cast<size_t>(y) * w;
+        const float* add = row(y + radius + 1);
+        const float* drop = row(y - radius);
+        for (size_t x = 0; x < w; ++x) {
+            into[x] = sum[x] * scale;
+            sum[x] += add[x] - drop[x];
+        }
     }
-    for (int i = 0; i < count; ++i) {
-        line[static_cast<size_t>(i) * stride] = scratch[static_cast<size_t>(i)];
-    }
+    plane.swap(out);
 }
 
 void Blur(Plane& plane, int width, int height, int radius) {
     std::vector<float> scratch;
+    Plane sum;
+    Plane out;
     for (int pass = 0; pass < PASSES; ++pass) {
         for (int y = 0; y < height; ++y) {
             BoxLine(plane.data() + static_cast<size_t>(y) * static_cast<size_t>(width), 1, width, radius,
                     scratch);
         }
-        for (int x = 0; x < width; ++x) {
-            BoxLine(plane.data() + x, static_cast<size_t>(width), height, radius, scratch);
-        }
+        BoxColumns(plane, width, height, radius, sum, out);
     }
 }
 
@@ -96,7 +125,7 @@ Engine::TextureRef ToTexture(const std::array<Plane, 3>& planes, int width, int 
             uint32_t packed = 0xFF000000u;
             for (size_t c = 0; c < 3; ++c) {
                 const float v = std::clamp(planes[c][from] * shade, 0.0f, 255.0f);
-                packed |= static_cast<uint32_t>(std::lround(v)) << (8 * c);
+                packed |= static_cast<uint32_t>(v + 0.5f) << (8 * c);
             }
             texture->SetPixel(acrossSides ? width - 1 - x : x, acrossSides ? y : height - 1 - y, packed);
         }
