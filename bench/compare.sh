@@ -6,6 +6,8 @@
 # benchmark counts them.
 # Usage: [JOBS=N] bench/compare.sh [rounds]   (at least 5; default 5; JOBS: build jobs, default 6)
 # BENCH_FILTER=<regex> runs only the benchmarks it matches (rows without them say "not run").
+# BENCH_KEEP=DIR keeps each round's whole output there (roundN.json), every benchmark's figures and
+# counters, not only the table's rows.
 set -euo pipefail
 
 rounds=${1:-5}
@@ -31,6 +33,10 @@ for ((r = 1; r <= rounds; r++)); do
     # From another folder: the benchmarks find their data themselves.
     (cd "$out" && "$bench" --benchmark_filter="${BENCH_FILTER:-.}" --benchmark_format=json \
         --benchmark_out="$out/round$r.json" --benchmark_out_format=json >/dev/null)
+    if [ -n "${BENCH_KEEP:-}" ]; then
+        mkdir -p "$BENCH_KEEP"
+        cp "$out/round$r.json" "$BENCH_KEEP/"
+    fi
 done
 
 python3 - "$out" "$rounds" <<'PY'
@@ -121,7 +127,8 @@ ROWS = [
     ("messages to the file, 16 threads, vs fprintf + mutex", "BM_LoggerToDisk_Lugaw/16",
      "BM_LoggerToDisk_FprintfMutex/16"),
     ("whole porridge play, headless", "BM_PorridgeFullPlay", None),
-    ("steady porridge frame", "BM_PorridgeSteadyFrame", None),
+    ("steady porridge frame", "BM_PorridgeSteadyFrame/0", None),
+    ("steady porridge frame, sound mixed as for a device", "BM_PorridgeSteadyFrame/2", None),
     ("software-rendered game frame vs empty frame", "BM_RenderGameFrame", "BM_RenderEmptyFrame"),
     ("voter placement frame", "BM_VoterPlacementFrame", None),
 ]
