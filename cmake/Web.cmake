@@ -45,7 +45,7 @@ function(lugaw_web_program)
     -sENVIRONMENT=web
     -sEXIT_RUNTIME=0
     -sFORCE_FILESYSTEM=1
-    "-sEXPORTED_FUNCTIONS=_main,_lugaw_web_start,_lugaw_web_pause,_lugaw_web_file_arrived,_lugaw_web_frames,_lugaw_web_step_milliseconds,_lugaw_web_run_script,_lugaw_web_player_input,_lugaw_web_set_text,_lugaw_web_end_text,_lugaw_web_focus_text,_malloc,_free${markers}"
+    "-sEXPORTED_FUNCTIONS=_main,_lugaw_web_start,_lugaw_web_pause,_lugaw_web_file_arrived,_lugaw_web_frames,_lugaw_web_step_milliseconds,_lugaw_web_drawn_frames,_lugaw_web_run_script,_lugaw_web_player_input,_lugaw_web_set_text,_lugaw_web_end_text,_lugaw_web_focus_text,_malloc,_free${markers}"
     "-sEXPORTED_RUNTIME_METHODS=FS,ccall,lengthBytesUTF8,stringToUTF8,UTF8ToString"
     "SHELL:--pre-js ${web}/pre.js"
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/data@/data"

@@ -3,7 +3,8 @@
 
   browser_test.py FOLDER            the test: both games picked and played by taps, checked on screenshots;
                                     then offline play and an update of the site
-  browser_test.py FOLDER --bench    sizes, load time to the first frame and frame time
+  browser_test.py FOLDER --bench    sizes, load time to the first frame, frame time, and the browser's
+                                    processor time with no input (chooser, title, play)
 
 FOLDER is the static site (scripts/web-build.sh's last line: index.html, lugaw.js, lugaw.wasm,
 lugaw.data, sw.js, ...). The test serves a copy of it from a path below the root of a plain static
@@ -577,11 +578,25 @@ class Host:
         shutil.rmtree(self.root, ignore_errors=True)
 
 
-def run_bench(url, folder, runs):
+def measure_cpu(browser, seconds):
+    """The browser's share of a core (all its processes, and its GPU process alone) and the frames run and
+    drawn per second, over the next few seconds of the page as it is."""
+    sample = "[Module._lugaw_web_frames(), Module._lugaw_web_drawn_frames()]"
+    used0, (frames0, drawn0), t0 = browser.cpu_seconds(), browser.evaluate(sample), time.time()
+    time.sleep(seconds)
+    used1, (frames1, drawn1), t1 = browser.cpu_seconds(), browser.evaluate(sample), time.time()
+    elapsed = t1 - t0
+    def share(kinds):
+        return 100 * sum(used1.get(k, 0) - used0.get(k, 0) for k in kinds) / elapsed
+    return share(used1), share(["gpu-process"]), (frames1 - frames0) / elapsed, (drawn1 - drawn0) / elapsed
+
+
+def run_bench(url, folder, runs, cpu_seconds):
     sizes = {name: os.path.getsize(os.path.join(folder, name)) for name in ("lugaw.wasm", "lugaw.js", "lugaw.data")}
     for name, size in sizes.items():
         print(f"{name:12s} {size / 1024:8.0f} KiB")
     loads, intervals, steps = [], [], []
+    cpu = {"chooser": [], "porridge title": [], "porridge play": []}
     for _ in range(runs):
         browser = cdp.Browser()
         try:
@@ -589,30 +604,41 @@ def run_bench(url, folder, runs):
             page.load()
             # Milliseconds from the start of the navigation to the game's first frame on screen.
             loads.append(browser.evaluate("window.lugawPage.firstFrameAt"))
-            # Frame time while a game plays: the porridge game's counter after its countdown.
+            # The browser's processor time with no input: the chooser, a title once its hint is put away,
+            # a play after its countdown.
+            time.sleep(1)
+            cpu["chooser"].append(measure_cpu(browser, cpu_seconds))
             page.click(CHOOSE_PORRIDGE)
             page.wait_frames(5)
             page.click(HINT_TAP)
-            page.wait_frames(5)
+            time.sleep(1)
+            cpu["porridge title"].append(measure_cpu(browser, cpu_seconds))
             page.click(PORRIDGE_START)
             time.sleep(COUNTDOWN_SECONDS)
+            # Frame time while a game plays: the porridge game's counter after its countdown.
             sample = "[Module._lugaw_web_frames(), performance.now(), Module._lugaw_web_step_milliseconds()]"
             count0, t0, step0 = browser.evaluate(sample)
-            time.sleep(3)
+            cpu["porridge play"].append(measure_cpu(browser, cpu_seconds))
             count1, t1, step1 = browser.evaluate(sample)
             n = max(count1 - count0, 1)
             intervals.append((t1 - t0) / n)
             steps.append((step1 - step0) / n)
         finally:
             browser.close()
-    def report(what, values, digits):
-        values.sort()
-        print(f"{what}: median {values[len(values) // 2]:.{digits}f} ms"
-              f" (of {runs}: {values[0]:.{digits}f}-{values[-1]:.{digits}f} ms)")
 
-    report("load to first frame", loads, 0)
-    report("frame time while playing (inside the frame)", steps, 2)
-    report("frame interval (paced by the browser)", intervals, 2)
+    def spread(values, digits, unit=""):
+        values = sorted(values)
+        return (f"{values[len(values) // 2]:.{digits}f}{unit} "
+                f"({values[0]:.{digits}f}-{values[-1]:.{digits}f}{unit})")
+
+    print(f"medians of {runs} runs (range):")
+    print(f"load to first frame: {spread(loads, 0, ' ms')}")
+    print(f"frame time while playing (inside the frame): {spread(steps, 2, ' ms')}")
+    print(f"frame interval (paced by the browser): {spread(intervals, 2, ' ms')}")
+    for what, figures in cpu.items():
+        total, gpu, ran, drawn = (list(column) for column in zip(*figures))
+        print(f"{what}, no input, {cpu_seconds:g} s: browser {spread(total, 1, '%')} of a core, its GPU process"
+              f" {spread(gpu, 1, '%')}; frames run {spread(ran, 1)}/s, drawn {spread(drawn, 1)}/s")
 
 
 def main():
@@ -620,6 +646,7 @@ def main():
     parser.add_argument("folder")
     parser.add_argument("--bench", action="store_true")
     parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--cpu-seconds", type=float, default=10, help="how long each processor-time figure is taken over")
     args = parser.parse_args()
     folder = os.path.abspath(args.folder)
     for name in ("index.html", "lugaw.js", "lugaw.wasm", "lugaw.data", "sw.js", "manifest.webmanifest"):
@@ -630,7 +657,8 @@ def main():
             server = serve.make_server(folder, 0, quiet=True)
             threading.Thread(target=server.serve_forever, daemon=True).start()
             try:
-                run_bench(f"http://127.0.0.1:{server.server_address[1]}/index.html", folder, args.runs)
+                run_bench(f"http://127.0.0.1:{server.server_address[1]}/index.html", folder, args.runs,
+                          args.cpu_seconds)
             finally:
                 server.shutdown()
         else:

@@ -262,6 +262,33 @@ class Browser:
     def screenshot(self, clip=None):
         return decode_png(self.screenshot_png(clip))
 
+    def cpu_seconds(self):
+        """Processor seconds used so far by the browser and every process under it, by kind
+        ("browser", "renderer", "gpu-process", "utility", ...), from /proc (Linux only)."""
+        children = {}
+        for name in os.listdir("/proc"):
+            if name.isdigit():
+                try:
+                    with open(f"/proc/{name}/stat") as f:
+                        children.setdefault(int(f.read().rsplit(")", 1)[1].split()[1]), []).append(int(name))
+                except OSError:
+                    pass  # a process that has just ended
+        used, todo, tick = {}, [self.process.pid], os.sysconf("SC_CLK_TCK")
+        while todo:
+            pid = todo.pop()
+            todo += children.get(pid, [])
+            try:
+                with open(f"/proc/{pid}/stat") as f:
+                    fields = f.read().rsplit(")", 1)[1].split()
+                with open(f"/proc/{pid}/cmdline") as f:
+                    # Chromium rewrites its processes' titles: the arguments may be one string.
+                    args = f.read().replace("\0", " ").split()
+            except OSError:
+                continue
+            kind = next((a[len("--type="):] for a in args if a.startswith("--type=")), "browser")
+            used[kind] = used.get(kind, 0.0) + (int(fields[11]) + int(fields[12])) / tick
+        return used
+
     def close(self):
         ws = getattr(self, "ws", None)
         if ws:

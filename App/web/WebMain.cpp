@@ -332,6 +332,11 @@ EMSCRIPTEN_KEEPALIVE double lugaw_web_step_milliseconds() {
     return game.stepMilliseconds;
 }
 
+// Frames drawn into the canvas so far: a frame that would show the picture already there is not.
+EMSCRIPTEN_KEEPALIVE double lugaw_web_drawn_frames() {
+    return game.platform ? static_cast<double>(game.platform->DrawnFrames()) : 0.0;
+}
+
 } // extern "C"
 
 int main() {

@@ -21,6 +21,8 @@ struct OffscreenRenderer::State {
     mutable std::vector<uint32_t> pixels;
     // Pixels are read back from the surface only when asked for, so that rendering alone stays cheap.
     mutable bool pixelsStale = true;
+    // The last update showed the same picture again.
+    bool unchanged = false;
 
     ~State() {
         drawer.reset();
@@ -71,6 +73,7 @@ void OffscreenRenderer::Render(const DrawList& list) {
         return;
     }
     state->drawer->Draw(list);
+    state->unchanged = false;
     // The next update does not know this list: it draws whole.
     state->repaint.RequestRepaint();
     SDL_RenderFlush(state->renderer);
@@ -81,7 +84,9 @@ void OffscreenRenderer::Update(const DrawList& list) {
     if (!state->drawer) {
         return;
     }
-    switch (state->repaint.Compare(list)) {
+    const RepaintCheck::Change change = state->repaint.Compare(list);
+    state->unchanged = change == RepaintCheck::Change::None;
+    switch (change) {
     case RepaintCheck::Change::None:
         return;
     case RepaintCheck::Change::Some:
@@ -93,6 +98,20 @@ void OffscreenRenderer::Update(const DrawList& list) {
     }
     SDL_RenderFlush(state->renderer);
     state->pixelsStale = true;
+}
+
+std::vector<OffscreenRenderer::Area> OffscreenRenderer::ChangedAreas() const {
+    if (!state->drawer || state->unchanged) {
+        return {};
+    }
+    if (state->drawer->DrewWhole()) {
+        return {{0, 0, width, height}};
+    }
+    std::vector<Area> areas;
+    for (const SDL_Rect& r : state->drawer->ChangedAreas()) {
+        areas.push_back({r.x, r.y, r.w, r.h});
+    }
+    return areas;
 }
 
 void OffscreenRenderer::RenderScene() {

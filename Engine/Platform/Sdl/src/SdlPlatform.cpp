@@ -19,7 +19,9 @@
 #include "SdlPlatformState.h"
 #include "SdlRenderer.h"
 
+#if !defined(__EMSCRIPTEN__)
 #include <SDL_opengl.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -28,6 +30,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <span>
 #include <system_error>
 #include <thread>
 
@@ -44,6 +47,31 @@ EM_JS(void, lugaw_offer_download, (const char* path), {
     if (Module.lugawSaved)
         Module.lugawSaved(UTF8ToString(path), true);
 });
+// Puts the areas (x, y, w, h each) of an RGBA picture of the canvas's size into the canvas's 2D context.
+// The picture is read in place from the program's memory.
+EM_JS(void, lugaw_show_areas, (const void* pixels, int width, int height, const int* areas, int count), {
+    var canvas = Module.canvas;
+    var page = Module.lugawPicture;
+    if (!page || page.canvas != canvas) {
+        page = Module.lugawPicture = {canvas : canvas, context : canvas.getContext('2d', {alpha : false})};
+    }
+    if (!page.context)
+        return;
+    if (page.buffer != HEAPU8.buffer || page.pixels != pixels || page.width != width ||
+        page.height != height) {
+        page.image =
+            new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
+        page.buffer = HEAPU8.buffer;
+        page.pixels = pixels;
+        page.width = width;
+        page.height = height;
+    }
+    for (var i = 0; i < count; ++i) {
+        var at = (areas >> 2) + 4 * i;
+        page.context.putImageData(page.image, 0, 0, HEAP32[at], HEAP32[at + 1], HEAP32[at + 2],
+                                  HEAP32[at + 3]);
+    }
+});
 #endif
 
 // A vsync present that returns this soon after the one before, this many frames in a row, did not
@@ -57,6 +85,7 @@ constexpr Uint32 AUDIO_FRAME_BYTES = sizeof(float) * AUDIO_CHANNELS;
 constexpr Uint32 AUDIO_CUSHION_FRAMES = AudioClip::SAMPLE_RATE / 60;
 constexpr Uint32 AUDIO_MAX_QUEUED_FRAMES = AudioClip::SAMPLE_RATE / 10;
 
+#if !defined(__EMSCRIPTEN__)
 // What draws behind an OpenGL renderer, from the context SDL just made current: Mesa's rasterisers
 // that run on the processor name themselves here.
 bool GlDrawsOnTheProcessor() {
@@ -134,6 +163,8 @@ SDL_Renderer* CreateFastestRenderer(SDL_Window* window, bool vsync) {
     return renderer;
 }
 
+#endif
+
 } // namespace
 
 double Seconds() {
@@ -143,6 +174,13 @@ double Seconds() {
 
 SdlPlatform::State::~State() {
     drawer.reset();
+#if defined(__EMSCRIPTEN__)
+    if (renderer) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
+    SDL_FreeSurface(pagePicture);
+#endif
     if (audio) {
         SDL_CloseAudioDevice(audio);
     }
@@ -169,9 +207,18 @@ SdlPlatform::State::~State() {
 void SdlPlatform::State::SyncScreenSize() {
     int w = 0;
     int h = 0;
+#if defined(__EMSCRIPTEN__)
+    // The canvas's pixels (its size on the page times the screen's pixel ratio); the picture follows.
+    SDL_GetWindowSizeInPixels(window, &w, &h);
+    if (w <= 0 || h <= 0 ||
+        ((!pagePicture || pagePicture->w != w || pagePicture->h != h) && !MakePagePicture(w, h))) {
+        return;
+    }
+#else
     if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
         return;
     }
+#endif
     if (w != pixelWidth || h != pixelHeight) {
         pixelWidth = w;
         pixelHeight = h;
@@ -183,6 +230,60 @@ void SdlPlatform::State::SyncScreenSize() {
     }
     drawer->SetSize(pixelWidth, pixelHeight);
 }
+
+#if defined(__EMSCRIPTEN__)
+bool SdlPlatform::State::MakePagePicture(int width, int height) {
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* drawing = picture ? SDL_CreateSoftwareRenderer(picture) : nullptr;
+    if (!drawing) {
+        Log::Error(std::string("Could not make the page's picture of ") + std::to_string(width) + " x " +
+                   std::to_string(height) + ": " + SDL_GetError());
+        SDL_FreeSurface(picture);
+        return false;
+    }
+    // The uploads and labels belong to the renderer they were made for: all are made again.
+    drawer.reset();
+    if (renderer) {
+        SDL_DestroyRenderer(renderer);
+    }
+    SDL_FreeSurface(pagePicture);
+    pagePicture = picture;
+    renderer = drawing;
+    drawer = std::make_unique<SdlRenderer>(renderer, width, height, options.fonts);
+    pagePixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0xFF000000u);
+    repaint.RequestRepaint();
+    return true;
+}
+
+void SdlPlatform::State::ShowOnPage() {
+    SDL_RenderFlush(renderer);
+    const int w = pagePicture->w;
+    const int h = pagePicture->h;
+    const SDL_Rect all{0, 0, w, h};
+    const std::span<const SDL_Rect> areas =
+        drawer->DrewWhole() ? std::span<const SDL_Rect>(&all, 1) : drawer->ChangedAreas();
+    const auto* from = static_cast<const uint8_t*>(pagePicture->pixels);
+    for (const SDL_Rect& area : areas) {
+        SDL_Rect inside{};
+        if (!SDL_IntersectRect(&area, &all, &inside)) {
+            continue;
+        }
+        // ARGB words as the renderer draws them, to the canvas's R, G, B, A bytes, opaque.
+        for (int y = inside.y; y < inside.y + inside.h; ++y) {
+            const auto* row =
+                reinterpret_cast<const uint32_t*>(from + static_cast<size_t>(y) * pagePicture->pitch);
+            uint32_t* to = pagePixels.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
+            for (int x = inside.x; x < inside.x + inside.w; ++x) {
+                const uint32_t p = row[x];
+                to[x] = 0xFF000000u | (p & 0x0000FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+            }
+        }
+    }
+    static_assert(sizeof(SDL_Rect) == 4 * sizeof(int));
+    lugaw_show_areas(pagePixels.data(), w, h, reinterpret_cast<const int*>(areas.data()),
+                     static_cast<int>(areas.size()));
+}
+#endif
 
 // Frames start at the refresh rate of the display the window is on.
 void SdlPlatform::State::SyncRefreshRate() {
@@ -340,6 +441,19 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::st
         error = std::string("the window could not be opened (") + SDL_GetError() + ")";
         return nullptr;
     }
+#if defined(__EMSCRIPTEN__)
+    // The page draws every frame on the processor, into a picture of its own, and copies only what
+    // changed to a 2D canvas. Drawn through WebGL instead, every changed frame was drawn whole, and a
+    // browser without a GPU draws WebGL on the processor too, at several times the cost.
+    state->SyncScreenSize();
+    if (!state->renderer) {
+        error = std::string("nothing can draw into the page (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(state->renderer, &info);
+    state->keepsPicture = true;
+#else
     state->renderer = CreateFastestRenderer(state->window, options.vsync);
     if (!state->renderer) {
         error = std::string("nothing can draw into the window (") + SDL_GetError() + ")";
@@ -352,6 +466,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::st
     state->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !state->drawer->IsSoftware();
     state->keepsPicture = state->drawer->IsSoftware();
     state->SyncScreenSize();
+#endif
     state->SyncRefreshRate();
     if (options.audio) {
         state->OpenAudio();
@@ -447,7 +562,11 @@ void SdlPlatform::Present(Runtime&) {
 #endif
             }
         }
+#if defined(__EMSCRIPTEN__)
+        state->ShowOnPage();
+#else
         SDL_RenderPresent(state->renderer);
+#endif
         ++state->drawnFrames;
     }
 

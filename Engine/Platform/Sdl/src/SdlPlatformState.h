@@ -49,6 +49,12 @@ struct SdlPlatform::State {
     int unwaitedPresents = 0;
     bool presentedLastFrame = false;
     uint64_t drawnFrames = 0;
+#if defined(__EMSCRIPTEN__)
+    // The page: SDL's software renderer draws into this picture of the canvas's pixel size, and only
+    // what a frame changed is copied to the canvas (RGBA, as the canvas takes it).
+    SDL_Surface* pagePicture = nullptr;
+    std::vector<uint32_t> pagePixels;
+#endif
 
     SDL_AudioDeviceID audio = 0;
     std::vector<float> mix;
@@ -70,6 +76,13 @@ struct SdlPlatform::State {
     // A point in window units (top-left origin) as screen pixels (lower-left origin).
     Vector2 WindowToScreen(float x, float y) const;
     Vector2 FingerToScreen(const SDL_TouchFingerEvent& e) const;
+#if defined(__EMSCRIPTEN__)
+    // (Re)makes the page's picture, renderer and drawer at this size; false, with SDL's error, when it
+    // cannot.
+    bool MakePagePicture(int width, int height);
+    // Copies what the frame just drawn changed to the page's canvas.
+    void ShowOnPage();
+#endif
     void OpenAudio();
     void QueueAudio(float seconds);
 };

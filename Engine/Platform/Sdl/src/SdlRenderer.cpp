@@ -86,6 +86,7 @@ void SdlRenderer::DrawChanges(const DrawList& list, std::span<const uint32_t> ch
         DrawFrame(list, {});
         return;
     }
+    drewWhole = false;
     if (changes.Damage().empty()) {
         // Only what draws nothing changed (a label faded out further, say).
         changes.Drawn(width, height);
@@ -98,6 +99,7 @@ void SdlRenderer::DrawChanges(const DrawList& list, std::span<const uint32_t> ch
 
 // The frame has begun and the list's bounds are measured.
 void SdlRenderer::DrawFrame(const DrawList& list, std::span<const SDL_Rect> damage) {
+    drewWhole = damage.empty();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     if (damage.empty()) {

@@ -62,6 +62,12 @@ public:
     // commands must be unchanged and the clips the same. Where the changes cover most of the picture,
     // the whole list is drawn.
     void DrawChanges(const DrawList& list, std::span<const uint32_t> changed);
+    // Where the last Draw or DrawChanges changed the target: all of it, or only ChangedAreas (none when
+    // only what draws nothing changed). A copy of the target brought up to date there shows the same.
+    bool DrewWhole() const { return drewWhole; }
+    std::span<const SDL_Rect> ChangedAreas() const {
+        return drewWhole ? std::span<const SDL_Rect>{} : changes.Damage();
+    }
     // Drops every uploaded texture and label, after the device lost them.
     void ForgetTextures();
     // Reads the renderer's current target: RGBA bytes, rows from the top.
@@ -107,6 +113,7 @@ private:
     uint64_t frame = 0;
     uint64_t geometryCalls = 0;
     uint64_t framesDrawnInPart = 0;
+    bool drewWhole = true;
 };
 
 } // namespace Engine

@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -378,18 +380,43 @@ TEST(OffscreenRendererUpdate, DrawingOnlyWhatChangedShowsWhatDrawingTheWholeList
         }
         updated.Update(list); // after a render, drawn whole
         whole.Render(list);
+        // A copy brought up to date only where each update says it changed the picture, as the page's
+        // canvas is.
+        std::vector<uint32_t> copy = updated.Pixels();
+        auto bringUp = [&] {
+            const std::vector<uint32_t>& now = updated.Pixels();
+            for (const OffscreenRenderer::Area& a : updated.ChangedAreas()) {
+                for (int y = std::max(a.y, 0); y < std::min(a.y + a.height, updated.Height()); ++y) {
+                    for (int x = std::max(a.x, 0); x < std::min(a.x + a.width, updated.Width()); ++x) {
+                        const size_t at = static_cast<size_t>(y * updated.Width() + x);
+                        copy[at] = now[at];
+                    }
+                }
+            }
+        };
         updated.Update(list); // the same again: nothing to draw
+        EXPECT_TRUE(updated.ChangedAreas().empty());
         c.change(list);
         updated.Update(list);
+        bringUp();
         EXPECT_EQ(updated.GetStats().framesDrawnInPart, 1u);
         whole.Render(list);
         int differing = 0;
+        int differingInCopy = 0;
         for (int y = 0; y < whole.Height(); ++y) {
             for (int x = 0; x < whole.Width(); ++x) {
                 differing += updated.PixelAt(x, y) != whole.PixelAt(x, y);
+                differingInCopy += copy[static_cast<size_t>((whole.Height() - 1 - y) * whole.Width() + x)] !=
+                                   whole.PixelAt(x, y);
             }
         }
         EXPECT_EQ(differing, 0);
+        EXPECT_EQ(differingInCopy, 0);
+        int64_t changedArea = 0;
+        for (const OffscreenRenderer::Area& a : updated.ChangedAreas()) {
+            changedArea += int64_t{a.width} * a.height;
+        }
+        EXPECT_LT(changedArea, int64_t{whole.Width()} * whole.Height()) << "only part of the picture changed";
     }
 }
 

@@ -33,6 +33,16 @@ public:
     // Brings the picture up to the list as the window does: drawn again only where the list differs
     // from the one drawn before, and not at all when it shows the same.
     void Update(const DrawList& list);
+    // Where the last Render or Update changed the picture, in its pixels (rows from the top): the whole
+    // picture, or only these areas (none when nothing that shows changed). A copy of the picture brought
+    // up to date only there shows what the picture shows, as the page's canvas does.
+    struct Area {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+    std::vector<Area> ChangedAreas() const;
     // Builds this frame's draw list from the open scenes and renders it.
     void RenderScene();
 
