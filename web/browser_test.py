@@ -595,7 +595,7 @@ def run_bench(url, folder, runs, cpu_seconds):
     sizes = {name: os.path.getsize(os.path.join(folder, name)) for name in ("lugaw.wasm", "lugaw.js", "lugaw.data")}
     for name, size in sizes.items():
         print(f"{name:12s} {size / 1024:8.0f} KiB")
-    loads, intervals, steps = [], [], []
+    loads, phases, intervals, steps = [], [], [], []
     cpu = {"chooser": [], "porridge title": [], "porridge play": []}
     for _ in range(runs):
         browser = cdp.Browser()
@@ -604,6 +604,10 @@ def run_bench(url, folder, runs, cpu_seconds):
             page.load()
             # Milliseconds from the start of the navigation to the game's first frame on screen.
             loads.append(browser.evaluate("window.lugawPage.firstFrameAt"))
+            # Where that time goes: until the program starts the game (the files downloaded, the program
+            # compiled, the save folder read), the game's start, and from there to the first frame.
+            phases.append(browser.evaluate("(p => [p.startBegan, p.startEnded - p.startBegan,"
+                                           " p.firstFrameAt - p.startEnded])(window.lugawPage)"))
             # The browser's processor time with no input: the chooser, a title once its hint is put away,
             # a play after its countdown.
             time.sleep(1)
@@ -633,6 +637,9 @@ def run_bench(url, folder, runs, cpu_seconds):
 
     print(f"medians of {runs} runs (range):")
     print(f"load to first frame: {spread(loads, 0, ' ms')}")
+    before, start, after = (list(column) for column in zip(*phases))
+    print(f"  of which until the game's start {spread(before, 0, ' ms')}, the start {spread(start, 0, ' ms')},"
+          f" from there to the first frame {spread(after, 0, ' ms')}")
     print(f"frame time while playing (inside the frame): {spread(steps, 2, ' ms')}")
     print(f"frame interval (paced by the browser): {spread(intervals, 2, ' ms')}")
     for what, figures in cpu.items():

@@ -147,8 +147,12 @@ Module.lugawMountSave = function (folder) {
       console.warn('lugaw: ?game=' + game + ' is not a game (porridge or voter)');
       game = '';
     }
+    // When the game's start began and ended (the pictures and sounds are made in it), for the benchmark.
+    var page = window.lugawPage || {};
+    page.startBegan = performance.now();
     Module.ccall('lugaw_web_start', null, ['number', 'number', 'string'],
                  [hasSeed ? 1 : 0, hasSeed ? Number(seed) : 0, game || '']);
+    page.startEnded = performance.now();
     lugawScripts.started = true;
     lugawScripts.waiting.splice(0).forEach(function (run) { run(); });
     if (Module.lugawStarted) Module.lugawStarted();
