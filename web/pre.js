@@ -3,8 +3,12 @@
 // SDL 2.26's audio code calls these two helpers, which this emscripten does not provide.
 var lugawAudioContexts = [];
 function autoResumeAudioContext(ctx) {
-  // Browsers start sound only after a gesture; the page resumes every context on the first tap.
-  if (ctx && lugawAudioContexts.indexOf(ctx) < 0) lugawAudioContexts.push(ctx);
+  // Browsers start sound only after a gesture; the page resumes every context on the first tap, and one
+  // made after it at once.
+  if (ctx && lugawAudioContexts.indexOf(ctx) < 0) {
+    lugawAudioContexts.push(ctx);
+    if (window.lugawPage && window.lugawPage.gestured && document.visibilityState !== 'hidden') ctx.resume();
+  }
 }
 function dynCall(sig, ptr, args) {
   var f = wasmTable.get(ptr);

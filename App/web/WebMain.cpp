@@ -21,6 +21,7 @@
 #include "Engine/Ui/UiCanvas.h"
 #include "Engine/Ui/UiInputField.h"
 #include "Engine/Ui/UiRect.h"
+#include "Game/Content/WaitingPictures.h"
 #include "Game/Shared/ScoreTable.h"
 #include "Game/StartupHooks.h"
 
@@ -41,6 +42,8 @@ constexpr const char* SAVE_FOLDER = "/save";
 // Frames a script runs inside one animation frame of the browser, at most, and the time it may take.
 constexpr int64_t SCRIPT_FRAMES_PER_STEP = 8;
 constexpr double SCRIPT_MILLISECONDS_PER_FRAME = 12.0;
+// A frame that took less than this has time to draw a picture that waits to be drawn.
+constexpr double IDLE_FRAME_MILLISECONDS = 4.0;
 // What a script is called in its messages.
 constexpr const char* SCRIPT_NAME = "script";
 
@@ -197,6 +200,11 @@ void Frame() {
         ++game.frames;
     }
     FollowTextField();
+    // Once the first frame is shown, a frame with time to spare draws one of the pictures that wait to be
+    // drawn (the browser has no threads to draw them at start), so that a screen opened later has them.
+    if (game.platform->DrawnFrames() > 0 && emscripten_get_now() - start < IDLE_FRAME_MILLISECONDS) {
+        Game::Content::DrawWaitingPicture();
+    }
     game.stepMilliseconds += emscripten_get_now() - start;
 }
 

@@ -10,7 +10,24 @@ Texture::Texture(std::string textureName, int w, int h)
     : name(std::move(textureName)), width(w > 0 ? w : 1), height(h > 0 ? h : 1),
       pixels(static_cast<size_t>(width) * static_cast<size_t>(height), 0u), serial(Object::NewSerial()) {}
 
+Texture::Texture(std::string textureName, int w, int h, DrawPixels draw)
+    : name(std::move(textureName)), width(w > 0 ? w : 1), height(h > 0 ? h : 1), pendingDraw(std::move(draw)),
+      serial(Object::NewSerial()) {
+    if (!pendingDraw) {
+        pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0u);
+    }
+}
+
+void Texture::DrawNow() const {
+    // Taken first: what the drawing reads or writes of this texture finds it drawn.
+    DrawPixels draw = std::move(pendingDraw);
+    pendingDraw = nullptr;
+    pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0u);
+    draw(pixels.data());
+}
+
 void Texture::Fill(uint32_t rgba) {
+    Draw();
     std::fill(pixels.begin(), pixels.end(), rgba);
     Touch();
 }

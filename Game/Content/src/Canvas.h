@@ -32,6 +32,11 @@ public:
     int Height() const { return height; }
     // Texture pixels per layout pixel.
     float Scale() const { return scale; }
+    // The texture pixels a canvas of `layoutPixels` has across at `scale`.
+    static int TexelsFor(int layoutPixels, float scale) {
+        return std::max(1, static_cast<int>(std::lround(static_cast<float>(std::max(layoutPixels, 1)) *
+                                                        std::max(scale, 1.0f))));
+    }
     // Sprites of this canvas's pictures: its texture pixels per world unit, at `unitsPerWorldUnit`
     // layout pixels to a unit.
     float PixelsPerUnit(float layoutPixelsPerUnit) const { return layoutPixelsPerUnit * scale; }

@@ -7,6 +7,9 @@
 #include "SceneryArt.h"
 #include "SourceArt.h"
 
+#include "Game/Content/ArtScale.h"
+
+#include <algorithm>
 #include <string>
 
 namespace Game::Content {
@@ -16,15 +19,6 @@ namespace {
 constexpr float PIXELS_PER_UNIT = 100.0f;
 constexpr Engine::Vector2 CENTRE{0.5f, 0.5f};
 constexpr Engine::Vector2 BOTTOM_CENTRE{0.5f, 0.0f};
-
-template <class Draw>
-Engine::SpriteRef Make(const std::string& name, int width, int height, Draw draw,
-                       Engine::Vector2 pivot = CENTRE) {
-    Canvas canvas(width, height);
-    draw(canvas);
-    return Engine::Sprite::Whole(canvas.ToTexture("Porridge/" + name), canvas.PixelsPerUnit(PIXELS_PER_UNIT),
-                                 pivot);
-}
 
 const Art::CustomerStyle CUSTOMERS[] = {
     {Hex(0xE8B48A), Hex(0x2B2220), Hex(0xE85A3C), Hex(0x36507A), Art::HairStyle::Spiky,
@@ -38,11 +32,20 @@ const Art::CustomerStyle CUSTOMERS[] = {
 PorridgeArt Build() {
     PorridgeArt art;
     PictureJobs jobs;
-    auto make = [&jobs](Engine::SpriteRef& into, std::string name, int width, int height, auto draw,
-                        Engine::Vector2 pivot = CENTRE) {
-        jobs.Add([&into, name = std::move(name), width, height, draw, pivot] {
-            into = Make(name, width, height, draw, pivot);
-        });
+    const float scale = ArtScale();
+    auto make = [&jobs, scale](Engine::SpriteRef& into, const std::string& name, int width, int height,
+                               auto draw, Engine::Vector2 pivot = CENTRE) {
+        jobs.AddPicture(
+            into, "Porridge/" + name, Canvas::TexelsFor(width, scale), Canvas::TexelsFor(height, scale),
+            [name, width, height, draw] {
+                Canvas canvas(width, height);
+                draw(canvas);
+                return canvas.ToTexture("Porridge/" + name);
+            },
+            [pivot, scale](Engine::TextureRef texture) {
+                return Engine::Sprite::Whole(std::move(texture), PIXELS_PER_UNIT * std::max(scale, 1.0f),
+                                             pivot);
+            });
     };
     make(art.background, "Background", Art::SCREEN_WIDTH, Art::SCREEN_HEIGHT, Art::Background);
     make(art.counter, "Counter", Art::SCREEN_WIDTH, Art::COUNTER_HEIGHT, Art::Counter);

@@ -467,39 +467,53 @@ const VoterArt& GetVoterArt() {
         VoterArt made;
         // Each picture is drawn by a job of its own, all at once.
         PictureJobs jobs;
-        const float pixelsPerUnit = 100.0f * ArtScale();
-        auto add = [&jobs, pixelsPerUnit](Engine::SpriteRef& into, std::string name, auto draw) {
-            jobs.Add([&into, name = std::move(name), draw, pixelsPerUnit] {
-                into = Named(draw(), name, pixelsPerUnit);
-            });
+        const float scale = ArtScale();
+        const float pixelsPerUnit = 100.0f * scale;
+        // Each picture's size in layout pixels, as its drawing makes its canvas, and its texture's name.
+        auto add = [&jobs, scale, pixelsPerUnit](Engine::SpriteRef& into, std::string name,
+                                                 std::string textureName, Engine::Vector2 size, auto draw) {
+            jobs.AddPicture(into, std::move(textureName), Canvas::TexelsFor(static_cast<int>(size.x), scale),
+                            Canvas::TexelsFor(static_cast<int>(size.y), scale), draw,
+                            [name = std::move(name), pixelsPerUnit](Engine::TextureRef texture) {
+                                return Named(std::move(texture), name, pixelsPerUnit);
+                            });
         };
+        const Engine::Vector2 voterSize{VoterArt::VOTER_WIDTH, VoterArt::VOTER_HEIGHT};
         for (size_t look = 0; look < VoterArt::LOOKS; ++look) {
             for (size_t type = 0; type < VoterArt::TYPES; ++type) {
                 const std::string clipName =
                     std::string(VoterArt::LOOK_NAMES[look]) + "." + VoterArt::TYPE_NAMES[type];
                 for (size_t pose = 0; pose < VoterArt::POSES; ++pose) {
-                    add(made.voters[look][type][pose], clipName, [look, type, pose] {
-                        return DrawVoter(look, static_cast<int>(type), static_cast<int>(pose));
-                    });
+                    add(made.voters[look][type][pose], clipName, clipName + "." + std::to_string(pose),
+                        voterSize, [look, type, pose] {
+                            return DrawVoter(look, static_cast<int>(type), static_cast<int>(pose));
+                        });
                 }
             }
         }
-        add(made.background, "VoterBackground", DrawBackground);
-        add(made.panel, "VoterPanel", DrawPanel);
-        add(made.button, "VoterButton", DrawButton);
-        add(made.megaphone, "VoterMegaphone", DrawMegaphone);
-        add(made.heart, "VoterHeart", DrawHeart);
-        add(made.spark, "VoterSpark", DrawSpark);
-        add(made.countdownPlate, "VoterCountdownPlate", DrawCountdownPlate);
+        const Engine::Vector2 screen{Engine::ReferenceLayout::WIDTH, Engine::ReferenceLayout::HEIGHT};
+        add(made.background, "VoterBackground", "VoterBackground", screen, DrawBackground);
+        add(made.panel, "VoterPanel", "VoterPanel", {460, 580}, DrawPanel);
+        add(made.button, "VoterButton", "VoterButton", {290, 100}, DrawButton);
+        add(made.megaphone, "VoterMegaphone", "VoterMegaphone", {220, 160}, DrawMegaphone);
+        add(made.heart, "VoterHeart", "VoterHeart", {32, 32}, DrawHeart);
+        add(made.spark, "VoterSpark", "VoterSpark", {16, 16}, DrawSpark);
+        add(made.countdownPlate, "VoterCountdownPlate", "VoterCountdownPlate", {200, 200},
+            DrawCountdownPlate);
         // Drawn at the size the title shows them, not scaled up from a crowd voter's picture. Named
         // as the crowd's pink voters are, so that a script tells them by the same name.
         std::array<Engine::SpriteRef, VoterArt::POSES> cheer;
         const std::string cheerName = std::string(VoterArt::LOOK_NAMES[0]) + "." + VoterArt::TYPE_NAMES[PINK];
+        const float cheerScale = Canvas::ScaleFor(scale * VoterArt::CHEER_SIZE);
         for (size_t pose = 0; pose < VoterArt::POSES; ++pose) {
-            jobs.Add([&cheer, &cheerName, pose, pixelsPerUnit] {
-                cheer[pose] = Named(DrawVoter(0, PINK, static_cast<int>(pose), VoterArt::CHEER_SIZE),
-                                    cheerName, pixelsPerUnit * VoterArt::CHEER_SIZE);
-            });
+            jobs.AddPicture(
+                cheer[pose], cheerName + "." + std::to_string(pose),
+                Canvas::TexelsFor(VoterArt::VOTER_WIDTH, cheerScale),
+                Canvas::TexelsFor(VoterArt::VOTER_HEIGHT, cheerScale),
+                [pose] { return DrawVoter(0, PINK, static_cast<int>(pose), VoterArt::CHEER_SIZE); },
+                [cheerName, pixelsPerUnit](Engine::TextureRef texture) {
+                    return Named(std::move(texture), cheerName, pixelsPerUnit * VoterArt::CHEER_SIZE);
+                });
         }
         jobs.Run();
         made.cheerFrames = {cheer[0], cheer[1], cheer[2], cheer[1]};

@@ -468,9 +468,13 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::st
     state->SyncScreenSize();
 #endif
     state->SyncRefreshRate();
+#if defined(__EMSCRIPTEN__)
+    state->audioWanted = options.audio;
+#else
     if (options.audio) {
         state->OpenAudio();
     }
+#endif
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform(std::move(state)));
     platform->rendererName = info.name ? info.name : "";
     return platform;
@@ -533,6 +537,12 @@ void SdlPlatform::Attached(Runtime&) {
 }
 
 float SdlPlatform::NextFrameTime() {
+#if defined(__EMSCRIPTEN__)
+    if (state->audioWanted && state->drawnFrames > 0) {
+        state->audioWanted = false;
+        state->OpenAudio();
+    }
+#endif
     return state->clock.Tick(Seconds());
 }
 

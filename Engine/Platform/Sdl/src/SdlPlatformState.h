@@ -54,6 +54,9 @@ struct SdlPlatform::State {
     // what a frame changed is copied to the canvas (RGBA, as the canvas takes it).
     SDL_Surface* pagePicture = nullptr;
     std::vector<uint32_t> pagePixels;
+    // The sound is opened once the first frame is shown: making the page's audio context takes tens of
+    // milliseconds, and nothing plays before the player's first tap anyway.
+    bool audioWanted = false;
 #endif
 
     SDL_AudioDeviceID audio = 0;
