@@ -7,6 +7,9 @@ set(LUGAW_WEB_FONT_DIR "/usr/share/fonts/truetype/dejavu" CACHE PATH "Where Deja
 if(NOT EXISTS "${LUGAW_WEB_PREFIX}/lib/libSDL2.a")
   message(FATAL_ERROR "LUGAW_WEB_PREFIX (${LUGAW_WEB_PREFIX}) holds no libSDL2.a: run scripts/web-deps.sh")
 endif()
+# The page downloads the program: optimised for size, but for the pictures' and sounds' drawing, which
+# keeps its own level (Game/Content).
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
 set(LUGAW_BUILD_TESTS OFF CACHE BOOL "" FORCE)
 set(LUGAW_BUILD_BENCH OFF CACHE BOOL "" FORCE)
 set(LUGAW_CHECK_HEADERS OFF CACHE BOOL "" FORCE)

@@ -32,18 +32,18 @@ const Art::CustomerStyle CUSTOMERS[] = {
 PorridgeArt Build() {
     PorridgeArt art;
     PictureJobs jobs;
-    const float scale = ArtScale();
-    auto make = [&jobs, scale](Engine::SpriteRef& into, const std::string& name, int width, int height,
-                               auto draw, Engine::Vector2 pivot = CENTRE) {
+    const float artScale = ArtScale();
+    auto make = [&jobs, artScale](Engine::SpriteRef& into, const std::string& name, int width, int height,
+                                  auto draw, Engine::Vector2 pivot = CENTRE) {
         jobs.AddPicture(
-            into, "Porridge/" + name, Canvas::TexelsFor(width, scale), Canvas::TexelsFor(height, scale),
+            into, "Porridge/" + name, Canvas::TexelsFor(width, artScale), Canvas::TexelsFor(height, artScale),
             [name, width, height, draw] {
                 Canvas canvas(width, height);
                 draw(canvas);
                 return canvas.ToTexture("Porridge/" + name);
             },
-            [pivot, scale](Engine::TextureRef texture) {
-                return Engine::Sprite::Whole(std::move(texture), PIXELS_PER_UNIT * std::max(scale, 1.0f),
+            [pivot, artScale](Engine::TextureRef texture) {
+                return Engine::Sprite::Whole(std::move(texture), PIXELS_PER_UNIT * std::max(artScale, 1.0f),
                                              pivot);
             });
     };
