@@ -30,10 +30,24 @@ Module.lugawKnown = {};
 Module.lugawChannel = null;
 
 function lugawOpenStore(done) {
-  var request = indexedDB.open(LUGAW_STORE, 1);
+  var request;
+  try { request = indexedDB.open(LUGAW_STORE, 1); } catch (e) { done(e); return; }
   request.onupgradeneeded = function () { request.result.createObjectStore(LUGAW_FILES); };
   request.onsuccess = function () { done(null, request.result); };
   request.onerror = function () { done(request.error || new Error('IndexedDB could not be opened')); };
+}
+
+// The store is opened as soon as this script runs, while the program and its data still download; the
+// save folder is read from it once the program has started (lugawStore).
+var lugawStoreOpened = null;
+var lugawStoreWaiting = [];
+lugawOpenStore(function (err, db) {
+  lugawStoreOpened = { err: err, db: db };
+  lugawStoreWaiting.splice(0).forEach(function (done) { done(err, db); });
+});
+function lugawStore(done) {
+  if (lugawStoreOpened) done(lugawStoreOpened.err, lugawStoreOpened.db);
+  else lugawStoreWaiting.push(done);
 }
 
 // Files that are this tab's own business: the lock and the temporary files of a save.
@@ -171,7 +185,7 @@ Module.lugawMountSave = function (folder) {
       get.onsuccess = function () { if (get.result) lugawArrived(name, get.result); };
     };
   };
-  lugawOpenStore(function (err, db) {
+  lugawStore(function (err, db) {
     if (err) { console.warn('lugaw: the save folder could not be read back:', err); start(); return; }
     Module.lugawDb = db;
     var count = 0;

@@ -255,7 +255,7 @@ void BuildGameCards(Engine::Scene& scene, Engine::SceneObject& chooserObject, Ch
          Palette::ORANGE,
          {{customer.body, {-38, 8}, {100, 147}},
           {customer.happyFace, {-38, 48}, {60, 60}},
-          {porridge.logo, {30, -48}, {150, 75}}}},
+          {porridge.cardLogo, {30, -48}, {150, 75}}}},
         {"Choose.Voter",
          "Win the Crowd",
          "Tap the voters\nto win them over",
@@ -276,7 +276,7 @@ void BuildGameCards(Engine::Scene& scene, Engine::SceneObject& chooserObject, Ch
             uiButton.Bind<&Chooser::ChooseVoter>(chooser);
         }
         Engine::SceneObject& picture = Element(scene, button, "Picture", CARD_PICTURE);
-        AddImage(picture, porridge.panel).raycastTarget = false;
+        AddImage(picture, porridge.cardPanel).raycastTarget = false;
         for (const Part& part : card.picture) {
             AddImage(UiElement(scene, picture, "Part", part.position, part.size), part.sprite).raycastTarget =
                 false;
@@ -406,14 +406,16 @@ void BuildChooserSettings(Engine::Scene& scene, Engine::SceneObject& chooserObje
                                            {Game::Content::GetVoterArt().button, LIGHT, 0.4f, 3.0f}, panel);
 }
 
-// The calm tune plays while the chooser shows, and stops while a game runs.
+// The calm tune plays while the chooser shows, and stops while a game runs. It is the porridge game's, and
+// the first frame does not wait for that game's sounds to be made: the tune is taken on the frame after
+// it (the browser starts sound only on the player's first tap anyway).
 class ChooserMusic : public Engine::Component {
 public:
     Engine::Weak<Engine::AudioSource> source;
 
 protected:
     void OnEnabled() override {
-        if (Engine::AudioSource* audio = source.Get()) {
+        if (Engine::AudioSource* audio = source.Get(); audio && audio->clip) {
             audio->Play();
         }
     }
@@ -422,12 +424,23 @@ protected:
             audio->Stop();
         }
     }
+    void OnFirstFrame() override { firstFrame = Engine::Time::FrameCount(); }
+    void OnFrame() override {
+        Engine::AudioSource* audio = source.Get();
+        if (!audio || audio->clip || Engine::Time::FrameCount() <= firstFrame) {
+            return;
+        }
+        audio->clip = Game::Content::GetPorridgeSounds().introOrEndMusic;
+        audio->Play();
+    }
+
+private:
+    int64_t firstFrame = 0;
 };
 
 void AddChooserMusic(Engine::SceneObject& chooserObject) {
     auto& music = chooserObject.AddComponent<Engine::AudioSource>();
     music.loop = true;
-    music.clip = Game::Content::GetPorridgeSounds().introOrEndMusic;
     Game::SceneBuilding::FollowVolumeSetting(music, Game::MUSIC_VOLUME, true);
     chooserObject.AddComponent<ChooserMusic>().source = music;
 }

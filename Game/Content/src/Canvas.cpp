@@ -79,8 +79,8 @@ template struct Canvas::PixelAllocator<float>;
 Canvas::Canvas(int w, int h) : Canvas(w, h, ArtScale()) {}
 
 Canvas::Canvas(int w, int h, float s)
-    : width(std::max(w, 1)), height(std::max(h, 1)), scale(std::max(s, 1.0f)),
-      pixelWidth(TexelsFor(width, scale)), pixelHeight(TexelsFor(height, scale)),
+    : width(std::max(w, 1)), height(std::max(h, 1)), scale(ScaleFor(s)), pixelWidth(TexelsFor(width, scale)),
+      pixelHeight(TexelsFor(height, scale)),
       budget(static_cast<size_t>(pixelWidth) * pixelHeight * 4 * sizeof(float)),
       pixels(static_cast<size_t>(pixelWidth) * pixelHeight * 4, 0.0f) {}
 

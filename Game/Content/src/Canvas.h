@@ -24,6 +24,7 @@ namespace Game::Content {
 
 class Canvas {
 public:
+    static constexpr float MIN_SCALE = 0.25f;
     // A picture of width x height layout pixels at the art scale.
     Canvas(int width, int height);
     Canvas(int width, int height, float scale);
@@ -32,10 +33,12 @@ public:
     int Height() const { return height; }
     // Texture pixels per layout pixel.
     float Scale() const { return scale; }
+    // The scale a canvas asked for `scale` draws at: at least a texture pixel to every few layout pixels.
+    static float ScaleFor(float scale) { return std::max(scale, MIN_SCALE); }
     // The texture pixels a canvas of `layoutPixels` has across at `scale`.
     static int TexelsFor(int layoutPixels, float scale) {
-        return std::max(1, static_cast<int>(std::lround(static_cast<float>(std::max(layoutPixels, 1)) *
-                                                        std::max(scale, 1.0f))));
+        return std::max(1, static_cast<int>(
+                               std::lround(static_cast<float>(std::max(layoutPixels, 1)) * ScaleFor(scale))));
     }
     // Sprites of this canvas's pictures: its texture pixels per world unit, at `unitsPerWorldUnit`
     // layout pixels to a unit.

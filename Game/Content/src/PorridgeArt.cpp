@@ -33,18 +33,19 @@ PorridgeArt Build() {
     PorridgeArt art;
     PictureJobs jobs;
     const float artScale = ArtScale();
+    // `size`: texture pixels to each of the art scale's, for a picture that is only ever shown smaller.
     auto make = [&jobs, artScale](Engine::SpriteRef& into, const std::string& name, int width, int height,
-                                  auto draw, Engine::Vector2 pivot = CENTRE) {
+                                  auto draw, Engine::Vector2 pivot = CENTRE, float size = 1.0f) {
+        const float scale = Canvas::ScaleFor(artScale * size);
         jobs.AddPicture(
-            into, "Porridge/" + name, Canvas::TexelsFor(width, artScale), Canvas::TexelsFor(height, artScale),
-            [name, width, height, draw] {
-                Canvas canvas(width, height);
+            into, "Porridge/" + name, Canvas::TexelsFor(width, scale), Canvas::TexelsFor(height, scale),
+            [name, width, height, draw, scale] {
+                Canvas canvas(width, height, scale);
                 draw(canvas);
                 return canvas.ToTexture("Porridge/" + name);
             },
-            [pivot, artScale](Engine::TextureRef texture) {
-                return Engine::Sprite::Whole(std::move(texture), PIXELS_PER_UNIT * std::max(artScale, 1.0f),
-                                             pivot);
+            [pivot, scale](Engine::TextureRef texture) {
+                return Engine::Sprite::Whole(std::move(texture), PIXELS_PER_UNIT * scale, pivot);
             });
     };
     make(art.background, "Background", Art::SCREEN_WIDTH, Art::SCREEN_HEIGHT, Art::Background);
@@ -99,6 +100,11 @@ PorridgeArt Build() {
     make(art.panel, "Panel", Art::PANEL_WIDTH, Art::PANEL_HEIGHT, Art::Panel);
     make(art.button, "Button", Art::BUTTON_WIDTH, Art::BUTTON_HEIGHT, Art::Button);
     make(art.logo, "Logo", Art::LOGO_WIDTH, Art::LOGO_HEIGHT, Art::Logo);
+    // The chooser's card shows the panel and the title picture at a fraction of their size: drawn at it.
+    make(art.cardPanel, "CardPanel", Art::PANEL_WIDTH, Art::PANEL_HEIGHT, Art::Panel, CENTRE,
+         PorridgeArt::CARD_PANEL_SIZE);
+    make(art.cardLogo, "CardLogo", Art::LOGO_WIDTH, Art::LOGO_HEIGHT, Art::Logo, CENTRE,
+         PorridgeArt::CARD_LOGO_SIZE);
     make(art.white, "White", 4, 4,
          [](Canvas& c) { c.Fill(RoundRect::FromCorners(-1.0f, -1.0f, 5.0f, 5.0f, 0.0f), Art::WHITE); });
     jobs.Run();

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -105,6 +106,15 @@ TEST(PorridgeArt, EverySpriteHasItsDocumentedSizeAndAnOpaqueMiddle) {
     }
     EXPECT_EQ(art.background->texture->Width(), 540);
     EXPECT_EQ(art.background->texture->Height(), 960);
+    // The chooser card's copies are drawn at the share of the size the card shows them at.
+    for (const auto& [card, whole, share] :
+         {std::tuple{art.cardPanel, art.panel, PorridgeArt::CARD_PANEL_SIZE},
+          std::tuple{art.cardLogo, art.logo, PorridgeArt::CARD_LOGO_SIZE}}) {
+        ASSERT_TRUE(card && card->texture);
+        EXPECT_NEAR(card->texture->Width(), whole->texture->Width() * share, 1.0f);
+        EXPECT_NEAR(card->texture->Height(), whole->texture->Height() * share, 1.0f);
+        EXPECT_EQ(Alpha(*card->texture, card->texture->Width() / 2, card->texture->Height() / 2), 255);
+    }
 }
 
 TEST(PorridgeArt, PivotsAndPicturesThatMustBeWhole) {

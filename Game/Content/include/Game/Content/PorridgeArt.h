@@ -49,7 +49,12 @@ struct PorridgeArt {
     static constexpr PanelFace PANEL_FACE{30.0f / 440.0f, 28.0f / 520.0f, 410.0f / 440.0f, 484.0f / 520.0f};
     Engine::SpriteRef button; // a rounded button (~260 x 90)
     Engine::SpriteRef logo;   // the title picture (~400 x 200): a steaming bowl
-    Engine::SpriteRef white;  // 4 x 4 white, for plain tinted rectangles
+    // The panel and the title picture as the chooser's card shows them, at these shares of their size.
+    static constexpr float CARD_PANEL_SIZE = 0.45f;
+    static constexpr float CARD_LOGO_SIZE = 0.375f;
+    Engine::SpriteRef cardPanel;
+    Engine::SpriteRef cardLogo;
+    Engine::SpriteRef white; // 4 x 4 white, for plain tinted rectangles
 };
 
 // Made on first use, kept for the run.
