@@ -606,11 +606,13 @@ def run_bench(url, folder, runs, cpu_seconds):
             loads.append(browser.evaluate("window.lugawPage.firstFrameAt"))
             # Where that time goes: until the program starts the game (the files downloaded, the program
             # compiled, the save folder read), the game's start, and from there to the first frame.
-            phases.append(browser.evaluate("(p => [p.startBegan, p.startEnded - p.startBegan,"
-                                           " p.firstFrameAt - p.startEnded])(window.lugawPage)"))
+            phase = browser.evaluate("(p => p.startBegan ? [p.startBegan, p.startEnded - p.startBegan,"
+                                     " p.firstFrameAt - p.startEnded] : null)(window.lugawPage)")
+            if phase:  # a build that notes when its start began and ended
+                phases.append(phase)
             # The browser's processor time with no input: the chooser, a title once its hint is put away,
-            # a play after its countdown.
-            time.sleep(1)
+            # a play after its countdown; first the idle frames draw the pictures the chooser did not show.
+            time.sleep(6)
             cpu["chooser"].append(measure_cpu(browser, cpu_seconds))
             page.click(CHOOSE_PORRIDGE)
             page.wait_frames(5)
@@ -637,9 +639,10 @@ def run_bench(url, folder, runs, cpu_seconds):
 
     print(f"medians of {runs} runs (range):")
     print(f"load to first frame: {spread(loads, 0, ' ms')}")
-    before, start, after = (list(column) for column in zip(*phases))
-    print(f"  of which until the game's start {spread(before, 0, ' ms')}, the start {spread(start, 0, ' ms')},"
-          f" from there to the first frame {spread(after, 0, ' ms')}")
+    if phases:
+        before, start, after = (list(column) for column in zip(*phases))
+        print(f"  of which until the game's start {spread(before, 0, ' ms')}, the start {spread(start, 0, ' ms')},"
+              f" from there to the first frame {spread(after, 0, ' ms')}")
     print(f"frame time while playing (inside the frame): {spread(steps, 2, ' ms')}")
     print(f"frame interval (paced by the browser): {spread(intervals, 2, ' ms')}")
     for what, figures in cpu.items():
