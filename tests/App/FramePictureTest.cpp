@@ -30,9 +30,9 @@
 
 namespace {
 
-// What stands on a framed panel (the end screens' "Time's up!", the boards' date column and the row of
-// the play just entered) keeps inside the panel's face at the sizes a player's screen has: the text is
-// found by the pixels it draws, the panel's face from its picture's frame.
+// What stands on a framed panel (the end screens' "Time's up!" and the game's best beside the score, the
+// boards' date column and the row of the play just entered) keeps inside the panel's face at the sizes a
+// player's screen has: the text is found by the pixels it draws, the panel's face from its picture's frame.
 struct ScreenSize {
     int width;
     int height;
@@ -48,6 +48,10 @@ constexpr const char* SCORES = "LugawScores 1\n"
                                "Voter\t33\t5\t2027-01-02\tMMMMMMMMMMMMMMMM\n"
                                "Voter\t20\t6\t2027-01-03\tEve\n";
 
+// Only the other game's plays: a play that scores at all is the game's new best.
+constexpr const char* PORRIDGE_ONLY = "LugawScores 1\nPorridge\t12\t1\t2026-12-30\tAnn\n";
+constexpr const char* VOTER_ONLY = "LugawScores 1\nVoter\t40\t4\t2026-12-30\tDee\n";
+
 // A play of 1 ended, and sixteen of the widest letter entered as its name.
 constexpr const char* ENTER_WIDE_NAME = "tap NameField\ntype WWWWWWWWWWWWWWWW\nkey Enter\nwait 1\n";
 
@@ -59,23 +63,32 @@ struct FrameCase {
     const char* board;
     const char* heading;     // checked when given
     const char* highlighted; // the new play's row, checked when given
+    const char* score;       // the end screen's score, beside which the best stands; checked when given
+    const char* scores = SCORES;
 };
 
+const std::string PORRIDGE_PLAY = "tap StartButton\nwait 4.2\ntap Source.PaperBowl\ntap Source.Lugaw\n"
+                                  "tap Source.Kalamansi\ndrag Bowl *Customer*\nexpect ScoreLabel text 1\n"
+                                  "wait 121\n";
+// Five taps win [0005] over, whatever its kind.
+const std::string VOTER_PLAY = "tap StartButton\nwait 4.2\ntap [0005]*Voter\ntap [0005]*Voter\n"
+                               "tap [0005]*Voter\ntap [0005]*Voter\ntap [0005]*Voter\nwait 31\n";
+
 const FrameCase CASES[] = {
-    {"Porridge",
-     std::string("tap StartButton\nwait 4.2\ntap Source.PaperBowl\ntap Source.Lugaw\ntap Source.Kalamansi\n"
-                 "drag Bowl *Customer*\nexpect ScoreLabel text 1\nwait 121\n") +
-         ENTER_WIDE_NAME,
-     "Panel", Game::Content::PorridgeArt::PANEL_FACE, "EndScoreBoard", "Heading", "EndScoreBoard.4.Row"},
-    // Five taps win [0005] over, whatever its kind.
-    {"Voter",
-     std::string("tap StartButton\nwait 4.2\n") +
-         "tap [0005]*Voter\ntap [0005]*Voter\ntap [0005]*Voter\ntap [0005]*Voter\ntap [0005]*Voter\n"
-         "wait 31\n" +
-         ENTER_WIDE_NAME,
-     "EndScreen", Game::Content::VoterArt::PANEL_FACE, "EndScoreBoard", "Heading", "EndScoreBoard.4.Row"},
+    {"Porridge", PORRIDGE_PLAY + ENTER_WIDE_NAME, "Panel", Game::Content::PorridgeArt::PANEL_FACE,
+     "EndScoreBoard", "Heading", "EndScoreBoard.4.Row", "EndScoreLabel"},
+    {"Voter", VOTER_PLAY + ENTER_WIDE_NAME, "EndScreen", Game::Content::VoterArt::PANEL_FACE, "EndScoreBoard",
+     "Heading", "EndScoreBoard.4.Row", "FinalScoreLabel"},
     {"", "tap ScoresButton\nframes 2\n", "ScoresFrame", Game::Content::PorridgeArt::PANEL_FACE, "ScoreBoard",
-     nullptr, nullptr},
+     nullptr, nullptr, nullptr},
+};
+
+// The end screens of a new best, the name not yet entered.
+const FrameCase NEW_BEST_CASES[] = {
+    {"Porridge", PORRIDGE_PLAY, "Panel", Game::Content::PorridgeArt::PANEL_FACE, "EndScoreBoard", nullptr,
+     nullptr, "EndScoreLabel", VOTER_ONLY},
+    {"Voter", VOTER_PLAY, "EndScreen", Game::Content::VoterArt::PANEL_FACE, "EndScoreBoard", nullptr, nullptr,
+     "FinalScoreLabel", PORRIDGE_ONLY},
 };
 
 void PrintTo(const FrameCase& c, std::ostream* out) {
@@ -99,7 +112,7 @@ protected:
         Engine::DataFolders::SetReadOnly(LUGAW_SOURCE_DATA_DIR);
         const auto save = ScratchFolder::NewFolder("frame-picture-save");
         Engine::DataFolders::SetPersistent(save);
-        std::ofstream(save / "Scores.txt") << SCORES;
+        std::ofstream(save / "Scores.txt") << GetParam().scores;
         // Both games have been played there: no first-play hint stands over their titles.
         Game::PlayedGames::MarkPlayed("Porridge");
         Game::PlayedGames::MarkPlayed("Voter");
@@ -193,6 +206,37 @@ protected:
         EXPECT_GE(static_cast<float>(ink.y0), face.y) << what;
         EXPECT_LE(static_cast<float>(ink.y1), face.YMax()) << what;
     }
+
+    // The panel's own child of that name.
+    static Engine::UiText* PanelText(const FrameCase& c, const char* name) {
+        Engine::Transform* child = Engine::FindActiveObject(c.panel)->GetTransform().FindChild(name);
+        EXPECT_NE(child, nullptr) << name;
+        return child ? child->Owner().GetComponent<Engine::UiText>() : nullptr;
+    }
+
+    // The game's best beside the score: inside the face, clear of the score, and as far from the frame's
+    // right edge as the name row's "Name" keeps from its left (the row shown for the measure, as it is
+    // gone once a name is entered).
+    void ExpectBestInside(const FrameCase& c, const Engine::Rect& face) {
+        Engine::UiText* best = PanelText(c, "BestLabel");
+        Engine::UiText* score = PanelText(c, c.score);
+        ASSERT_TRUE(best && score);
+        const Box bestInk = InkOf({best});
+        ExpectInside(bestInk, face, "the best");
+        const Box scoreInk = InkOf({score});
+        EXPECT_LT(scoreInk.x1, bestInk.x0) << "the best runs into the score";
+        Engine::Transform* entry = Engine::FindActiveObject(c.panel)->GetTransform().FindChild("NameEntry");
+        ASSERT_NE(entry, nullptr);
+        Engine::Transform* caption = entry->FindChild("NameCaption");
+        ASSERT_NE(caption, nullptr);
+        const bool shown = entry->Owner().ActiveSelf();
+        entry->Owner().SetActive(true);
+        const Box nameInk = InkOf({caption->Owner().GetComponent<Engine::UiText>()});
+        entry->Owner().SetActive(shown);
+        ASSERT_FALSE(nameInk.Empty());
+        EXPECT_GE(face.XMax() - static_cast<float>(bestInk.x1), static_cast<float>(nameInk.x0) - face.x)
+            << "the best presses against the frame";
+    }
 };
 
 TEST_P(FramePictures, HeadingDatesAndTheNewRowKeepInsideTheFrame) {
@@ -208,6 +252,9 @@ TEST_P(FramePictures, HeadingDatesAndTheNewRowKeepInsideTheFrame) {
                 Engine::FindActiveObject(c.panel)->GetTransform().FindChild(c.heading);
             ASSERT_NE(heading, nullptr);
             ExpectInside(InkOf({heading->Owner().GetComponent<Engine::UiText>()}), face, c.heading);
+        }
+        if (c.score) {
+            ExpectBestInside(c, face);
         }
         // The date column: its caption and every row's date.
         std::vector<Engine::UiText*> dates{TextOf("Date")};
@@ -239,6 +286,29 @@ TEST_P(FramePictures, HeadingDatesAndTheNewRowKeepInsideTheFrame) {
 INSTANTIATE_TEST_SUITE_P(Screens, FramePictures, ::testing::ValuesIn(CASES),
                          [](const ::testing::TestParamInfo<FrameCase>& param) {
                              return std::string(*param.param.profile ? param.param.profile : "Chooser");
+                         });
+
+// "New best!" is wider than the best it beats; the name row under it stays clear.
+class NewBestPictures : public FramePictures {};
+
+TEST_P(NewBestPictures, TheNewBestKeepsInsideTheFrameAndOffTheNameRow) {
+    const FrameCase& c = GetParam();
+    for (const ScreenSize& size : SIZES) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        Draw(size);
+        ASSERT_EQ(PanelText(c, "BestLabel")->text, "New\nbest!");
+        ExpectBestInside(c, FaceOf(c));
+        const Box best = InkOf({PanelText(c, "BestLabel")});
+        EXPECT_GT(static_cast<float>(best.y0), RectOf("NameEntry").YMax()) << "the best sits on the name row";
+    }
+    std::filesystem::create_directories("pictures");
+    EXPECT_TRUE(renderer->SavePng(std::filesystem::path("pictures") /
+                                  ("new-best-" + std::string(c.profile) + ".png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NewBestPictures, ::testing::ValuesIn(NEW_BEST_CASES),
+                         [](const ::testing::TestParamInfo<FrameCase>& param) {
+                             return std::string(param.param.profile);
                          });
 
 } // namespace

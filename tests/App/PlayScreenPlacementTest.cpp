@@ -16,6 +16,7 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Ui/UiCanvas.h"
 #include "Engine/Ui/UiRect.h"
+#include "Game/Content/VoterArt.h"
 #include "Game/StartupHooks.h"
 #include "Game/Voter/VoterGenerator.h"
 #include "ScratchFolder.h"
@@ -32,7 +33,8 @@
 
 // Where the play screens' parts land at the window sizes players use: the mute button stays clear of
 // every card it would otherwise sit on, the voter title stays inside its card's frame as the font is
-// drawn at the window's size, and the voters' tap dots stay inside the screen and off other voters.
+// drawn at the window's size, both titles' "Menu" buttons are alike and inside what holds them, and the
+// voters' tap dots stay inside the screen and off other voters.
 namespace {
 
 struct WindowSize {
@@ -210,6 +212,16 @@ TEST_P(PlayScreenPlacement, TheMuteButtonLeavesEveryCardClearAndTheVoterTitleSta
             EXPECT_LE(drawn.XMax(), card.XMax() - room);
             EXPECT_GE(drawn.y, card.y + room);
             EXPECT_LE(drawn.YMax(), card.YMax() - room);
+            // "Menu" on the card's face, inside its frame.
+            const Game::Content::PanelFace& f = Game::Content::VoterArt::PANEL_FACE;
+            const Engine::Rect face{card.x + f.left * card.width, card.y + (1.0f - f.bottom) * card.height,
+                                    (f.right - f.left) * card.width, (f.bottom - f.top) * card.height};
+            const Engine::Rect home = RectOf({"TitleScreen", "Panel", "HomeButton"});
+            EXPECT_GE(home.x, face.x);
+            EXPECT_LE(home.XMax(), face.XMax());
+            EXPECT_GE(home.y, face.y);
+            EXPECT_LE(home.YMax(), face.YMax());
+            EXPECT_FALSE(home.Overlaps(RectOf({"TitleScreen", "Panel", "StartButton"})));
         }
         Play(game.playToTheEnd);
         ExpectMuteButtonClearOf(RectOf(game.endPanel), "the end screen's panel");
@@ -218,6 +230,33 @@ TEST_P(PlayScreenPlacement, TheMuteButtonLeavesEveryCardClearAndTheVoterTitleSta
 
 INSTANTIATE_TEST_SUITE_P(BothGames, PlayScreenPlacement, ::testing::Values(PORRIDGE, VOTER),
                          [](const auto& test) { return std::string(test.param.profile); });
+
+// The titles' "Menu" under "Start" is as big and its caption as tall on both games, at every window size.
+TEST_F(Placement, BothTitlesMenuButtonsAreAlike) {
+    struct Menu {
+        Engine::Rect button;
+        Engine::Rect caption;
+    };
+    const auto measure = [this](const char* profile, const WindowSize& size, std::vector<const char*> path) {
+        Open(profile, size);
+        Play("tap FirstPlayHint\n");
+        Menu menu{RectOf(path), {}};
+        path.push_back("Caption");
+        if (Engine::SceneObject* caption = Find(path)) {
+            menu.caption = DrawnBox(*caption);
+        }
+        return menu;
+    };
+    for (const WindowSize& size : WINDOWS) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        const Menu porridge = measure("Porridge", size, {"TitleScreen", "HomeButton"});
+        const Menu voter = measure("Voter", size, {"TitleScreen", "Panel", "HomeButton"});
+        EXPECT_NEAR(voter.button.width, porridge.button.width, 1.0f);
+        EXPECT_NEAR(voter.button.height, porridge.button.height, 1.0f);
+        // The caption's letters, drawn as tall on both.
+        EXPECT_NEAR(voter.caption.height, porridge.caption.height, 1.0f);
+    }
+}
 
 // Every voter's dots, at every window size and over a few crowds: inside the shown picture and over no
 // other voter's picture, so that a dot is never read as another voter's.

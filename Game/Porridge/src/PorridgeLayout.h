@@ -127,7 +127,7 @@ struct TitleLayout {
     Box title;
     Box hint;
     Box start;
-    Box home;
+    Vector2 home; // "Menu", of the titles' one size
 };
 constexpr TitleLayout TITLE{
     Palette::WithAlpha(Palette::CREAM, 0.94f),
@@ -135,7 +135,7 @@ constexpr TitleLayout TITLE{
     {{0, 40}, {500, 90}},
     {{0, -40}, {480, 60}},
     {{0, -170}, {260, 90}},
-    {{0, -290}, {220, 64}},
+    {0, -290},
 };
 
 constexpr PlayScreenKit::EndScreenLayout END_SCREEN{

@@ -341,7 +341,7 @@ void BuildTitleScreen(Engine::Scene& scene, Parts& parts) {
     parts.startButton = &AddButton(scene, title, "StartButton", "Start", TITLE.start.position,
                                    TITLE.start.size, Palette::ORANGE, Buttons());
     parts.startButton->isDefault = true;
-    PlayScreenKit::AddHomeButton(scene, title, TITLE.home, Palette::ORANGE, Buttons());
+    PlayScreenKit::AddTitleHomeButton(scene, title, TITLE.home, Palette::ORANGE, Buttons());
     parts.title = &title;
 }
 

@@ -40,7 +40,10 @@ using Engine::Vector2;
 
 constexpr Vector2 TOP_LEFT{0, 1};
 constexpr Vector2 TOP_RIGHT{1, 1};
-constexpr Vector2 BEST_LABEL_SIZE{110, 64};
+// The game's best stands right of the score, where the name row's "Save" ends, so that both panels'
+// frames leave it room and a score of three figures leaves it clear.
+constexpr Vector2 BEST_LABEL_SIZE{100, 64};
+constexpr float BEST_LABEL_X = 150.0f;
 
 SceneObject& FromCorner(Engine::Scene& scene, SceneObject& parent, std::string name, const Box& box,
                         Vector2 corner) {
@@ -144,6 +147,12 @@ Engine::UiButton& AddHomeButton(Engine::Scene& scene, SceneObject& parent, const
     return button;
 }
 
+Engine::UiButton& AddTitleHomeButton(Engine::Scene& scene, SceneObject& parent, Vector2 position,
+                                     Engine::Color tint, ButtonStyle buttons) {
+    buttons.captionScale = TITLE_HOME_CAPTION_SCALE;
+    return AddHomeButton(scene, parent, {position, TITLE_HOME_SIZE}, tint, buttons);
+}
+
 EndScreen AddEndScreen(Engine::Scene& scene, SceneObject& canvas, const EndScreenLayout& layout,
                        const char* game, std::function<int32_t()> score, const EndSlide& slide,
                        const Engine::SpriteRef& white, const Engine::SpriteRef& panelSprite,
@@ -166,8 +175,8 @@ EndScreen AddEndScreen(Engine::Scene& scene, SceneObject& canvas, const EndScree
             layout.textColor, false);
     end.scoreLabel = &AddText(UiElement(scene, panel, layout.scoreName, {0, layout.scoreY}, {300, 80}), "0",
                               72, layout.scoreColor);
-    // The game's best beside the score, on the panel's right.
-    const Vector2 bestAt{layout.panelSize.x / 2 - BEST_LABEL_SIZE.x / 2 - 12, layout.scoreY};
+    // The game's best beside the score.
+    const Vector2 bestAt{BEST_LABEL_X, layout.scoreY};
     auto& bestLabel = AddText(UiElement(scene, panel, "BestLabel", bestAt, BEST_LABEL_SIZE), "Best\n0", 26,
                               layout.textColor);
     ScoreBoard& board =

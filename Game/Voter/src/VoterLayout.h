@@ -91,7 +91,7 @@ struct TitleLayout {
     Box rules;
     Box start;
     Box link;
-    Box home;
+    Vector2 home; // "Menu", of the titles' one size
 };
 constexpr TitleLayout TITLE{
     .card = {{0, 10}, {460, 720}},
@@ -102,9 +102,9 @@ constexpr TitleLayout TITLE{
                 Content::VoterArt::VOTER_HEIGHT* Content::VoterArt::CHEER_SIZE}},
     .hint = {{0, 25}, {420, 44}},
     .rules = {{0, -25}, {420, 40}},
-    .start = {{0, -140}, {280, 90}},
-    .link = {{0, -250}, {320, 40}},
-    .home = {{0, -294}, {200, 46}},
+    .start = {{0, -135}, {280, 90}},
+    .link = {{0, -222}, {320, 40}},
+    .home = {0, -287}, // inside the face, which ends 25 units above the card's foot
 };
 constexpr int32_t MASCOT_FRAMES_PER_SECOND = 6;
 

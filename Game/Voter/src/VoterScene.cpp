@@ -296,7 +296,7 @@ void BuildTitleScreen(Engine::Scene& scene, Parts& parts) {
                                    TITLE.start.size, PINK, Buttons());
     parts.startButton->isDefault = true;
     parts.websiteLink = &AddWebsiteLink(scene, card, parts.websiteAddress);
-    PlayScreenKit::AddHomeButton(scene, card, TITLE.home, TEAL, Buttons());
+    PlayScreenKit::AddTitleHomeButton(scene, card, TITLE.home, TEAL, Buttons());
     parts.title = &title;
 }
 

@@ -140,6 +140,14 @@ struct EndScreen {
 Engine::UiButton& AddHomeButton(Engine::Scene& scene, Engine::SceneObject& parent, const Box& box,
                                 Engine::Color tint, const SceneBuilding::ButtonStyle& buttons);
 
+// The title screens' "Menu" under their "Start": one size and caption on both games, whatever their
+// buttons' own caption share, so that it reads alike on both titles.
+inline constexpr Engine::Vector2 TITLE_HOME_SIZE{220, 64};
+inline constexpr float TITLE_HOME_CAPTION_SCALE = 0.45f;
+Engine::UiButton& AddTitleHomeButton(Engine::Scene& scene, Engine::SceneObject& parent,
+                                     Engine::Vector2 position, Engine::Color tint,
+                                     SceneBuilding::ButtonStyle buttons);
+
 // The end screen of `game` under the canvas: its root, "Shade", the panel with "Heading" ("Time's up!"),
 // the score's caption and label, the high-score board "EndScoreBoard" with the name entry,
 // "PlayAgainButton" and "HomeButton", and the slide's animation on the root. `score` gives the play's score
