@@ -97,16 +97,21 @@ inline Window LoadWindow(const char* p) {
             return static_cast<uint64_t>(
                 static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)))));
         };
-        w.space |= bits(' ') << k;
+        const uint64_t space = bits(' ');
+        w.space |= space << k;
         w.equals |= bits('=') << k;
         w.quote |= bits('"') << k;
-        w.open |= bits('<') << k;
-        // A blank is a space, or a byte from 9 (tab) to 13 (carriage return): those less 9 are at most 4.
-        const __m128i fromTab = _mm_sub_epi8(bytes, _mm_set1_epi8(9));
-        const __m128i controls = _mm_cmpeq_epi8(_mm_max_epu8(fromTab, _mm_set1_epi8(4)), _mm_set1_epi8(4));
-        w.blank |= (bits(' ') | static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(controls))))
-                   << k;
         if (const uint64_t end = bits('>'); end != 0) {
+            // Only the bytes after the ">" are looked at for the next tag and the text before it: they
+            // all lie in this stretch.
+            w.open = bits('<') << k;
+            // A blank is a space, or a byte from 9 (tab) to 13 (carriage return): those less 9 are at
+            // most 4.
+            const __m128i fromTab = _mm_sub_epi8(bytes, _mm_set1_epi8(9));
+            const __m128i controls =
+                _mm_cmpeq_epi8(_mm_max_epu8(fromTab, _mm_set1_epi8(4)), _mm_set1_epi8(4));
+            w.blank = (space | static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(controls))))
+                      << k;
             w.end = end << k;
             w.loaded = k + CHUNK;
             break;
