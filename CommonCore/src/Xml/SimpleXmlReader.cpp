@@ -328,30 +328,37 @@ private:
         }
 
         // The name and the attributes lie in one stretch of the tag, from the name to the end of the
-        // last value: it is kept whole, with the attribute list before it, and both look into it.
+        // last value: it is kept whole, after the node and its attribute list, in one piece of the
+        // arena, and both look into it. Every length in it is at most the stretch's.
         using Entry = XmlStorage::AttributeList::Entry;
-        const uint32_t nameLength = Count(nameEnd - nameStart);
-        const uint32_t attributeCount = Count(gatheredCount);
-        const size_t stretch = (attributeCount != 0 ? gatheredTo : nameEnd) - nameStart;
+        const size_t attributeCount = gatheredCount;
+        const size_t stretch = Count((attributeCount != 0 ? gatheredTo : nameEnd) - nameStart);
         const size_t listBytes = attributeCount * sizeof(Entry);
-        auto* const entries = static_cast<Entry*>(
-            arena.Allocate(listBytes + stretch, alignof(Entry), listBytes + std::max(stretch, WINDOW)));
-        char* const kept = reinterpret_cast<char*>(entries) + listBytes;
+        static_assert(sizeof(SimpleXmlNode) % alignof(Entry) == 0 &&
+                      alignof(SimpleXmlNode) >= alignof(Entry));
+        constexpr size_t NODE_BYTES = sizeof(SimpleXmlNode);
+        char* const piece =
+            static_cast<char*>(arena.Allocate(NODE_BYTES + listBytes + stretch, alignof(SimpleXmlNode),
+                                              NODE_BYTES + listBytes + std::max(stretch, WINDOW)));
+        auto* const entries = reinterpret_cast<Entry*>(piece + NODE_BYTES);
+        char* const kept = piece + NODE_BYTES + listBytes;
         if (stretch <= WINDOW && nameStart + WINDOW <= size) {
             std::memcpy(kept, text + nameStart, WINDOW); // one fixed copy, the bytes after it unused
         } else {
             std::memcpy(kept, text + nameStart, stretch);
         }
 
-        auto* const node = new (arena.NodeSlot()) SimpleXmlNode(kept, nameLength, current, arena, *innerText);
+        auto* const node = new (piece)
+            SimpleXmlNode(kept, static_cast<uint32_t>(nameEnd - nameStart), current, arena, *innerText);
         if (attributeCount != 0) {
-            for (uint32_t i = 0; i < attributeCount; ++i) {
+            for (size_t i = 0; i < attributeCount; ++i) {
                 const Gathered& attribute = gathered[i];
-                new (entries + i) Entry{kept + (attribute.name - nameStart), Count(attribute.nameLength),
-                                        Count(attribute.valueLength)};
+                new (entries + i)
+                    Entry{kept + (attribute.name - nameStart), static_cast<uint32_t>(attribute.nameLength),
+                          static_cast<uint32_t>(attribute.valueLength)};
             }
             node->attributes.items = entries;
-            node->attributes.count = node->attributes.capacity = attributeCount;
+            node->attributes.count = node->attributes.capacity = static_cast<uint32_t>(attributeCount);
         }
         openChildren.push_back(node);
         if (descend) {
