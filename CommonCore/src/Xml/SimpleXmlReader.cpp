@@ -86,6 +86,16 @@ struct Window {
 };
 constexpr size_t WINDOW = 64;
 
+#if defined(__SSE2__)
+// One bit per blank byte of the sixteen: a space, or a byte from 9 (tab) to 13 (carriage return), those
+// whose value less 9 is at most 4.
+inline uint32_t BlankBits(__m128i bytes) {
+    const __m128i fromTab = _mm_sub_epi8(bytes, _mm_set1_epi8(9));
+    const __m128i controls = _mm_cmpeq_epi8(_mm_max_epu8(fromTab, _mm_set1_epi8(4)), _mm_set1_epi8(4));
+    return static_cast<uint32_t>(_mm_movemask_epi8(controls | _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '))));
+}
+#endif
+
 // The window at p, sixteen bytes at a time up to the stretch that holds a ">" (what a tag's reading
 // needs lies before it); all sixty-four bytes must lie inside the text.
 inline Window LoadWindow(const char* p) {
@@ -97,21 +107,14 @@ inline Window LoadWindow(const char* p) {
             return static_cast<uint64_t>(
                 static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)))));
         };
-        const uint64_t space = bits(' ');
-        w.space |= space << k;
+        w.space |= bits(' ') << k;
         w.equals |= bits('=') << k;
         w.quote |= bits('"') << k;
         if (const uint64_t end = bits('>'); end != 0) {
             // Only the bytes after the ">" are looked at for the next tag and the text before it: they
             // all lie in this stretch.
             w.open = bits('<') << k;
-            // A blank is a space, or a byte from 9 (tab) to 13 (carriage return): those less 9 are at
-            // most 4.
-            const __m128i fromTab = _mm_sub_epi8(bytes, _mm_set1_epi8(9));
-            const __m128i controls =
-                _mm_cmpeq_epi8(_mm_max_epu8(fromTab, _mm_set1_epi8(4)), _mm_set1_epi8(4));
-            w.blank = (space | static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(controls))))
-                      << k;
+            w.blank = static_cast<uint64_t>(BlankBits(bytes)) << k;
             w.end = end << k;
             w.loaded = k + CHUNK;
             break;
@@ -153,7 +156,7 @@ public:
 
 private:
     void Grow() {
-        auto larger = std::make_unique<T[]>(capacity * 2);
+        auto larger = std::make_unique_for_overwrite<T[]>(capacity * 2);
         std::copy_n(items, count, larger.get());
         spill = std::move(larger);
         items = spill.get();
@@ -387,7 +390,7 @@ private:
     // equals sign (that space may lie inside an earlier value). The attributes go to gathered; a
     // repeated name replaces the earlier value in place. Returns the position of ">", or NPOS when the
     // text ends first.
-    size_t ScanTag(size_t from, size_t& nameEnd) {
+    [[gnu::always_inline]] size_t ScanTag(size_t from, size_t& nameEnd) {
         gatheredCount = 0;
         nextOpen = NPOS;
         if (from + WINDOW <= size) {
@@ -403,7 +406,7 @@ private:
     // ScanTag for a tag whose ">" lies in the sixty-four bytes from its first character: every byte
     // it looks for is found with bit operations on one window, without a branch per byte found.
     // Returns NPOS, with nothing gathered, when the tag is longer.
-    size_t ScanShortTag(size_t from, size_t& nameEnd) {
+    [[gnu::always_inline]] size_t ScanShortTag(size_t from, size_t& nameEnd) {
         const Window window = LoadWindow(text + from);
         if (window.end == 0) {
             return NPOS;
@@ -415,6 +418,22 @@ private:
         openSearchFrom = from + window.loaded;
         windowFrom = from;
         windowBlank = window.blank;
+#if defined(__SSE2__)
+        if (opensAfter == 0 && window.loaded < WINDOW) {
+            // Mostly a line break and an indent lie between the ">" and the next tag: the stretch after
+            // the window finds both, inside the window's sixty-four bytes.
+            const __m128i bytes =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + from + window.loaded));
+            const uint32_t opens =
+                static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('<'))));
+            if (opens != 0) {
+                nextOpen = from + window.loaded + LowestBit(opens);
+                windowBlank |= static_cast<uint64_t>(BlankBits(bytes)) << window.loaded;
+            } else {
+                openSearchFrom += CHUNK;
+            }
+        }
+#endif
         const uint64_t inside = Below(tagEnd);
         const uint64_t spaces = window.space & inside;
         if (spaces == 0) {
@@ -508,7 +527,7 @@ private:
             }
         }
         if (gatheredCount == gatheredCapacity) {
-            auto larger = std::make_unique<Gathered[]>(gatheredCapacity * 2);
+            auto larger = std::make_unique_for_overwrite<Gathered[]>(gatheredCapacity * 2);
             std::copy_n(gathered, gatheredCount, larger.get());
             gatheredSpill = std::move(larger);
             gathered = gatheredSpill.get();
