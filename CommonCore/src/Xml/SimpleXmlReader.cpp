@@ -444,6 +444,10 @@ private:
         const uint64_t quotes = window.quote & inside;
         // Equals signs directly followed by a double quote, each after the name's end.
         uint64_t starts = window.equals & (quotes >> 1) & ~Below(LowestBit64(spaces));
+        // Gathered in place (a window holds fewer attributes than there is room for), counted in locals.
+        static_assert(GATHERED_IN_PLACE * 4 >= WINDOW, "an attribute takes at least four bytes: ' =\"\"'");
+        Gathered* const into = gathered;
+        size_t count = 0;
         while (starts != 0) {
             const size_t equals = LowestBit64(starts);
             const uint64_t closing = quotes & ~Below(equals + BEGIN_QUOTE.size());
@@ -452,10 +456,21 @@ private:
             }
             const size_t valueEnd = LowestBit64(closing);
             const size_t name = HighestBit64(spaces & Below(equals)) + 1;
-            Gather({from + name, equals - name, valueEnd - (equals + BEGIN_QUOTE.size())});
+            const Gathered attribute{from + name, equals - name, valueEnd - (equals + BEGIN_QUOTE.size())};
+            gatheredTo = from + valueEnd;
+            // A name written again replaces the earlier value in its place.
+            size_t at = 0;
+            while (at < count &&
+                   (into[at].nameLength != attribute.nameLength ||
+                    std::memcmp(text + into[at].name, text + attribute.name, attribute.nameLength) != 0)) {
+                ++at;
+            }
+            into[at] = attribute;
+            count += at == count ? 1 : 0;
             // The next attribute is looked for after the closing quote.
             starts &= ~Below(valueEnd + 1);
         }
+        gatheredCount = count;
         return from + tagEnd;
     }
 
