@@ -293,7 +293,7 @@ private:
     }
 
     // Reads the element whose "<" is at tagStart and returns the next "<" after it, or NPOS.
-    size_t Element(size_t tagStart) {
+    [[gnu::always_inline]] size_t Element(size_t tagStart) {
         const size_t nameStart = tagStart + 1;
         size_t nameEnd = NPOS;
         const size_t tagEnd = ScanTag(nameStart, nameEnd);
