@@ -251,7 +251,7 @@ private:
 
     // Reads the closing tag whose "<" is at tagStart and returns the next "<" after it, or NPOS. Its ">"
     // and the next "<" mostly lie in the thirty-two bytes from its start, looked at once.
-    size_t ClosingTag(size_t tagStart) {
+    [[gnu::always_inline]] size_t ClosingTag(size_t tagStart) {
         size_t tagEnd = NPOS;
         size_t searchFrom = 0;
         if (tagStart + 2 * CHUNK <= size) {
@@ -551,20 +551,24 @@ private:
         gathered[gatheredCount++] = attribute;
     }
 
-    void CloseElement(size_t tagStart, size_t tagEnd) {
+    [[gnu::always_inline]] void CloseElement(size_t tagStart, size_t tagEnd) {
         if (current == &root) {
-            // Going above the root would leave no node to add the next elements to.
-            Engine::Log::Warning("Xml line " + std::to_string(lines.LineAt(tagStart)) + ": closing tag \"" +
-                                 std::string(text + tagStart, tagEnd - tagStart + 1) +
-                                 "\" has no open element; ignored");
+            UnmatchedClosingTag(tagStart, tagEnd);
             return;
         }
         Close();
     }
 
+    // Going above the root would leave no node to add the next elements to.
+    [[gnu::noinline, gnu::cold]] void UnmatchedClosingTag(size_t tagStart, size_t tagEnd) {
+        Engine::Log::Warning("Xml line " + std::to_string(lines.LineAt(tagStart)) + ": closing tag \"" +
+                             std::string(text + tagStart, tagEnd - tagStart + 1) +
+                             "\" has no open element; ignored");
+    }
+
     // The current element gets its children, gathered since it was entered, in one list of their size;
     // the element above it becomes the current one.
-    void Close() {
+    [[gnu::always_inline]] void Close() {
         const size_t mark = openMarks.back();
         openMarks.pop_back();
         const size_t count = openChildren.size() - mark;
