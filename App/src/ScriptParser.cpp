@@ -16,7 +16,7 @@ namespace App {
 
 namespace {
 
-// Bytes of a quoted text kept in a message.
+// Characters of a quoted text kept in a message, its escapes counted as they show.
 constexpr size_t MAX_QUOTED_LENGTH = 60;
 
 std::vector<std::string> Words(std::string_view line) {
@@ -294,9 +294,12 @@ std::optional<ScriptCommand> ParseLine(const std::string& raw, const std::vector
 } // namespace
 
 std::string QuoteForMessage(std::string_view text) {
+    // The quote is cut by what it shows, so that a line of bytes that each show as four characters
+    // gives a message as short as a line of letters.
     std::string out = "'";
-    for (size_t i = 0; i < text.size() && i < MAX_QUOTED_LENGTH; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
+    size_t shown = 0;
+    for (; shown < text.size() && out.size() <= MAX_QUOTED_LENGTH; ++shown) {
+        const auto c = static_cast<unsigned char>(text[shown]);
         if (c < 0x20 || c >= 0x7F || c == '\\') {
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
@@ -306,7 +309,7 @@ std::string QuoteForMessage(std::string_view text) {
         }
     }
     out += '\'';
-    if (text.size() > MAX_QUOTED_LENGTH) {
+    if (shown < text.size()) {
         out += " (" + std::to_string(text.size()) + " bytes, cut)";
     }
     return out;

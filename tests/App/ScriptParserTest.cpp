@@ -22,6 +22,15 @@ TEST(ScriptParser, ABadLineIsRefusedWithOneShortPrintableMessageNamingIt) {
         {"bad\x1B[2J\xC3\x01", "s:1: unknown command 'bad\\x1B[2J\\xC3\\x01'"},
         {"x" + std::string(100, 'y'),
          "s:1: unknown command 'x" + std::string(59, 'y') + "' (101 bytes, cut)"},
+        // Bytes that show escaped are cut by what they show, so their message is as short.
+        {std::string(100, '\xBA'),
+         [] {
+             std::string shown;
+             for (int i = 0; i < 15; ++i) {
+                 shown += "\\xBA";
+             }
+             return "s:1: unknown command '" + shown + "' (100 bytes, cut)";
+         }()},
         {"frames 1\n" + std::string(App::MAX_SCRIPT_LINE_LENGTH + 1, 'z') + "\nframes 1",
          "s:2: the line is longer than 4096 bytes"},
     };

@@ -1,6 +1,7 @@
 #include "CommonCore/Xml/SimpleXmlReader.h"
 
 #include "CommonCore/StringExtensions.h"
+#include "Engine/Core/Compat.h"
 #include "Engine/Core/Log.h"
 
 #include <algorithm>
@@ -156,7 +157,7 @@ public:
 
 private:
     void Grow() {
-        auto larger = std::make_unique_for_overwrite<T[]>(capacity * 2);
+        auto larger = Engine::Compat::MakeUniqueForOverwrite<T[]>(capacity * 2);
         std::copy_n(items, count, larger.get());
         spill = std::move(larger);
         items = spill.get();
@@ -542,7 +543,7 @@ private:
             }
         }
         if (gatheredCount == gatheredCapacity) {
-            auto larger = std::make_unique_for_overwrite<Gathered[]>(gatheredCapacity * 2);
+            auto larger = Engine::Compat::MakeUniqueForOverwrite<Gathered[]>(gatheredCapacity * 2);
             std::copy_n(gathered, gatheredCount, larger.get());
             gatheredSpill = std::move(larger);
             gathered = gatheredSpill.get();
